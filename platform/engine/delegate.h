@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     Callback() = default;
     Callback(std::function<void(Args...)> fn)  // NOLINT: plain lambdas convert
         : _fn(std::move(fn)), _key{detail::NextCallbackKey()} {}
+    template <class F>
+        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Callback> &&
+                 !std::is_same_v<std::decay_t<F>, std::function<void(Args...)>>)
+    Callback(F fn)  // NOLINT
+        : Callback(std::function<void(Args...)>(std::move(fn))) {}
 
     template <class T>
     static Callback Method(T* target, void (T::*method)(Args...)) {
@@ -73,6 +79,11 @@ class Delegate {
 public:
     Delegate() = default;
     Delegate(Callback<Args...> callback) { *this += std::move(callback); }  // NOLINT
+    template <class F>
+        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+                 !std::is_same_v<std::decay_t<F>, Callback<Args...>>)
+    Delegate(F fn)  // NOLINT: a lambda is a delegate of one
+        : Delegate(Callback<Args...>(std::function<void(Args...)>(std::move(fn)))) {}
 
     Delegate& operator+=(Callback<Args...> callback) {
         if (callback) _entries.push_back(std::move(callback));

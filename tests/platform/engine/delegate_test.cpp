@@ -74,3 +74,11 @@ TEST(Delegate, ACallbackRemovingItselfDoesNotDisturbTheCall) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
 }
+
+TEST(Delegate, ALambdaConvertsToADelegateOfOne) {
+    int calls = 0;
+    Delegate<int> d = [&](int n) { calls += n; };
+    d += [&](int n) { calls += 10 * n; };
+    d(2);
+    EXPECT_EQ(calls, 22);
+}
