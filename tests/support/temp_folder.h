@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,5 +42,11 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The permission bits of a file (0 when it is not there).
+inline mode_t FilePermissions(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
 
 }  // namespace quill::testing

@@ -1,7 +1,5 @@
 #include "platform/sdk/local_device.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/console.h"
@@ -15,13 +13,8 @@ using quill::sdk::DeviceType;
 using quill::sdk::LocalDevice;
 using quill::storage::ReadTextFile;
 using quill::storage::WriteFileAtomic;
+using quill::testing::FilePermissions;
 using quill::testing::TempFolder;
-
-mode_t Permissions(const std::filesystem::path& file) {
-    struct stat info {};
-    stat(file.c_str(), &info);
-    return info.st_mode & 0777;
-}
 
 TEST(LocalDevice, IdentifierIsMadeOnceAndKeptOwnerOnly) {
     TempFolder folder;
@@ -33,7 +26,7 @@ TEST(LocalDevice, IdentifierIsMadeOnceAndKeptOwnerOnly) {
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
     const auto file = folder / LocalDevice::kIdentifierFile;
     EXPECT_EQ(ReadTextFile(file).value(), first);
-    EXPECT_EQ(Permissions(file), 0600u);
+    EXPECT_EQ(FilePermissions(file), 0600u);
 
     TempFolder other;
     EXPECT_NE(LocalDevice(other.Path()).UniqueIdentifier(), first);
@@ -47,7 +40,7 @@ TEST(LocalDevice, KeptIdentifierReadableByOthersIsRestricted) {
     ASSERT_TRUE(WriteFileAtomic(file, kept));
     ConsoleCapture console;
     EXPECT_EQ(LocalDevice(folder.Path()).UniqueIdentifier(), kept);
-    EXPECT_EQ(Permissions(file), 0600u);
+    EXPECT_EQ(FilePermissions(file), 0600u);
     EXPECT_TRUE(console.Contains("now owner-only"));
     EXPECT_FALSE(console.Contains(kept));
 }

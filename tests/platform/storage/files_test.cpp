@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,8 @@ using quill::storage::ReadBinaryFile;
 using quill::storage::ReadTextFile;
 using quill::storage::RemoveFile;
 using quill::storage::WriteFileAtomic;
+using quill::testing::FilePermissions;
 using quill::testing::TempFolder;
-
-mode_t Permissions(const std::filesystem::path& file) {
-    struct stat info {};
-    stat(file.c_str(), &info);
-    return info.st_mode & 0777;
-}
 
 TEST(Files, WriteReadAndReplace) {
     TempFolder folder;
@@ -31,13 +25,13 @@ TEST(Files, WriteReadAndReplace) {
     ASSERT_TRUE(WriteFileAtomic(file, std::string_view("second, longer")));
     EXPECT_EQ(ReadTextFile(file).value(), "second, longer");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"state.txt"});
-    EXPECT_EQ(Permissions(file), 0644u);
+    EXPECT_EQ(FilePermissions(file), 0644u);
 
     const std::vector<uint8_t> bytes = {0, 1, 0xff, '\n', 0};
     const auto binary = folder / "blob.bin";
     ASSERT_TRUE(WriteFileAtomic(binary, std::span<const uint8_t>(bytes), FileAccess::OwnerOnly));
     EXPECT_EQ(ReadBinaryFile(binary).value(), bytes);
-    EXPECT_EQ(Permissions(binary), 0600u);
+    EXPECT_EQ(FilePermissions(binary), 0600u);
 }
 
 TEST(Files, ReadsFilesThatReportNoSize) {
