@@ -42,23 +42,23 @@ JsonReader::JsonReader(const Json& value, JsonReader* parent, std::string_view n
 const JsonReader& JsonReader::Root() const { return _parent == nullptr ? *this : _parent->Root(); }
 JsonReader& JsonReader::Root() { return _parent == nullptr ? *this : _parent->Root(); }
 
-std::string JsonReader::Path() const {
-    if (_parent == nullptr) return {};
-    std::string path = _parent->Path();
+std::string JsonReader::Path() const { return _parent == nullptr ? std::string() : _parent->MemberPath(_name, _index); }
+
+std::string JsonReader::MemberPath(std::string_view member, int index) const {
+    std::string path = Path();
     if (!path.empty()) path += '.';
-    path += _name;
-    if (_index >= 0) path += "[" + std::to_string(_index) + "]";
+    path += member;
+    if (index >= 0) {
+        path += '[';
+        path += std::to_string(index);
+        path += ']';
+    }
     return path;
 }
 
 void JsonReader::Report(std::string_view member, int index, std::string_view what) {
     JsonReader& root = Root();
-    if (!root._problem.empty()) return;
-    std::string path = Path();
-    if (!path.empty()) path += '.';
-    path += member;
-    if (index >= 0) path += "[" + std::to_string(index) + "]";
-    root._problem = path + ": " + std::string(what);
+    if (root._problem.empty()) root._problem = MemberPath(member, index) + ": " + std::string(what);
 }
 
 const Json* JsonReader::Find(std::string_view name) const {

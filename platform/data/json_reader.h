@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ public:
     std::string Text(std::string_view name, std::string_view fallback = {});
 
     void ReadText(std::string_view name, std::string& field);
+
+    struct TextField {
+        std::string_view name;
+        std::string* field;
+    };
+    // ReadText for each of a record's text members: ReadTextFields({{"amount", &a.amount}, ...}).
+    void ReadTextFields(std::initializer_list<TextField> fields) {
+        for (const TextField& f : fields) ReadText(f.name, *f.field);
+    }
     // An array of texts; a null element reads as "".
     void ReadTexts(std::string_view name, std::vector<std::string>& field);
 
@@ -95,7 +105,9 @@ private:
     // The member when it is present and of the wanted kind; reports one of another kind.
     const Json* Expect(std::string_view name, Json::value_t kind);
     void Report(std::string_view member, int index, std::string_view what);
+    // "outer.member[index]" as a place in the outermost document.
     std::string Path() const;
+    std::string MemberPath(std::string_view member, int index) const;
 
     const Json* _object;  // null when the value was not an object
     JsonReader* _parent = nullptr;

@@ -81,7 +81,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 Status WriteAtomic(const std::filesystem::path& file, const char* data, size_t size, FileAccess access) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string temporary = (folder / name).string();
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) return Status::Fail(Describe(folder, "cannot create a temporary file in", errno));
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;

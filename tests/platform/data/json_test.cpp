@@ -86,10 +86,7 @@ struct Player {
     std::optional<Jackpot> bonus;
 };
 
-void ReadAsset(JsonReader& r, Asset& a) {
-    r.ReadText("amount", a.amount);
-    r.ReadText("type", a.type);
-}
+void ReadAsset(JsonReader& r, Asset& a) { r.ReadTextFields({{"amount", &a.amount}, {"type", &a.type}}); }
 
 void ReadPlayer(JsonReader& r, Player& p) {
     r.ReadText("name", p.name);
