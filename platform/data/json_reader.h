@@ -38,7 +38,8 @@ public:
     bool HasObject(std::string_view name) const;
     bool HasArray(std::string_view name) const;
 
-    // The member as text, or `fallback` when it is missing, null or not a scalar.
+    // The member as text, or `fallback` when it is missing or null; a member that is not a scalar
+    // also gives `fallback` and is reported.
     std::string Text(std::string_view name, std::string_view fallback = {});
 
     void ReadText(std::string_view name, std::string& field);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <random>
 
+#include "platform/data/text.h"
 #include "platform/engine/console.h"
 #include "platform/sdk/device_probe.h"
 #include "platform/storage/files.h"
@@ -65,7 +66,9 @@ std::optional<std::string> KeptIdentifier(const std::filesystem::path& file) {
         Console::Error("Device identifier not readable: " + text.error());
         return std::nullopt;
     }
-    if (!IsIdentifier(*text)) {
+    // A line break added by an editor does not make the identifier another one.
+    const std::string identifier(data::TrimBlanks(*text));
+    if (!IsIdentifier(identifier)) {
         std::filesystem::path aside = file;
         aside += ".corrupt";
         std::error_code error;
@@ -79,7 +82,7 @@ std::optional<std::string> KeptIdentifier(const std::filesystem::path& file) {
         Console::Warning("Device identifier file " + file.string() + " was readable by others; now owner-only");
         ::chmod(file.c_str(), 0600);
     }
-    return std::move(text).value();
+    return identifier;
 }
 
 std::string LoadOrCreateIdentifier(const std::filesystem::path& folder) {

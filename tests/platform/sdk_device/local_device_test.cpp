@@ -37,7 +37,7 @@ TEST(LocalDevice, KeptIdentifierReadableByOthersIsRestricted) {
     TempFolder folder;
     const auto file = folder / LocalDevice::kIdentifierFile;
     const std::string kept = "0123456789abcdef0123456789abcdef";
-    ASSERT_TRUE(WriteFileAtomic(file, kept));
+    ASSERT_TRUE(WriteFileAtomic(file, kept + "\n"));
     ConsoleCapture console;
     EXPECT_EQ(LocalDevice(folder.Path()).UniqueIdentifier(), kept);
     EXPECT_EQ(FilePermissions(file), 0600u);
