@@ -1,0 +1,1 @@
+# HTTP client, URL building and log redaction

@@ -1,0 +1,1 @@
+# WebSocket and socket.io client
