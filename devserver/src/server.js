@@ -18,7 +18,7 @@ const jsonHostRoutes = require('./json_host');
 
 const restBase = '/tomcat';
 const jsonBase = '/json';
-const restAreas = ['auth', 'casino', 'graph'];
+const routeAreas = ['auth', 'casino', 'graph'];
 
 function send(res, reply) {
   const body = reply.body ?? '';
@@ -67,7 +67,7 @@ function createServer(options) {
   const log = options.quiet ? () => {} : (line) => console.log(line);
   const state = new State(options.seedDir);
   const router = new Router(restBase);
-  for (const area of restAreas) require(`./routes/${area}`)(router, state);
+  for (const area of routeAreas) require(`./routes/${area}`)(router, state);
   jsonHostRoutes(router, options.jsonDirs, jsonBase);
 
   const ctx = { state, router, recorder: new Recorder(), faults: new Faults(), log };
