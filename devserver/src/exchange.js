@@ -49,6 +49,7 @@ function makeExchange(req, body) {
     query: parseForm(rawQuery),
     headers: req.headers,
     headerPairs: headerPairs(req.rawHeaders),
+    peerPort: req.socket.remotePort,
     body: text,
     bodyBytes: body,
     params: {},

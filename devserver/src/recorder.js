@@ -18,6 +18,7 @@ class Recorder {
       headers: exchange.headerPairs,
       body: exchange.body,
       bodyLength: exchange.bodyBytes.length,
+      peerPort: exchange.peerPort,
     });
     if (this.entries.length > this.limit) this.entries.splice(0, this.entries.length - this.limit);
   }

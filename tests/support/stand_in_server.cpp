@@ -59,6 +59,7 @@ RecordedRequest ToRecord(const json& entry) {
     r.path = entry.value("path", "");
     r.query = entry.value("query", "");
     r.body = entry.value("body", "");
+    r.peerPort = entry.value("peerPort", 0);
     for (const auto& pair : entry.value("headers", json::array())) {
         r.headers.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
     }

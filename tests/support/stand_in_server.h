@@ -37,6 +37,7 @@ struct RecordedRequest {
     std::string query;  // the raw query text, without "?"
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    int peerPort = 0;  // the client's port: requests of one connection share it
 
     // The first header of that name (case-insensitive).
     std::optional<std::string> Header(std::string_view name) const;
