@@ -1,7 +1,8 @@
 # House build rules: every target of ours compiles with warnings as errors and,
 # in the sanitizer build, with ASan and UBSan.
 
-set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# -Wrestrict: g++ 12 reports false positives on std::string concatenation at -O2 and above.
+set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 set(QUILL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
 function(quill_apply_flags target)

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/asset.h"
+#include "platform/engine/component.h"
+#include "platform/engine/component_registry.h"
+#include "platform/engine/frame_system.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/scene_manager.h"
+
+namespace quill::engine {
+
+class Template;
+
+// The scene and its frame loop. One world runs at a time on the main thread; the most recently
+// created live world is `World::Current()`, which the engine's free functions use.
+//
+// One frame, `Step(dt)`, runs these phases in order:
+//   Start       Start of components that became live since the last frame
+//   Update      Update of every live, started component, in start order
+//   Deliveries  systems: HTTP replies, drained socket events, SDK results
+//   Routines    routines waiting for seconds, the next frame or a condition; then systems
+//   Animation   systems: animation state machines
+//   Tweens      timers (Invoke, delayed Destroy); then systems: tweens, audio clocks
+//   EndOfFrame  routines waiting for the end of the frame; then systems
+//   Destroy     objects and components destroyed during the frame go
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // --- objects
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Template& description, GameObject* parent = nullptr);
+    // Copies a live object with its current field values; references inside the copied tree
+    // point into the copy, references outside it are kept.
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; the object stays readable until then.
+    void Destroy(GameObject* object);
+    void Destroy(GameObject* object, float seconds);
+    void Destroy(Component* component);
+    std::vector<GameObject*> Roots() const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    // --- frame loop
+    void Step(float dt);
+    const FrameClock& clock() const { return _clock; }
+    float timeScale() const { return _clock.timeScale; }
+    void SetTimeScale(float scale) { _clock.timeScale = scale < 0 ? 0 : scale; }
+    void AddSystem(FramePhase phase, FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // --- services
+    Random& random() { return _random; }
+    RoutineScheduler& routines() { return _routines; }
+    ComponentRegistry& registry() { return _registry; }
+    AssetLibrary& assets() { return _assets; }
+    SceneManager& scenes() { return _scenes; }
+
+    // Calls `action` after `seconds` of scaled time unless `owner` is gone by then.
+    void Schedule(ComponentRef owner, std::function<void()> action, float seconds);
+    void CancelScheduled(ComponentRef owner);
+
+    // A readable dump of a subtree (every root when null): names, active flags, components and
+    // their fields.
+    std::string Dump(const GameObject* root = nullptr) const;
+
+    // --- handle look-ups
+    GameObject* ObjectAt(SlotId id) const;
+    Component* ComponentAt(SlotId id) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class TemplateBuilder;
+
+    template <class T>
+    struct Slot {
+        T* item = nullptr;
+        uint32_t generation = 1;
+    };
+    struct Timer {
+        ComponentRef owner;
+        ObjectRef destroyTarget;
+        bool hasOwner = false;
+        double fireAt = 0;
+        std::function<void()> action;
+    };
+
+    SlotId Register(GameObject* object);
+    SlotId Register(Component* component);
+    template <class T>
+    static SlotId Allocate(std::vector<Slot<T>>& slots, std::vector<uint32_t>& free, T* item);
+    template <class T>
+    static void Release(std::vector<Slot<T>>& slots, std::vector<uint32_t>& free, SlotId id);
+
+    void BringToLife(Component& component);
+    void RefreshLive(Component& component);
+    void RefreshSubtree(GameObject& object);
+    void StopRoutinesOf(GameObject& object);
+    void RunSystems(FramePhase phase);
+    void RunStarts();
+    void RunUpdates();
+    void RunTimers();
+    void RunDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void DestroyAll();
+
+    FrameClock _clock;
+    Random _random;
+    RoutineScheduler _routines{_clock};
+    ComponentRegistry _registry;
+    AssetLibrary _assets;
+    SceneManager _scenes{*this};
+
+    std::vector<Slot<GameObject>> _objectSlots;
+    std::vector<uint32_t> _freeObjectSlots;
+    std::vector<Slot<Component>> _componentSlots;
+    std::vector<uint32_t> _freeComponentSlots;
+    std::vector<std::unique_ptr<GameObject>> _objects;  // owner of every object, by slot index
+    std::vector<GameObject*> _roots;                     // objects without a parent, in order
+
+    std::vector<ComponentRef> _pendingStart;
+    std::vector<ComponentRef> _updating;
+    std::vector<ObjectRef> _destroyObjects;
+    std::vector<ComponentRef> _destroyComponents;
+    std::vector<Timer> _timers;
+    std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
+
+    World* _previous = nullptr;
+    int _buildDepth = 0;  // inside a template build: hooks wait until the tree is whole
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (const auto& slot : _componentSlots)
+        if (auto* t = dynamic_cast<T*>(slot.item)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& slot : _componentSlots)
+        if (auto* t = dynamic_cast<T*>(slot.item)) out.push_back(t);
+    return out;
+}
+
+}  // namespace quill::engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/console.h"
+#include "platform/engine/template.h"
+#include "platform/engine/world.h"
+#include "recorder.h"
+
+using namespace quill::engine;
+
+namespace {
+
+enum class Mode { Off, On, Auto };
+
+struct Sprite : Asset {
+    using Asset::Asset;
+};
+
+struct Payout {
+    std::string label;
+    int32_t times = 0;
+    void Fields(FieldVisitor& v) {
+        v("label", label);
+        v("times", times);
+    }
+};
+
+// A component with one field of every kind templates carry.
+class Widget : public Component {
+    QUILL_COMPONENT(Widget)
+public:
+    bool flag = false;
+    int32_t count = 0;
+    float speed = 0;
+    std::string label;
+    Vec3 offset;
+    Color tint;
+    Mode mode = Mode::Off;
+    ObjectRef target;
+    Ref<Widget> partner;
+    std::shared_ptr<Sprite> sprite;
+    std::vector<int32_t> steps;
+    std::vector<Payout> payouts;
+
+    void Fields(FieldVisitor& v) override {
+        v("flag", flag);
+        v("count", count);
+        v("speed", speed);
+        v("label", label);
+        v("offset", offset);
+        v("tint", tint);
+        v("mode", mode);
+        v("target", target);
+        v("partner", partner);
+        v("sprite", sprite);
+        v("steps", steps);
+        v("payouts", payouts);
+    }
+
+    bool partnerSeenInAwake = false;
+
+protected:
+    void Awake() override { partnerSeenInAwake = static_cast<bool>(partner); }
+};
+
+const char* kPopup = R"({
+  "name": "Popup",
+  "components": [ { "type": "Widget", "fields": {
+      "flag": true, "count": 7, "speed": 1.5, "label": "Hello", "offset": [1, 2, 3], "tint": [1, 0, 0, 0.5],
+      "mode": 2, "target": "Panel/Close", "partner": "Panel/Close@Widget", "sprite": "coin",
+      "steps": [3, 1, 2], "payouts": [ { "label": "x3", "times": 3 } ] } } ],
+  "children": [
+    { "name": "Panel", "active": false, "transform": { "position": [5, 0, 0] },
+      "children": [ { "name": "Close", "components": [ { "type": "Widget", "fields": { "label": "close" } },
+                                                          { "type": "Recorder" } ] } ] }
+  ]
+})";
+
+struct TemplateTest : ::testing::Test {
+    World world;
+    std::shared_ptr<Template> popup;
+    void SetUp() override {
+        world.registry().Register<Widget>();
+        world.registry().Register<Recorder>(false);
+        world.assets().Add(std::make_shared<Sprite>("coin"));
+        std::string error;
+        popup = Template::Parse("Popup", kPopup, &error);
+        ASSERT_TRUE(popup) << error;
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateTest, BuildsTheTreeWithEveryFieldKind) {
+    GameObject* root = world.Instantiate(*popup);
+    auto* w = root->GetComponent<Widget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->flag);
+    EXPECT_EQ(w->count, 7);
+    EXPECT_FLOAT_EQ(w->speed, 1.5f);
+    EXPECT_EQ(w->label, "Hello");
+    EXPECT_EQ(w->offset, (Vec3{1, 2, 3}));
+    EXPECT_EQ(w->tint, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(w->mode, Mode::Auto);
+    GameObject* close = root->Find("Panel/Close");
+    EXPECT_EQ(w->target.Get(), close);
+    EXPECT_EQ(w->partner.Get(), close->GetComponent<Widget>());
+    EXPECT_TRUE(w->partnerSeenInAwake);  // references stand before any creation hook runs
+    ASSERT_TRUE(w->sprite);
+    EXPECT_EQ(w->sprite->name(), "coin");
+    EXPECT_EQ(w->steps, (std::vector<int32_t>{3, 1, 2}));
+    ASSERT_EQ(w->payouts.size(), 1u);
+    EXPECT_EQ(w->payouts[0].times, 3);
+    EXPECT_FALSE(root->Find("Panel")->activeSelf());
+    EXPECT_EQ(root->Find("Panel")->transform().localPosition.x, 5);
+}
+
+TEST_F(TemplateTest, HooksWaitForTheWholeTreeAndStartWaitsForTheFrame) {
+    GameObject* root = world.Instantiate(*popup);
+    auto* recorder = root->Find("Panel/Close")->GetComponent<Recorder>();
+    EXPECT_TRUE(recorder->journal->empty());  // under an inactive panel
+    root->Find("Panel")->SetActive(true);
+    EXPECT_EQ(*recorder->journal, (std::vector<std::string>{"Close.Awake", "Close.OnEnable"}));
+    world.Step(0.1f);
+    EXPECT_EQ(recorder->journal->back(), "Close.Start");
+}
+
+TEST_F(TemplateTest, CloningALiveTreeRemapsInternalReferencesAndKeepsExternalOnes) {
+    GameObject* outside = world.CreateObject("Outside");
+    GameObject* original = world.Instantiate(*popup);
+    auto* w = original->GetComponent<Widget>();
+    w->count = 42;  // the copy takes current values, not the template's
+    auto* closeWidget = original->Find("Panel/Close")->GetComponent<Widget>();
+    closeWidget->target = outside;
+
+    GameObject* copy = world.Instantiate(*original);
+    auto* c = copy->GetComponent<Widget>();
+    EXPECT_EQ(c->count, 42);
+    GameObject* copyClose = copy->Find("Panel/Close");
+    EXPECT_NE(copyClose, original->Find("Panel/Close"));
+    EXPECT_EQ(c->target.Get(), copyClose);
+    EXPECT_EQ(c->partner.Get(), copyClose->GetComponent<Widget>());
+    EXPECT_EQ(copyClose->GetComponent<Widget>()->target.Get(), outside);
+    EXPECT_EQ(c->sprite, w->sprite);
+}
+
+TEST_F(TemplateTest, BundleTemplatesBuildOnlyAllowedTypesAndUnknownTypesAreLogged) {
+    ConsoleCapture log;
+    GameObject* root = TemplateBuilder::Build(world, popup->tree(), nullptr, {.fromBundle = true});
+    EXPECT_EQ(root->Find("Panel/Close")->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(log.Contains("'Recorder'"));
+
+    auto odd = Template::Parse("odd", R"({"name":"odd","components":[{"type":"Nope"}]})", nullptr);
+    world.Instantiate(*odd);
+    EXPECT_TRUE(log.Contains("'Nope'"));
+}
+
+TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
+    auto odd = Template::Parse("odd", R"({"components":[{"type":"Widget","fields":
+        {"count":"many","sprite":"missing","partner":"Nowhere@Widget","tint":[0.5]}}]})", nullptr);
+    ConsoleCapture log;
+    auto* w = world.Instantiate(*odd)->GetComponent<Widget>();
+    EXPECT_EQ(w->count, 0);
+    EXPECT_FALSE(w->sprite);
+    EXPECT_FALSE(w->partner);
+    EXPECT_EQ(w->tint, (Color{0.5f, 1, 1, 1}));
+    EXPECT_TRUE(log.Contains("'missing'"));
+
+    std::string error;
+    EXPECT_EQ(Template::Parse("bad", "[1,2", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TemplateTest, DumpShowsObjectsComponentsAndFields) {
+    GameObject* root = world.Instantiate(*popup);
+    std::string dump = world.Dump(root);
+    EXPECT_NE(dump.find("Popup\n"), std::string::npos);
+    EXPECT_NE(dump.find("  Panel (inactive)\n"), std::string::npos);
+    EXPECT_NE(dump.find("label=\"Hello\""), std::string::npos);
+    EXPECT_NE(dump.find("partner=<Close@Widget>"), std::string::npos);
+}
