@@ -32,7 +32,10 @@ function handleControl(exchange, remoteAddress, ctx) {
       ctx.recorder.clear();
       return jsonReply(200, { ok: true });
     default:
-      return jsonReply(404, { error: `no control operation ${route}` });
+      return (
+        ctx.realtimeControl?.(exchange.method, exchange.path.slice(prefix.length), exchange.body) ??
+        jsonReply(404, { error: `no control operation ${route}` })
+      );
   }
 }
 
