@@ -18,7 +18,7 @@ struct Transfer {
     HttpClient::ReplyCallback onReply;
     HttpClient::ProgressCallback onProgress;
     float reportedProgress = -1;
-    int64_t earliestFrame = 0;
+    int64_t sentInFrame = 0;
     bool done = false;
     HttpReply reply;
 
@@ -133,12 +133,6 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;  // in send order
     HttpRequestId nextId = 1;
-    int64_t lastFrame = 0;
-    bool stepping = false;
-
-    // A request sent while replies are being delivered belongs to the frame being stepped; one
-    // sent elsewhere may belong to a frame whose Deliveries phase has not come yet.
-    int64_t EarliestDeliveryFrame() const { return stepping ? lastFrame + 1 : lastFrame + 2; }
 
     Transfer* Find(HttpRequestId id) {
         auto it = transfers.find(id);
@@ -169,7 +163,8 @@ struct HttpClient::Impl {
     }
 };
 
-HttpClient::HttpClient(HttpSettings settings) : _settings(std::move(settings)), _impl(std::make_unique<Impl>()) {
+HttpClient::HttpClient(const engine::FrameClock& clock, HttpSettings settings)
+    : _clock(clock), _settings(std::move(settings)), _impl(std::make_unique<Impl>()) {
     if (GlobalInit()) _impl->multi = curl_multi_init();
     if (_impl->multi == nullptr) engine::Console::Error("HTTP client could not start: every request will fail");
 }
@@ -185,7 +180,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, ReplyCallback onReply, Progr
     t->request = std::move(request);
     t->onReply = std::move(onReply);
     t->onProgress = std::move(onProgress);
-    t->earliestFrame = _impl->EarliestDeliveryFrame();
+    t->sentInFrame = _clock.frameCount;
     std::string refusal = Refusal(t->request);
     if (refusal.empty() && _impl->multi == nullptr) refusal = "HTTP client not started";
     if (refusal.empty()) {
@@ -218,8 +213,6 @@ size_t HttpClient::Pending() const { return _impl->transfers.size(); }
 
 void HttpClient::StepFrame(const engine::FrameClock& clock) {
     Impl& impl = *_impl;
-    impl.lastFrame = clock.frameCount;
-    impl.stepping = true;
     if (impl.multi != nullptr) {
         int running = 0;
         curl_multi_perform(impl.multi, &running);
@@ -230,14 +223,13 @@ void HttpClient::StepFrame(const engine::FrameClock& clock) {
     // Callbacks may send or cancel requests, so each id is looked up again before use.
     for (HttpRequestId id : ids) {
         Transfer* t = impl.Find(id);
-        if (t == nullptr || (t->done && t->earliestFrame > clock.frameCount)) continue;
+        if (t == nullptr || t->sentInFrame >= clock.frameCount) continue;
         impl.ReportProgress(*t);
         t = impl.Find(id);
         if (t == nullptr || !t->done) continue;
         auto finished = impl.transfers.extract(id);
         if (finished.mapped()->onReply) finished.mapped()->onReply(std::move(finished.mapped()->reply));
     }
-    impl.stepping = false;
 }
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds limit) {

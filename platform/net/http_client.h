@@ -21,15 +21,18 @@ using HttpRequestId = uint64_t;
 
 // The HTTP(S) client of the main thread. Requests run side by side over kept-alive connections;
 // the client is stepped once per frame in the Deliveries phase and hands replies and download
-// progress to their callbacks there, always in a frame later than the one that sent them, never
-// inside Send. Servers are always verified; redirects are not followed; only http and https are
-// spoken.
+// progress to their callbacks there, always in a frame later than the one that sent them (by
+// the clock of the frame loop that steps it), never inside Send. Servers are always verified;
+// redirects are not followed; only http and https are spoken.
+//
+//     HttpClient http(world.clock(), settings);
+//     world.AddSystem(engine::FramePhase::Deliveries, &http);
 class HttpClient final : public engine::FrameSystem {
 public:
     using ReplyCallback = std::function<void(HttpReply reply)>;
     using ProgressCallback = std::function<void(float fraction)>;  // 0..1, 0 while the size is unknown
 
-    explicit HttpClient(HttpSettings settings = {});
+    explicit HttpClient(const engine::FrameClock& clock, HttpSettings settings = {});
     ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -50,6 +53,7 @@ public:
 
 private:
     struct Impl;
+    const engine::FrameClock& _clock;
     HttpSettings _settings;
     std::unique_ptr<Impl> _impl;
 };

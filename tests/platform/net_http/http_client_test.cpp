@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/console.h"
+#include "platform/engine/world.h"
 #include "tests/support/stand_in_server.h"
 
 namespace quill::net {
 namespace {
 
 using engine::ConsoleCapture;
-using engine::FrameClock;
 using test::Fault;
 using test::FaultKind;
 using test::SharedStandInServer;
@@ -22,47 +22,34 @@ using test::StandInServer;
 
 constexpr int kMaxFrames = 3000;
 
-// Drives a client frame by frame, as the engine's Deliveries phase does, and remembers the frame
-// in which each reply arrived.
-class Frames {
-public:
-    explicit Frames(HttpClient& client) : _client(client) {}
-
-    void Step() {
-        ++_clock.frameCount;
-        _client.StepFrame(_clock);
-    }
-    int64_t Now() const { return _clock.frameCount; }
-
-    // Steps until done() holds; false when it never does within kMaxFrames.
-    template <typename Done>
-    bool StepUntil(Done done) {
-        for (int i = 0; i < kMaxFrames && !done(); ++i) {
-            _client.WaitForActivity(std::chrono::milliseconds(5));
-            Step();
-        }
-        return done();
-    }
-
-private:
-    HttpClient& _client;
-    FrameClock _clock;
-};
-
 struct Outcome {
     std::optional<HttpReply> reply;
     int64_t frame = 0;
 };
 
+// Each test runs a world whose Deliveries phase steps the clients under test.
 class HttpClientTest : public ::testing::Test {
 protected:
     StandInServer& server = SharedStandInServer();
-    HttpClient client{HttpSettings{.caFile = StandInServer::CaFile()}};
-    Frames frames{client};
+    engine::World world;
+    HttpClient client{world.clock(), HttpSettings{.caFile = StandInServer::CaFile()}};
 
     void SetUp() override {
         server.ClearFaults();
         server.ClearRequests();
+        world.AddSystem(engine::FramePhase::Deliveries, &client);
+    }
+
+    int64_t Now() const { return world.clock().frameCount; }
+
+    // Runs frames until done() holds; false when it never does within kMaxFrames.
+    template <typename Done>
+    bool StepUntil(Done done) {
+        for (int i = 0; i < kMaxFrames && !done(); ++i) {
+            client.WaitForActivity(std::chrono::milliseconds(5));
+            world.Step(1.0f / 60);
+        }
+        return done();
     }
 
     // Sends and returns where the outcome will land.
@@ -70,16 +57,18 @@ protected:
         auto outcome = std::make_shared<Outcome>();
         c.Send(std::move(request), [this, outcome](HttpReply reply) {
             outcome->reply = std::move(reply);
-            outcome->frame = frames.Now();
+            outcome->frame = Now();
         });
         return outcome;
     }
 
-    HttpReply Exchange(HttpRequest request) { return ExchangeWith(client, frames, std::move(request)); }
+    HttpReply Exchange(HttpRequest request) { return ExchangeWith(client, std::move(request)); }
 
-    HttpReply ExchangeWith(HttpClient& c, Frames& f, HttpRequest request) {
+    HttpReply ExchangeWith(HttpClient& c, HttpRequest request) {
+        if (&c != &client) world.AddSystem(engine::FramePhase::Deliveries, &c);
         auto outcome = Send(c, std::move(request));
-        EXPECT_TRUE(f.StepUntil([&] { return outcome->reply.has_value(); })) << "no reply";
+        EXPECT_TRUE(StepUntil([&] { return outcome->reply.has_value(); })) << "no reply";
+        if (&c != &client) world.RemoveSystem(&c);
         return outcome->reply.value_or(HttpReply{});
     }
 
@@ -130,43 +119,60 @@ TEST_F(HttpClientTest, EveryVerbAndBodyReachesTheServerAsSent) {
     }
 }
 
-TEST_F(HttpClientTest, AReplyIsNeverDeliveredInTheFrameThatSent) {
-    frames.Step();
+TEST_F(HttpClientTest, AReplyIsNeverDeliveredInsideSendOrInItsOwnFrame) {
+    world.Step(1.0f / 60);
     bool insideSend = true;
     auto outcome = std::make_shared<Outcome>();
-    int64_t sentIn = frames.Now() + 1;  // sent during the next frame, before its deliveries
+    int64_t sentIn = Now();
     client.Send(HttpRequest::Get(At("/t/later")), [&, outcome](HttpReply reply) {
         EXPECT_FALSE(insideSend);
         outcome->reply = std::move(reply);
-        outcome->frame = frames.Now();
+        outcome->frame = Now();
     });
     insideSend = false;
-    ASSERT_TRUE(frames.StepUntil([&] { return outcome->reply.has_value(); }));
+    ASSERT_TRUE(StepUntil([&] { return outcome->reply.has_value(); }));
     EXPECT_GT(outcome->frame, sentIn);
     EXPECT_EQ(outcome->reply->status, 404);
 }
 
-// Refused requests are finished at once, so they show when a finished reply may be delivered.
+// Sends a request from its Update in the frames it is told to.
+class SenderInUpdate : public engine::Component {
+    QUILL_COMPONENT(SenderInUpdate)
+public:
+    std::function<void()> send;
+    int64_t sendInFrame = 0;
+
+protected:
+    void Update() override {
+        if (world().clock().frameCount == sendInFrame) send();
+    }
+};
+
+// A refused request is finished at once, so it shows exactly when a finished reply may go out:
+// in the first Deliveries phase of a frame after the one it was sent in.
 TEST_F(HttpClientTest, AFinishedReplyWaitsForTheNextFrame) {
     const Url refused = BuildUrl(server.RestBase(), "slot/api/rooms/{0}/tournament/", {".."});
-    frames.Step();  // frame 1 is over; what is sent now may belong to frame 2, before its deliveries
-    auto fromOutside = Send(client, HttpRequest::Get(refused));
-    std::shared_ptr<Outcome> fromCallback;
-    frames.Step();
-    EXPECT_FALSE(fromOutside->reply.has_value()) << "delivered in the frame that may have sent it";
-    ASSERT_TRUE(frames.StepUntil([&] { return fromOutside->reply.has_value(); }));
-    EXPECT_EQ(fromOutside->frame, 3);
+    world.Step(1.0f / 60);
 
-    // A request sent from a reply callback belongs to the frame being delivered.
+    std::shared_ptr<Outcome> fromOutside = Send(client, HttpRequest::Get(refused));
+    int64_t outsideFrame = Now();
+
+    auto* sender = world.CreateObject("Sender")->AddComponent<SenderInUpdate>();
+    std::shared_ptr<Outcome> fromUpdate;
+    sender->sendInFrame = Now() + 2;
+    sender->send = [&] { fromUpdate = Send(client, HttpRequest::Get(refused)); };
+
+    std::shared_ptr<Outcome> fromCallback;
+    int64_t callbackFrame = 0;
     client.Send(HttpRequest::Get(refused), [&](HttpReply) {
+        callbackFrame = Now();
         fromCallback = Send(client, HttpRequest::Get(refused));
     });
-    ASSERT_TRUE(frames.StepUntil([&] { return fromCallback != nullptr; }));
-    int64_t chainedIn = frames.Now();
-    EXPECT_FALSE(fromCallback->reply.has_value());
-    frames.Step();
-    ASSERT_TRUE(fromCallback->reply.has_value());
-    EXPECT_EQ(fromCallback->frame, chainedIn + 1);
+
+    ASSERT_TRUE(StepUntil([&] { return fromUpdate && fromUpdate->reply && fromCallback && fromCallback->reply; }));
+    EXPECT_EQ(fromOutside->frame, outsideFrame + 1);
+    EXPECT_EQ(fromUpdate->frame, sender->sendInFrame + 1);
+    EXPECT_EQ(fromCallback->frame, callbackFrame + 1);
 }
 
 TEST_F(HttpClientTest, EachFaultGivesItsFailureAndTheHttpLayerJudgesOnlyTheTransport) {
@@ -209,9 +215,8 @@ TEST_F(HttpClientTest, TimeoutsPerRequestAndPerClientAreTransportFailures) {
     HttpReply a = Exchange(perRequest);
     EXPECT_EQ(a.transportError, TransportError::Timeout) << a.transportErrorText;
 
-    HttpClient impatient{HttpSettings{.totalTimeout = std::chrono::milliseconds(200), .caFile = StandInServer::CaFile()}};
-    Frames impatientFrames{impatient};
-    HttpReply b = ExchangeWith(impatient, impatientFrames, HttpRequest::Get(At("/t/slow")));
+    HttpClient impatient{world.clock(), HttpSettings{.totalTimeout = std::chrono::milliseconds(200), .caFile = StandInServer::CaFile()}};
+    HttpReply b = ExchangeWith(impatient, HttpRequest::Get(At("/t/slow")));
     EXPECT_EQ(b.transportError, TransportError::Timeout) << b.transportErrorText;
     EXPECT_EQ(server.Requests("/t/slow").size(), 2u);
 }
@@ -224,9 +229,8 @@ TEST_F(HttpClientTest, ServersAreVerifiedAgainstTheConfiguredCa) {
         {StandInServer::CaFile(), TransportError::None},
     };
     for (const auto& c : cases) {
-        HttpClient other{HttpSettings{.caFile = c.caFile}};
-        Frames otherFrames{other};
-        HttpReply reply = ExchangeWith(other, otherFrames, HttpRequest::Get(At("/t/tls")));
+        HttpClient other{world.clock(), HttpSettings{.caFile = c.caFile}};
+        HttpReply reply = ExchangeWith(other, HttpRequest::Get(At("/t/tls")));
         EXPECT_EQ(reply.transportError, c.error) << c.caFile << ": " << reply.transportErrorText;
     }
     EXPECT_EQ(server.Requests("/t/tls").size(), 1u);
@@ -274,10 +278,10 @@ TEST_F(HttpClientTest, SeveralRequestsRunAtOnce) {
     };
     // Each reply waits 1.5 s after its request arrived, so all requests arriving before any
     // reply means they were in flight together.
-    ASSERT_TRUE(frames.StepUntil([&] { return server.Requests("/t/together").size() == kCount || anyReply(); }));
+    ASSERT_TRUE(StepUntil([&] { return server.Requests("/t/together").size() == kCount || anyReply(); }));
     EXPECT_FALSE(anyReply());
     EXPECT_EQ(server.Requests("/t/together").size(), size_t(kCount));
-    ASSERT_TRUE(frames.StepUntil([&] {
+    ASSERT_TRUE(StepUntil([&] {
         for (const auto& o : outcomes) {
             if (!o->reply) return false;
         }
@@ -303,13 +307,13 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
     // Cancelled after it reached the server, and from inside another request's callback.
     server.InjectFault({.kind = FaultKind::Delay, .path = "/t/cancel-late", .delayMs = 300});
     HttpRequestId late = client.Send(HttpRequest::Get(At("/t/cancel-late")), [&](HttpReply) { called = true; });
-    ASSERT_TRUE(frames.StepUntil([&] { return server.Requests("/t/cancel-late").size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return server.Requests("/t/cancel-late").size() == 1; }));
     auto canceller = Send(client, HttpRequest::Get(At("/t/canceller")));
     client.Send(HttpRequest::Get(At("/t/canceller")), [&](HttpReply) { client.Cancel(late); });
-    ASSERT_TRUE(frames.StepUntil([&] { return client.Pending() == 0; }));
+    ASSERT_TRUE(StepUntil([&] { return client.Pending() == 0; }));
     for (int i = 0; i < 30; ++i) {
         client.WaitForActivity(std::chrono::milliseconds(20));
-        frames.Step();
+        world.Step(1.0f / 60);
     }
     EXPECT_FALSE(called);
     EXPECT_TRUE(canceller->reply.has_value());
@@ -319,6 +323,7 @@ class HttpDownloadTest : public HttpClientTest {
 protected:
     static std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / ("quill-http-download-" + std::to_string(getpid())); }
     void SetUp() override {
+        HttpClientTest::SetUp();
         std::filesystem::create_directories(Folder());
         std::ofstream(Folder() / "bundle.bin", std::ios::binary) << content;
         ASSERT_TRUE(files.Start());
@@ -345,7 +350,7 @@ TEST_F(HttpDownloadTest, BytesArriveWholeAndProgressClimbsToOne) {
                     outcome->reply = std::move(reply);
                 },
                 [&](float f) { progress.push_back(f); });
-    ASSERT_TRUE(frames.StepUntil([&] { return outcome->reply.has_value(); }));
+    ASSERT_TRUE(StepUntil([&] { return outcome->reply.has_value(); }));
     EXPECT_EQ(outcome->reply->status, 200);
     EXPECT_TRUE(outcome->reply->body == content) << "body of " << outcome->reply->body.size() << " bytes differs";
     for (size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
