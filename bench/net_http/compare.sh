@@ -8,20 +8,13 @@ build="$here/build/bench"
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j8 --target bench_net_http >/dev/null
-state="$build/devserver"
-"$here/tests/support/setup_devserver.sh" "$state"
+source "$here/scripts/devserver.sh"
+start_devserver "$build/devserver" --quiet
 
-work=$(mktemp -d)
-node "$here/devserver/src/main.js" --quiet --certs "$state/certs" --port 0 --port-file "$work/port" &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
-base="https://127.0.0.1:$(cat "$work/port")"
-
-QUILL_BENCH_BASE_URL="$base" QUILL_BENCH_CA_FILE="$state/certs/ca.pem" \
-  "$build/bench/net_http/bench_net_http" --benchmark_format=json >"$work/ours.json"
-ours=$(node -e 'const r=JSON.parse(require("fs").readFileSync(process.argv[1])).benchmarks[0];console.log(Math.round(r.items_per_second))' "$work/ours.json")
-theirs=$(node "$here/bench/net_http/node_client.js" "$base" "$state/certs/ca.pem" 2 | sed 's/.*: //')
+ours=$(QUILL_BENCH_BASE_URL="$DEVSERVER_URL" QUILL_BENCH_CA_FILE="$DEVSERVER_CA" \
+  "$build/bench/net_http/bench_net_http" --benchmark_format=json |
+  node -e 'const r=JSON.parse(require("fs").readFileSync(0)).benchmarks[0];console.log(Math.round(r.items_per_second))')
+theirs=$(node "$here/bench/net_http/node_client.js" "$DEVSERVER_URL" "$DEVSERVER_CA" 2 | sed 's/.*: //')
 
 echo "quill HttpClient requests/s: $ours"
 echo "node https requests/s:       $theirs"

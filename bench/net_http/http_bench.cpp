@@ -2,7 +2,6 @@
 // server, one request at a time, each reply awaited frame by frame as the game does.
 // bench/net_http/compare.sh runs it beside Node's own HTTPS client against the same server.
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/net/http_client.h"
-#include "tests/support/stand_in_server.h"
+#include "tests/support/bench_target.h"
 
 namespace {
 
@@ -21,23 +20,8 @@ using quill::net::HttpSettings;
 
 constexpr const char* kPath = "/graph/me?access_token=fb-token-fiona";
 
-struct Target {
-    std::string baseUrl;
-    std::string caFile;
-};
-
-// The server named by QUILL_BENCH_BASE_URL and QUILL_BENCH_CA_FILE, else one of our own.
-Target BenchTarget() {
-    const char* url = std::getenv("QUILL_BENCH_BASE_URL");
-    const char* ca = std::getenv("QUILL_BENCH_CA_FILE");
-    if (url != nullptr && ca != nullptr) return {url, ca};
-    static quill::test::StandInServer own;
-    if (!own.Running()) own.Start();
-    return {own.BaseUrl(), quill::test::StandInServer::CaFile()};
-}
-
 void BM_KeepAliveGet(benchmark::State& state) {
-    Target target = BenchTarget();
+    quill::test::BenchTarget target = quill::test::BenchServer();
     quill::engine::FrameClock clock;
     HttpClient client{clock, HttpSettings{.caFile = target.caFile}};
     const std::string url = target.baseUrl + kPath;
