@@ -15,6 +15,7 @@ const { Faults, transform } = require('./faults');
 const control = require('./control');
 const { State } = require('./state');
 const jsonHostRoutes = require('./json_host');
+const attachRealtime = require('./realtime');
 
 const restBase = '/tomcat';
 const jsonBase = '/json';
@@ -55,12 +56,6 @@ function makeRequestHandler(ctx) {
     ctx.log(`${exchange.method} ${exchange.path} -> ${reply.status}${order ? ` (fault ${order.kind})` : ''}`);
     if (!res.destroyed) send(res, reply);
   };
-}
-
-// Wires the realtime events in when their module is present.
-function attachRealtime(io, ctx) {
-  const file = path.join(__dirname, 'realtime.js');
-  if (fs.existsSync(file)) require(file)(io, ctx);
 }
 
 function createServer(options) {

@@ -100,6 +100,9 @@ test('the Graph stand-in answers as the Graph does', async () => {
     assert.equal(reply.status, status, target);
     assert.deepEqual(reply.json, json, target);
   }
+  const picture = await call('GET', '/graph/90000001/picture');
+  assert.equal(picture.status, 302);
+  assert.equal((await call('GET', '/graph/90000002/picture')).status, 404);
   const valid = await call('GET', '/graph/debug_token?input_token=fb-token-hana&access_token=app');
   assert.equal(valid.json.data.is_valid, true);
   assert.equal(valid.json.data.user_id, '90000003');

@@ -1,6 +1,7 @@
 'use strict';
-// A stand-in for the Facebook Graph API: the user behind an access token, their friends, and the
-// token check a game server makes. Replies and errors have the Graph's own shape, not the game
+// A stand-in for the Facebook Graph API: the user behind an access token, their friends, a
+// user's picture (a redirect to the image, as the Graph answers), and the token check a game
+// server makes. Replies and errors have the Graph's own shape, not the game
 // server's envelope.
 
 const { jsonReply } = require('../envelope');
@@ -37,6 +38,12 @@ module.exports = function graphRoutes(router, state) {
       summary: { total_count: friends.length },
     });
   }));
+
+  router.add('GET', '/graph/:id/picture', (ex) => {
+    const user = state.facebookUser(ex.params.id);
+    if (!user?.picture) return jsonReply(404, { error: { message: 'Unsupported get request.', type: 'GraphMethodException', code: 100 } });
+    return { status: 302, headers: { location: user.picture }, body: '' };
+  });
 
   router.add('GET', '/graph/debug_token', (ex) => {
     if (!ex.query.get('access_token')) return oauthError('An access token is required to request this resource.');

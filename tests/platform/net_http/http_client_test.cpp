@@ -290,6 +290,15 @@ TEST_F(HttpClientTest, SeveralRequestsRunAtOnce) {
     for (const auto& o : outcomes) EXPECT_EQ(o->reply->status, 404);
 }
 
+// The Graph answers a picture request with a redirect to the image; the client hands the
+// redirect itself to the caller, so no header of ours goes to another host.
+TEST_F(HttpClientTest, RedirectsAreNotFollowed) {
+    HttpReply reply = Exchange(HttpRequest::Get(At("/graph/90000001/picture")).WithHeader("Authorization", "Bearer t"));
+    EXPECT_TRUE(reply.TransportOk()) << reply.transportErrorText;
+    EXPECT_EQ(reply.status, 302);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, SequentialRequestsReuseOneConnection) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Exchange(HttpRequest::Get(At("/t/reuse"))).TransportOk());
     auto seen = server.Requests("/t/reuse");
