@@ -34,7 +34,9 @@ void SocketIoClient::Close() {
 
 void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
     std::lock_guard lock(_inboxMutex);
-    if (generation == _generation) _inbox.push_back(std::move(event));
+    if (generation != _generation) return;
+    _inbox.push_back(std::move(event));
+    _inboxFilled.store(true, std::memory_order_release);
 }
 
 void SocketIoClient::On(std::string name, Handler handler) {
@@ -51,6 +53,7 @@ void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) 
 }
 
 void SocketIoClient::StepFrame(const engine::FrameClock&) {
+    if (!_inboxFilled.exchange(false, std::memory_order_acquire)) return;
     const uint64_t generation = _generation;
     {
         std::lock_guard lock(_inboxMutex);

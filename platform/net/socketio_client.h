@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,6 +63,7 @@ private:
 
     std::mutex _inboxMutex;
     std::vector<SocketIoEvent> _inbox;  // under _inboxMutex
+    std::atomic<bool> _inboxFilled{false};  // lets an empty frame skip the lock
     uint64_t _generation = 0;           // bumped by Close; written under _inboxMutex
     std::vector<SocketIoEvent> _draining;
 
