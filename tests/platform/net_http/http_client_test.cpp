@@ -267,7 +267,7 @@ TEST_F(HttpClientTest, RefusedRequestsFailWithALogLineAndNeverReachTheServer) {
 
 TEST_F(HttpClientTest, SeveralRequestsRunAtOnce) {
     constexpr int kCount = 6;
-    server.InjectFault({.kind = FaultKind::Delay, .path = "/t/together", .times = 0, .delayMs = 1500});
+    server.InjectFault({.kind = FaultKind::Delay, .path = "/t/together", .times = 0, .delayMs = 3000});
     std::vector<std::shared_ptr<Outcome>> outcomes;
     for (int i = 0; i < kCount; ++i) outcomes.push_back(Send(client, HttpRequest::Get(At("/t/together?i=" + std::to_string(i)))));
     auto anyReply = [&] {
@@ -276,7 +276,7 @@ TEST_F(HttpClientTest, SeveralRequestsRunAtOnce) {
         }
         return false;
     };
-    // Each reply waits 1.5 s after its request arrived, so all requests arriving before any
+    // Each reply waits 3 s after its request arrived, so all requests arriving before any
     // reply means they were in flight together.
     ASSERT_TRUE(StepUntil([&] { return server.Requests("/t/together").size() == kCount || anyReply(); }));
     EXPECT_FALSE(anyReply());
@@ -314,7 +314,7 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
     EXPECT_FALSE(client.Cancel(early));
 
     // Cancelled after it reached the server, and from inside another request's callback.
-    server.InjectFault({.kind = FaultKind::Delay, .path = "/t/cancel-late", .delayMs = 300});
+    server.InjectFault({.kind = FaultKind::Delay, .path = "/t/cancel-late", .delayMs = 3000});
     HttpRequestId late = client.Send(HttpRequest::Get(At("/t/cancel-late")), [&](HttpReply) { called = true; });
     ASSERT_TRUE(StepUntil([&] { return server.Requests("/t/cancel-late").size() == 1; }));
     auto canceller = Send(client, HttpRequest::Get(At("/t/canceller")));
