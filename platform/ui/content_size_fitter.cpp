@@ -1,5 +1,6 @@
 #include "platform/ui/content_size_fitter.h"
 
+#include "platform/engine/game_object.h"
 #include "platform/ui/layout_group.h"
 
 namespace quill::ui {

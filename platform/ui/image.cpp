@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace quill::ui {

@@ -48,7 +48,7 @@ RectSpace RectTransform::Place(const RectSpace& parent) {
     return {parent.ToScreen(_placedLocal), Scale(parent.scale, ownScale), {Scale(pivot, size) * -1.0f, size}};
 }
 
-RectSpace RectTransform::Space() { return Place(ParentSpace(*gameObject())); }
+RectSpace RectTransform::Space() { return SpaceOf(*gameObject()); }
 
 RectSpace ParentSpace(GameObject& object) {
     if (object.parent() != nullptr) return SpaceOf(*object.parent());
