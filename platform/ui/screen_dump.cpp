@@ -1,7 +1,6 @@
 #include "platform/ui/screen_dump.h"
 
 #include <algorithm>
-#include <climits>
 #include <sstream>
 #include <vector>
 
@@ -78,15 +77,15 @@ std::string Parts(const engine::GameObject& object, bool rootCanvas) {
 // Keeps the entries that show something and every entry above them (the root line always).
 void Prune(std::vector<Entry>& entries) {
     std::vector<bool> keep(entries.size());
-    int want = INT_MAX;  // the next entry met going back with a smaller depth is an ancestor of a kept one
+    int want = 0;  // going back, the next entry with a smaller depth than this is above a kept one
     for (size_t i = entries.size(); i-- > 0;) {
         keep[i] = entries[i].shows || entries[i].depth < want;
         if (keep[i]) want = entries[i].depth;
     }
-    size_t at = 0;
+    std::vector<Entry> kept;
     for (size_t i = 0; i < entries.size(); ++i)
-        if (keep[i]) entries[at++] = std::move(entries[i]);
-    entries.resize(at);
+        if (keep[i]) kept.push_back(std::move(entries[i]));
+    entries = std::move(kept);
 }
 
 void DumpLines(engine::World& world, std::ostringstream& out) {
