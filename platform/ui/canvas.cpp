@@ -4,6 +4,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/canvas_updater.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/input.h"
 
 namespace quill::ui {
@@ -17,7 +18,7 @@ void Canvas::Awake() { world().Service<CanvasUpdater>(); }
 
 bool Canvas::isRootCanvas() const {
     for (const engine::GameObject* o = gameObject()->parent(); o != nullptr; o = o->parent())
-        if (o->GetComponent<Canvas>() != nullptr) return false;
+        if (ExactComponent<Canvas>(*o) != nullptr) return false;
     return true;
 }
 

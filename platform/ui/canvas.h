@@ -11,7 +11,7 @@ namespace quill::ui {
 // ones in the hierarchy over earlier ones of the same order. A canvas inside another draws as
 // part of it, unless it overrides the sorting and takes its own place in the order. A disabled
 // canvas draws nothing below it and takes no taps.
-class Canvas : public engine::Component {
+class Canvas final : public engine::Component {
     QUILL_COMPONENT(Canvas)
 public:
     int32_t sortingOrder = 0;

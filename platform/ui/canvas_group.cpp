@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/rect.h"
 
 namespace quill::ui {
@@ -17,8 +18,9 @@ void CanvasGroup::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 
 GroupState GroupState::Enter(const engine::GameObject& object) const {
     GroupState state = *this;
-    for (const auto* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (const auto& component : object.components()) {
+        const auto* group = AsExactly<CanvasGroup>(*component);
+        if (group == nullptr || !group->enabled()) continue;
         if (group->ignoreParentGroups) state = {};
         state.alpha *= group->alpha();
         state.interactable = state.interactable && group->interactable;

@@ -7,7 +7,7 @@ namespace quill::ui {
 // Alpha and input switches for a whole subtree. Groups above multiply their alpha and and their
 // switches, up to and including a group that ignores its parents. A disabled group counts for
 // nothing.
-class CanvasGroup : public engine::Component {
+class CanvasGroup final : public engine::Component {
     QUILL_COMPONENT(CanvasGroup)
 public:
     bool interactable = true;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas_walk.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout_group.h"
 
@@ -10,7 +11,7 @@ namespace quill::ui {
 void UpdateCanvases(engine::World& world) {
     WalkCanvases(world, [](const WalkNode&) { return true; },
                  [&world](const WalkNode& node) {
-                     auto* fitter = node.object.GetComponent<ContentSizeFitter>();
+                     auto* fitter = ExactComponent<ContentSizeFitter>(node.object);
                      if (fitter == nullptr || !fitter->enabled()) return;
                      Vec2 parentSize = node.parent != nullptr ? node.parent->space.local.size : Input::Of(world).screenSize();
                      fitter->Fit(node.space.local.size, parentSize);
@@ -22,10 +23,6 @@ void UpdateCanvases(engine::World& world) {
     });
 }
 
-CanvasUpdater::CanvasUpdater(engine::World& world) : _world(world) { _world.AddSystem(engine::FramePhase::EndOfFrame, this); }
-
-CanvasUpdater::~CanvasUpdater() { _world.RemoveSystem(this); }
-
-void CanvasUpdater::StepFrame(const engine::FrameClock&) { UpdateCanvases(_world); }
+void CanvasUpdater::StepFrame(const engine::FrameClock&) { UpdateCanvases(world()); }
 
 }  // namespace quill::ui

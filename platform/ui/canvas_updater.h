@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/engine/frame_system.h"
-
-namespace quill::engine {
-class World;
-}
+#include "platform/ui/world_system.h"
 
 namespace quill::ui {
 
@@ -15,17 +11,10 @@ namespace quill::ui {
 void UpdateCanvases(engine::World& world);
 
 // The end-of-frame update, one per world; the first canvas to wake makes it.
-class CanvasUpdater final : public engine::FrameSystem {
+class CanvasUpdater final : public WorldSystem {
 public:
-    explicit CanvasUpdater(engine::World& world);
-    ~CanvasUpdater() override;
-    CanvasUpdater(const CanvasUpdater&) = delete;
-    CanvasUpdater& operator=(const CanvasUpdater&) = delete;
-
+    explicit CanvasUpdater(engine::World& world) : WorldSystem(world, engine::FramePhase::EndOfFrame) {}
     void StepFrame(const engine::FrameClock& clock) override;
-
-private:
-    engine::World& _world;
 };
 
 }  // namespace quill::ui

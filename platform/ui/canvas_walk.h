@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/input_path.h"
 #include "platform/ui/rect_transform.h"
 
@@ -35,7 +36,7 @@ namespace detail {
 template <class Enter, class Leave>
 void WalkFrom(engine::GameObject& object, const WalkNode* parent, uint32_t& counter, Enter& enter, Leave& leave) {
     if (!object.activeInHierarchy()) return;
-    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Canvas* canvas = ExactComponent<Canvas>(object);
     if (parent == nullptr && canvas == nullptr) {  // above every canvas: look further down
         for (engine::GameObject* child : object.children()) WalkFrom(*child, nullptr, counter, enter, leave);
         return;

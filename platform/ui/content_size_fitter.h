@@ -9,7 +9,7 @@ namespace quill::ui {
 
 // Sizes its rect, on the axes asked, to the preferred size of the layout group on the same
 // object, when the canvases update (before the layouts place anything).
-class ContentSizeFitter : public engine::Component {
+class ContentSizeFitter final : public engine::Component {
     QUILL_COMPONENT(ContentSizeFitter)
 public:
     enum class FitMode : int32_t { Unconstrained, PreferredSize };

@@ -8,7 +8,7 @@ namespace quill::ui {
 // off (disabling the component) takes input away from the whole subtree, and so does switching off
 // one on a sub-object. A tap reaches only what has at least one raycaster above it and no
 // switched-off one.
-class GraphicRaycaster : public engine::Component {
+class GraphicRaycaster final : public engine::Component {
     QUILL_COMPONENT(GraphicRaycaster)
 };
 

@@ -1,13 +1,8 @@
 #include "platform/ui/input.h"
 
 #include "platform/engine/console.h"
-#include "platform/engine/world.h"
 
 namespace quill::ui {
-
-Input::Input(engine::World& world) : _world(world) { _world.AddSystem(engine::FramePhase::Destroy, this); }
-
-Input::~Input() { _world.RemoveSystem(this); }
 
 Input& Input::Of(engine::World& world) { return world.Service<Input>(); }
 

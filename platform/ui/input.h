@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/frame_system.h"
 #include "platform/ui/rect.h"
-
-namespace quill::engine {
-class World;
-}
+#include "platform/ui/world_system.h"
 
 namespace quill::ui {
 
@@ -24,12 +20,9 @@ struct Touch {
 // layer, or a test, fills it before the frame; components read it during the frame; touches and
 // the mouse-down of the frame are cleared when the frame ends. The mouse position and the screen
 // size stay until changed.
-class Input final : public engine::FrameSystem {
+class Input final : public WorldSystem {
 public:
-    explicit Input(engine::World& world);
-    ~Input() override;
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
+    explicit Input(engine::World& world) : WorldSystem(world, engine::FramePhase::Destroy) {}
 
     static Input& Of(engine::World& world);
 
@@ -49,7 +42,6 @@ public:
     void StepFrame(const engine::FrameClock& clock) override;
 
 private:
-    engine::World& _world;
     std::vector<Touch> _touches;
     bool _mouseButtonDown = false;
     Vec2 _mousePosition;

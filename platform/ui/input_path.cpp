@@ -3,19 +3,21 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/graphic_raycaster.h"
 
 namespace quill::ui {
 
 InputPath InputPath::Enter(const engine::GameObject& object) const {
     InputPath path = *this;
-    if (const auto* canvas = object.GetComponent<Canvas>()) {
-        path.underCanvas = true;
-        path.canvasesShown = path.canvasesShown && canvas->enabled();
-    }
-    for (const auto* raycaster : object.GetComponents<GraphicRaycaster>()) {
-        path.underRaycaster = true;
-        path.raycastersOn = path.raycastersOn && raycaster->enabled();
+    for (const auto& component : object.components()) {
+        if (AsExactly<Canvas>(*component) != nullptr) {
+            path.underCanvas = true;
+            path.canvasesShown = path.canvasesShown && component->enabled();
+        } else if (AsExactly<GraphicRaycaster>(*component) != nullptr) {
+            path.underRaycaster = true;
+            path.raycastersOn = path.raycastersOn && component->enabled();
+        }
     }
     path.groups = groups.Enter(object);
     return path;

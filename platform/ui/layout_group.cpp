@@ -1,6 +1,7 @@
 #include "platform/ui/layout_group.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/exact_component.h"
 
 namespace quill::ui {
 
@@ -8,7 +9,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (const engine::GameObject* child : gameObject()->children()) {
         if (!child->activeSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
+        if (auto* rect = ExactComponent<RectTransform>(*child)) out.push_back(rect);
     }
     return out;
 }

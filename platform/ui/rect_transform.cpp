@@ -4,6 +4,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/exact_component.h"
 #include "platform/ui/input.h"
 
 namespace quill::ui {
@@ -57,13 +58,13 @@ RectSpace ParentSpace(GameObject& object) {
 }
 
 RectSpace ChildSpace(GameObject& child, const RectSpace& parent) {
-    if (auto* canvas = child.GetComponent<Canvas>(); canvas != nullptr && canvas->isRootCanvas()) return canvas->RootSpace();
-    auto* rect = child.GetComponent<RectTransform>();
+    if (auto* canvas = ExactComponent<Canvas>(child); canvas != nullptr && canvas->isRootCanvas()) return canvas->RootSpace();
+    auto* rect = ExactComponent<RectTransform>(child);
     return rect != nullptr ? rect->Place(parent) : parent;
 }
 
 RectSpace SpaceOf(GameObject& object) {
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->isRootCanvas()) return canvas->RootSpace();
+    if (auto* canvas = ExactComponent<Canvas>(object); canvas != nullptr && canvas->isRootCanvas()) return canvas->RootSpace();
     return ChildSpace(object, ParentSpace(object));
 }
 

@@ -24,7 +24,7 @@ struct RectSpace {
 // The object's local position follows the anchored position (it is written whenever the rect is
 // placed). A move of the local position made since the last placement, by a tween or by
 // re-parenting, is taken into the anchored position first, so either may be moved.
-class RectTransform : public engine::Component {
+class RectTransform final : public engine::Component {
     QUILL_COMPONENT(RectTransform)
 public:
     Vec2 anchorMin{0.5f, 0.5f};

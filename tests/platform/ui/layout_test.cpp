@@ -84,12 +84,7 @@ TEST_P(Layouts, PlaceActiveChildrenWithPaddingSpacingAndAlignment) {
     EXPECT_EQ(group->Find("B")->GetComponent<RectTransform>()->anchoredPosition, (Vec2{999, 999}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Layouts, ::testing::ValuesIn(kLayoutCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Layouts, ::testing::ValuesIn(kLayoutCases), CaseName<::testing::TestParamInfo<LayoutCase>>);
 
 TEST_F(UiTest, FittersSizeToTheirLayoutsDeepestFirstAndFollowNewChildren) {
     // Content (column) > Row1 (row of two 30 x 30, 5 apart), Row2 (row of one 40 x 50).

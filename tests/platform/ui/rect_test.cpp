@@ -45,12 +45,7 @@ TEST_P(RectGeometry, PlacesTheRectFromAnchorsPivotAndSize) {
     EXPECT_FLOAT_EQ(world.y, pivot.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectGeometry, ::testing::ValuesIn(kRectCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, RectGeometry, ::testing::ValuesIn(kRectCases), CaseName<::testing::TestParamInfo<RectCase>>);
 
 TEST_F(UiTest, AMoveOfTheLocalPositionCarriesIntoTheAnchoredPosition) {
     GameObject* bar = Box("Bar", Layer("Layer"), {10, 10}, {100, 20});

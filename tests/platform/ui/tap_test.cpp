@@ -88,12 +88,7 @@ TEST_P(TapBlocking, ReachesTheButtonOnlyThroughAnOpenPath) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TapBlocking, ::testing::ValuesIn(kBlockCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, TapBlocking, ::testing::ValuesIn(kBlockCases), CaseName<::testing::TestParamInfo<BlockCase>>);
 
 TEST_F(UiTest, ReleaseClicksOnlyWhenTheTapStillReachesTheButton) {
     GameObject* layer = Layer("Layer");

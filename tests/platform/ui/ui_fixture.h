@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -22,6 +23,15 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
     *out << "min (" << r.min.x << ", " << r.min.y << ") size (" << r.size.x << ", " << r.size.y << ")";
 }
 }  // namespace quill::ui
+
+// A readable test name from a case's `name`.
+template <class Info>
+std::string CaseName(const Info& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
 
 // A world with the UI types registered and a 1000 x 500 screen, and builders for UI trees.
 struct UiTest : ::testing::Test {
