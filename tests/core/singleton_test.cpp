@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/debug/debug_mgr.h"
+#include "core/tasks/task_mgr.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
@@ -34,6 +35,8 @@ void ExpectSecondStaysUnregistered(const std::string& duplicateLine) {
 TEST(Singleton, TheFirstManagerOfATypeRegistersAndASecondOnlyReportsItself) {
     ExpectSecondStaysUnregistered<Quillamor::Mgrs::DebugMgr>(
         "Quillamor.Mgrs.DebugMgr mgr is more than one in the scene. Please check");
+    ExpectSecondStaysUnregistered<Quillamor::Task::TaskMgr>(
+        "Quillamor.Task.TaskMgr mgr is more than one in the scene. Please check");
     ExpectSecondStaysUnregistered<RoomProbeMgr>("RoomProbeMgr mgr is more than one in the scene. Please check");
 }
 
