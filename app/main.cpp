@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/main_scene.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
@@ -19,7 +20,7 @@ int FramesToRun(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace quill::engine;
     World world;
-    world.CreateObject("Main");
+    BuildMainScene(world);
     Console::Info("Quillamor client starting");
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
