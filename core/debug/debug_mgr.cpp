@@ -11,7 +11,7 @@ void Show(const quill::engine::ObjectRef& object, bool shown) {
 
 }  // namespace
 
-bool* DebugMgr::DebugMsgCategoryConfig::SwitchOf(DebugMsgCategory category) {
+const bool* DebugMgr::DebugMsgCategoryConfig::SwitchOf(DebugMsgCategory category) const {
     switch (category) {
         case DebugMsgCategory::UI: return &_isUI;
         case DebugMsgCategory::GameInfo: return &_isGameInfo;
@@ -63,13 +63,13 @@ void DebugMgr::Awake() {
     resetMode();
 }
 
-bool DebugMgr::AllowToShow(DebugMsgCategory debugCat) {
+bool DebugMgr::AllowToShow(DebugMsgCategory debugCat) const {
     if (!_isDebug) return false;
     const bool* on = _debugMsgCategories.SwitchOf(debugCat);
     return on != nullptr && *on;
 }
 
-std::optional<std::string> DebugMgr::LineFor(bool levelOn, DebugMsgCategory debugCat, std::string_view msg) {
+std::optional<std::string> DebugMgr::LineFor(bool levelOn, DebugMsgCategory debugCat, std::string_view msg) const {
     if (!levelOn || !AllowToShow(debugCat)) return std::nullopt;
     std::string line(DebugMsgCategoryName(debugCat));
     line += " : ";

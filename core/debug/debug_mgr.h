@@ -33,7 +33,7 @@ public:
         bool _isSocketIO = true;
 
         // The switch of a category; null for a value outside the enum.
-        bool* SwitchOf(DebugMsgCategory category);
+        const bool* SwitchOf(DebugMsgCategory category) const;
         void SetAll(bool on);
         void Fields(quill::engine::FieldVisitor& v);
     };
@@ -57,7 +57,7 @@ public:
     void LogWarning(DebugMsgCategory debugCat, std::string_view msg);
     void LogError(DebugMsgCategory debugCat, std::string_view msg);
     void LogOnScreen(std::string_view msg);
-    bool AllowToShow(DebugMsgCategory debugCat);
+    bool AllowToShow(DebugMsgCategory debugCat) const;
     void turnOnAllChecking();
     void turnOffAllChecking();
     // Toggles the on-screen panel.
@@ -73,7 +73,7 @@ protected:
 
 private:
     // The line for a message when its level switch and category allow it.
-    std::optional<std::string> LineFor(bool levelOn, DebugMsgCategory debugCat, std::string_view msg);
+    std::optional<std::string> LineFor(bool levelOn, DebugMsgCategory debugCat, std::string_view msg) const;
     void Write(quill::engine::ConsoleLevel level, bool levelOn, DebugMsgCategory debugCat, std::string_view msg);
 
     bool _isDebug = true;
