@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/main_scene.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
@@ -26,7 +27,7 @@ int FramesToRun(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace quill::engine;
     World world;
-    world.CreateObject("Main");
+    BuildMainScene(world);
     Console::Info("Quillamor client starting");
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");

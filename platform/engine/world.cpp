@@ -61,6 +61,11 @@ Component* World::ComponentAt(SlotId id) const {
     return slot.generation == id.generation ? slot.item : nullptr;
 }
 
+Component* World::FindSingleton(std::type_index key) const {
+    auto it = _singletons.find(key);
+    return it == _singletons.end() ? nullptr : it->second.Get();
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {

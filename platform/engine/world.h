@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/asset.h"
@@ -82,6 +84,12 @@ public:
     void Schedule(ComponentRef owner, std::function<void()> action, float seconds);
     void CancelScheduled(ComponentRef owner);
 
+    // --- scene singletons: one registered component per key (a manager type) in this world. The
+    // registration reads as null once the component is gone, so a later one of the same key may
+    // take its place.
+    Component* FindSingleton(std::type_index key) const;
+    void SetSingleton(std::type_index key, Component* component) { _singletons[key] = component; }
+
     // A readable dump of a subtree (every root when null): names, active flags, components and
     // their fields.
     std::string Dump(const GameObject* root = nullptr) const;
@@ -148,6 +156,7 @@ private:
     std::vector<ComponentRef> _destroyComponents;
     std::vector<Timer> _timers;
     std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
+    std::unordered_map<std::type_index, ComponentRef> _singletons;
 
     struct ServiceEntry {
         const void* type;

@@ -218,3 +218,18 @@ TEST(FrameLoop, SystemsRunInPhaseOrder) {
     world.Step(0.1f);
     EXPECT_EQ(order.size(), 5u);
 }
+
+TEST(Singletons, ARegistrationReadsNullOnceGoneAndBelongsToItsWorld) {
+    World first;
+    auto* manager = first.CreateObject("mgr")->AddComponent<Bar>();
+    first.SetSingleton(typeid(Bar), manager);
+    EXPECT_EQ(first.FindSingleton(typeid(Bar)), manager);
+    EXPECT_EQ(first.FindSingleton(typeid(FancyBar)), nullptr);
+    {
+        World second;
+        EXPECT_EQ(second.FindSingleton(typeid(Bar)), nullptr);
+    }
+    first.Destroy(manager->gameObject());
+    first.Step(0.1f);
+    EXPECT_EQ(first.FindSingleton(typeid(Bar)), nullptr);
+}
