@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/world.h"
+#include "platform/sdk/delivery_queue.h"
+#include "platform/sdk/local_analytics.h"
+#include "platform/sdk/local_apple_sign_in.h"
+#include "platform/sdk/local_facebook_sdk.h"
+#include "platform/sdk/local_on_screen_keyboard.h"
+#include "platform/sdk/local_purchase_client.h"
+
+namespace quill::sdk {
+
+struct LocalSdkSettings {
+    FacebookStandInSettings facebook;
+    AppleStandInSettings apple;
+    StoreStandInSettings store;
+};
+
+// Every local stand-in with their delivery queue, registered with the world's Deliveries phase
+// while this lives. The world must outlive it.
+class LocalSdk {
+public:
+    explicit LocalSdk(engine::World& world, LocalSdkSettings settings = {});
+    ~LocalSdk();
+    LocalSdk(const LocalSdk&) = delete;
+    LocalSdk& operator=(const LocalSdk&) = delete;
+
+    DeliveryQueue& deliveries() { return _deliveries; }
+    LocalFacebookSdk& facebook() { return _facebook; }
+    LocalAppleSignIn& apple() { return _apple; }
+    LocalPurchaseClient& store() { return _store; }
+    LocalAnalytics& analytics() { return _analytics; }
+    LocalOnScreenKeyboard& keyboard() { return _keyboard; }
+
+private:
+    engine::World& _world;
+    DeliveryQueue _deliveries;  // first in, last out: the stand-ins drop their entries from it
+    LocalFacebookSdk _facebook;
+    LocalAppleSignIn _apple;
+    LocalPurchaseClient _store;
+    LocalAnalytics _analytics;
+    LocalOnScreenKeyboard _keyboard;
+};
+
+}  // namespace quill::sdk
