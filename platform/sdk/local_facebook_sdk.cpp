@@ -1,7 +1,9 @@
 #include "platform/sdk/local_facebook_sdk.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/net/url.h"
 #include "platform/sdk/graph_path.h"
 
 namespace quill::sdk {
@@ -42,10 +44,66 @@ json LoginRawResult(const FacebookAccessToken& token) {
             {"declined_permissions", json::array()}};
 }
 
+FacebookGraphResult GraphResultOf(const net::HttpReply& reply) {
+    FacebookGraphResult result;
+    if (!reply.TransportOk()) {
+        result.error = "The Graph could not be reached: " + reply.transportErrorText;
+        return result;
+    }
+    result.rawResult = reply.body;
+    if (reply.status >= 200 && reply.status < 300) return result;
+    json body = json::parse(reply.body, nullptr, false);
+    bool hasMessage = body.is_object() && body.contains("error") && body["error"].is_object() &&
+                      body["error"].contains("message") && body["error"]["message"].is_string();
+    result.error = hasMessage ? body["error"]["message"].get<std::string>() : "HTTP status " + std::to_string(reply.status);
+    return result;
+}
+
+// The candidates an app request may go to, without the excluded ones and within its maximum.
+std::vector<std::string> Pick(const FacebookAppRequest& request, std::vector<std::string> candidates) {
+    std::erase_if(candidates, [&](const std::string& id) {
+        return std::find(request.excludeIds.begin(), request.excludeIds.end(), id) != request.excludeIds.end();
+    });
+    if (request.maxRecipients && *request.maxRecipients >= 0 && candidates.size() > size_t(*request.maxRecipients))
+        candidates.resize(size_t(*request.maxRecipients));
+    return candidates;
+}
+
+std::vector<std::string> FriendIds(const std::string& friendList) {
+    std::vector<std::string> ids;
+    json body = json::parse(friendList, nullptr, false);
+    if (!body.is_object() || !body.contains("data") || !body["data"].is_array()) return ids;
+    for (const json& entry : body["data"])
+        if (entry.is_object() && entry.contains("id") && entry["id"].is_string()) ids.push_back(entry["id"]);
+    return ids;
+}
+
 }  // namespace
 
-LocalFacebookSdk::LocalFacebookSdk(DeliveryQueue& deliveries, FacebookStandInSettings settings)
-    : StandIn(deliveries, "Facebook"), _settings(std::move(settings)) {}
+LocalFacebookSdk::LocalFacebookSdk(DeliveryQueue& deliveries, FacebookStandInSettings settings, net::HttpClient* graphHttp)
+    : StandIn(deliveries, "Facebook"), _settings(std::move(settings)), _graphHttp(graphHttp) {}
+
+LocalFacebookSdk::~LocalFacebookSdk() {
+    for (net::HttpRequestId id : _graphRequests) _graphHttp->Cancel(id);
+}
+
+void LocalFacebookSdk::SendGraph(const std::string& path, const std::string& token, std::function<void(FacebookGraphResult)> done) {
+    std::string url = net::JoinUrl(_settings.graphBaseUrl, path);
+    if (!net::StaysOnHost(url, _settings.graphBaseUrl)) {
+        Warn("a Graph request would leave the Graph host; not sent");
+        Deliver([done] { done(Failed<FacebookGraphResult>("The Graph path leaves the Graph host")); });
+        return;
+    }
+    // The token goes in a header, not the query, so that it stays out of URLs and their logs.
+    auto request = net::HttpRequest::Get(net::Url(url));
+    if (!token.empty()) request.WithHeader("Authorization", "Bearer " + token);
+    auto id = std::make_shared<net::HttpRequestId>(0);
+    *id = _graphHttp->Send(std::move(request), [this, id, done](net::HttpReply reply) {
+        _graphRequests.erase(*id);
+        done(GraphResultOf(reply));
+    });
+    _graphRequests.insert(*id);
+}
 
 template <class Result>
 bool LocalFacebookSdk::RefuseUninitialised(const engine::Callback<const Result&>& onResult) {
@@ -93,12 +151,31 @@ void LocalFacebookSdk::LogInWithReadPermissions(std::vector<std::string> permiss
     FacebookAccessToken asked{_settings.testUser.userId, _settings.testUser.tokenString, permissions};
     auto answer = _loginAnswers.Next().value_or(Answer<FacebookAccessToken>::Succeed(asked));
     RunDialog([this, answer, onResult] {
-        auto result = ResultOf<FacebookLoginResult>(answer, [](FacebookLoginResult& r, const FacebookAccessToken& token) {
-            r.accessToken = token;
-            r.rawResult = LoginRawResult(token).dump();
-        });
+        FinishLogin(ResultOf<FacebookLoginResult>(answer,
+                                                  [](FacebookLoginResult& r, const FacebookAccessToken& token) {
+                                                      r.accessToken = token;
+                                                      r.rawResult = LoginRawResult(token).dump();
+                                                  }),
+                    onResult);
+    });
+}
+
+void LocalFacebookSdk::FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult&> onResult) {
+    if (!result.accessToken || !HasGraph()) {
         if (result.accessToken) _token = result.accessToken;
-        onResult(result);
+        return onResult(result);
+    }
+    // The Graph host knows which user the token belongs to, or refuses it.
+    SendGraph("/me?fields=id,name", result.accessToken->tokenString, [this, result, onResult](FacebookGraphResult me) mutable {
+        json body = json::parse(me.rawResult, nullptr, false);
+        bool hasId = body.is_object() && body.contains("id") && body["id"].is_string();
+        if (me.error.empty() && hasId) {
+            result.accessToken->userId = body["id"];
+            result.rawResult = LoginRawResult(*result.accessToken).dump();
+            _token = result.accessToken;
+            return onResult(result);
+        }
+        onResult(Failed<FacebookLoginResult>("The Graph refused the access token: " + (me.error.empty() ? "no user id" : me.error)));
     });
 }
 
@@ -110,7 +187,9 @@ void LocalFacebookSdk::GraphGet(std::string path, engine::Callback<const Faceboo
         Deliver([onResult, problem] { onResult(Failed<FacebookGraphResult>(problem)); });
         return;
     }
-    auto answer = _graphAnswers.Next().value_or(Answer<std::string>::Fail("No Graph reply is scripted for " + path));
+    auto scripted = _graphAnswers.Next();
+    if (!scripted && HasGraph()) return SendGraph(path, _token ? _token->tokenString : "", [onResult](FacebookGraphResult r) { onResult(r); });
+    auto answer = scripted.value_or(Answer<std::string>::Fail("No Graph host is set and no Graph reply is scripted"));
     Deliver([answer, onResult] {
         onResult(ResultOf<FacebookGraphResult>(answer, [](FacebookGraphResult& r, const std::string& body) { r.rawResult = body; }));
     });
@@ -125,13 +204,19 @@ void LocalFacebookSdk::AppRequest(FacebookAppRequest request, engine::Callback<c
                           {"data", request.data},
                           {"title", request.title}});
     if (RefuseUninitialised(onResult)) return;
-    auto picked = request.recipients.empty() ? _settings.friendsToInvite : request.recipients;
-    std::erase_if(picked, [&](const std::string& id) {
-        return std::find(request.excludeIds.begin(), request.excludeIds.end(), id) != request.excludeIds.end();
+    using Picked = Answer<std::vector<std::string>>;
+    if (auto scripted = _appRequestAnswers.Next()) return FinishAppRequest(*scripted, onResult);
+    if (!request.recipients.empty() || !HasGraph())
+        return FinishAppRequest(Picked::Succeed(Pick(request, request.recipients.empty() ? _settings.friendsToInvite : request.recipients)), onResult);
+    // The player picks among the friends the Graph host knows.
+    SendGraph("/me/friends", _token ? _token->tokenString : "", [this, request, onResult](FacebookGraphResult friends) {
+        FinishAppRequest(friends.error.empty() ? Picked::Succeed(Pick(request, FriendIds(friends.rawResult))) : Picked::Fail(friends.error),
+                         onResult);
     });
-    if (request.maxRecipients && *request.maxRecipients >= 0 && picked.size() > size_t(*request.maxRecipients))
-        picked.resize(size_t(*request.maxRecipients));
-    auto answer = _appRequestAnswers.Next().value_or(Answer<std::vector<std::string>>::Succeed(picked));
+}
+
+void LocalFacebookSdk::FinishAppRequest(Answer<std::vector<std::string>> answer,
+                                        engine::Callback<const FacebookAppRequestResult&> onResult) {
     RunDialog([this, answer, onResult] {
         onResult(ResultOf<FacebookAppRequestResult>(answer, [this](FacebookAppRequestResult& r, const std::vector<std::string>& to) {
             r.requestId = NextId();

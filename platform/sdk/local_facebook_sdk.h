@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/net/http_client.h"
 
 #include "platform/sdk/facebook_sdk.h"
 #include "platform/sdk/scripted_answer.h"
@@ -17,15 +21,23 @@ struct FacebookStandInSettings {
     std::vector<std::string> friendsToInvite{"90000002", "90000003"};
     // Frames a dialog covers the game; its result arrives in the last of them.
     int dialogFrames = 2;
+    // The Graph stand-in, e.g. "https://127.0.0.1:8443/graph", and the CA that verifies it. With
+    // a Graph host, Graph requests, the check of a login's token and the friends an app request
+    // goes to are asked of it; without one, Graph requests answer only what is scripted.
+    std::string graphBaseUrl;
+    std::string caFile;
 };
 
 // The Facebook SDK played locally. By default initialisation succeeds, a login signs in as the
-// test user with the permissions asked for, an app request goes to `friendsToInvite` and a share
+// test user with the permissions asked for, an app request goes to the user's friends and a share
 // succeeds; tests script other answers for the next calls. Calls before initialisation fail (in a
 // later frame, like every result) instead of being ignored, so no caller waits forever.
+// `graphHttp` (may be null without a Graph host) carries the Graph requests; it must be stepped in
+// the Deliveries phase and outlive this.
 class LocalFacebookSdk final : public FacebookSdk, public StandIn {
 public:
-    explicit LocalFacebookSdk(DeliveryQueue& deliveries, FacebookStandInSettings settings = {});
+    LocalFacebookSdk(DeliveryQueue& deliveries, FacebookStandInSettings settings = {}, net::HttpClient* graphHttp = nullptr);
+    ~LocalFacebookSdk();
 
     bool IsInitialized() const override { return _initialized; }
     void Init(engine::Callback<> onInitComplete, engine::Callback<bool> onVisibilityChanged) override;
@@ -60,6 +72,13 @@ private:
     template <class Result>
     bool RefuseUninitialised(const engine::Callback<const Result&>& onResult);
     std::string NextId();
+    bool HasGraph() const { return _graphHttp != nullptr && !_settings.graphBaseUrl.empty(); }
+    // GET from the Graph host with `token` in the Authorization header; `done` runs with the result
+    // in the Deliveries phase of a later frame.
+    void SendGraph(const std::string& path, const std::string& token, std::function<void(FacebookGraphResult)> done);
+    // Ends a login once its dialog closed: the token is checked with the Graph when there is one.
+    void FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult&> onResult);
+    void FinishAppRequest(Answer<std::vector<std::string>> answer, engine::Callback<const FacebookAppRequestResult&> onResult);
 
     FacebookStandInSettings _settings;
     bool _initialized = false;
@@ -67,6 +86,8 @@ private:
     engine::Callback<bool> _onVisibilityChanged;
     int _openDialogs = 0;
     uint64_t _idCounter = 0;
+    net::HttpClient* _graphHttp;
+    std::set<net::HttpRequestId> _graphRequests;  // pending, cancelled when this goes
 
     AnswerScript<NoData> _initAnswers;
     AnswerScript<FacebookAccessToken> _loginAnswers;

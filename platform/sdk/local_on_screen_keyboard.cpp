@@ -2,16 +2,6 @@
 
 namespace quill::sdk {
 
-std::string_view NameOf(KeyboardStatus status) {
-    switch (status) {
-        case KeyboardStatus::Visible: return "Visible";
-        case KeyboardStatus::Done: return "Done";
-        case KeyboardStatus::Canceled: return "Canceled";
-        case KeyboardStatus::LostFocus: return "LostFocus";
-    }
-    return "LostFocus";
-}
-
 LocalOnScreenKeyboard::LocalOnScreenKeyboard(DeliveryQueue& deliveries) : StandIn(deliveries, "Keyboard") {}
 
 void LocalOnScreenKeyboard::Open(std::string text, KeyboardOptions options) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/world.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/delivery_queue.h"
 #include "platform/sdk/local_analytics.h"
 #include "platform/sdk/local_apple_sign_in.h"
@@ -16,8 +19,9 @@ struct LocalSdkSettings {
     StoreStandInSettings store;
 };
 
-// Every local stand-in with their delivery queue, registered with the world's Deliveries phase
-// while this lives. The world must outlive it.
+// Every local stand-in with their delivery queue, and the HTTP client of the Graph stand-in when
+// the Facebook settings name a Graph host, registered with the world's Deliveries phase while
+// this lives. The world must outlive it.
 class LocalSdk {
 public:
     explicit LocalSdk(engine::World& world, LocalSdkSettings settings = {});
@@ -35,6 +39,7 @@ public:
 private:
     engine::World& _world;
     DeliveryQueue _deliveries;  // first in, last out: the stand-ins drop their entries from it
+    std::unique_ptr<net::HttpClient> _graphHttp;  // before the Facebook stand-in, which cancels its requests
     LocalFacebookSdk _facebook;
     LocalAppleSignIn _apple;
     LocalPurchaseClient _store;

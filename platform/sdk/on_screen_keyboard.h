@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace quill::sdk {
 
@@ -17,8 +16,6 @@ struct KeyboardOptions {
 };
 
 enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
-
-std::string_view NameOf(KeyboardStatus status);
 
 // The operating system's on-screen keyboard, polled by the game each frame. The player's edits
 // and the closing of the keyboard show up in the Deliveries phase of frames after Open.
