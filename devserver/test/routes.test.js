@@ -94,9 +94,14 @@ test('the Graph stand-in answers as the Graph does', async () => {
     ['/graph/me?access_token=fb-token-fiona&fields=id,email', 200, { id: '90000001', email: 'fiona@example.test' }],
     ['/graph/me/friends?access_token=fb-token-gus', 200, { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } }],
     ['/graph/me?access_token=forged', 400, { error: { message: 'Invalid OAuth access token.', type: 'OAuthException', code: 190 } }],
+    ['/graph/me?fields=name,friends', 200, { name: 'Gus Seed', friends: { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } } },
+      { authorization: 'Bearer fb-token-gus' }],
+    ['/graph/me/friends', 200, { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } }, { authorization: 'OAuth fb-token-gus' }],
+    ['/graph/me?access_token=fb-token-gus', 400, { error: { message: 'Invalid OAuth access token.', type: 'OAuthException', code: 190 } },
+      { authorization: 'Bearer forged' }],
   ];
-  for (const [target, status, json] of cases) {
-    const reply = await call('GET', target);
+  for (const [target, status, json, headers] of cases) {
+    const reply = await call('GET', target, { headers });
     assert.equal(reply.status, status, target);
     assert.deepEqual(reply.json, json, target);
   }

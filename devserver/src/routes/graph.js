@@ -10,13 +10,26 @@ function oauthError(message) {
   return jsonReply(400, { error: { message, type: 'OAuthException', code: 190 } });
 }
 
-function pickFields(user, fieldList) {
+// The access token of a request: the Authorization header ("Bearer <token>" or "OAuth <token>"),
+// else the access_token query field, as the Graph takes either.
+function accessToken(ex) {
+  const match = /^\s*(?:Bearer|OAuth)\s+(\S+)\s*$/i.exec(ex.headers.authorization ?? '');
+  return match ? match[1] : ex.query.get('access_token');
+}
+
+function friendList(user, state) {
+  const friends = (user.friends ?? []).map((id) => state.facebookUser(id)).filter(Boolean);
+  return { data: friends.map((f) => ({ id: f.id, name: f.name })), summary: { total_count: friends.length } };
+}
+
+function pickFields(user, fieldList, state) {
   const wanted = (fieldList || 'id,name').split(',').map((f) => f.trim()).filter(Boolean);
   const all = {
     id: user.id,
     name: user.name,
     email: user.email,
     picture: { data: { url: user.picture ?? '' } },
+    friends: friendList(user, state),
   };
   const out = {};
   for (const field of wanted) if (field in all) out[field] = all[field];
@@ -25,19 +38,13 @@ function pickFields(user, fieldList) {
 
 module.exports = function graphRoutes(router, state) {
   const withUser = (handler) => (ex) => {
-    const user = state.facebookUserForToken(ex.query.get('access_token'));
+    const user = state.facebookUserForToken(accessToken(ex));
     return user ? handler(user, ex) : oauthError('Invalid OAuth access token.');
   };
 
-  router.add('GET', '/graph/me', withUser((user, ex) => jsonReply(200, pickFields(user, ex.query.get('fields')))));
+  router.add('GET', '/graph/me', withUser((user, ex) => jsonReply(200, pickFields(user, ex.query.get('fields'), state))));
 
-  router.add('GET', '/graph/me/friends', withUser((user) => {
-    const friends = (user.friends ?? []).map((id) => state.facebookUser(id)).filter(Boolean);
-    return jsonReply(200, {
-      data: friends.map((f) => ({ id: f.id, name: f.name })),
-      summary: { total_count: friends.length },
-    });
-  }));
+  router.add('GET', '/graph/me/friends', withUser((user) => jsonReply(200, friendList(user, state))));
 
   router.add('GET', '/graph/:id/picture', (ex) => {
     const user = state.facebookUser(ex.params.id);
