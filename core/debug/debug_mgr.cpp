@@ -1,6 +1,9 @@
 #include "core/debug/debug_mgr.h"
 
+#include "platform/data/date_time.h"
+#include "platform/engine/delegate.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 
 namespace Quillamor::Mgrs {
 namespace {
@@ -56,10 +59,15 @@ void DebugMgr::Fields(quill::engine::FieldVisitor& v) {
     v("cover", cover);
     v("popupDebugLayer", popupDebugLayer);
     v("screenMsgContainer", screenMsgContainer);
+    v("screenMsg", screenMsg);
+    v("screenDebugBtn", screenDebugBtn);
+    v("grid", grid);
 }
 
 void DebugMgr::Awake() {
     Singleton::Awake();
+    if (quill::ui::Button* button = screenDebugBtn.Get())
+        button->onClick += quill::engine::Callback<>::Method(this, &DebugMgr::btnClicked);
     resetMode();
 }
 
@@ -101,6 +109,27 @@ void DebugMgr::LogOnScreen(std::string_view msg) {
     if (msgList.size() > kMaxStoredMessages) msgList.pop_front();
     if (!_isDebug) return;
     Show(screenMsgContainer, true);
+    AddScreenLine(msg);
+}
+
+void DebugMgr::AddScreenLine(std::string_view msg) {
+    quill::ui::Text* line = screenMsg.Get();
+    quill::engine::GameObject* parent = grid.Get();
+    if (line == nullptr || parent == nullptr) return;
+    quill::engine::GameObject* copy = world().Instantiate(*line->gameObject(), parent);
+    copy->transform().localScale = {1, 1, 1};
+    copy->transform().localPosition = {};
+    copy->SetActive(true);
+    auto* text = copy->GetComponent<quill::ui::Text>();
+    // Messages carry raw server replies and player names: never read as markup.
+    text->richText = false;
+    text->text = "[" + quill::data::FormatDate(quill::data::CurrentDate(), "yyyy/MM/dd HH:mm:ss", quill::data::DateZone::Local) +
+                 "] " + std::string(msg);
+    msgObjList.emplace_back(text);
+    if (msgObjList.size() > kMaxLineObjects) {
+        if (quill::ui::Text* oldest = msgObjList.front().Get()) world().Destroy(oldest->gameObject());
+        msgObjList.pop_front();
+    }
 }
 
 void DebugMgr::turnOnAllChecking() { _debugMsgCategories.SetAll(true); }
@@ -112,6 +141,7 @@ void DebugMgr::btnClicked() {
 }
 
 void DebugMgr::resetMode() {
+    if (quill::ui::Button* button = screenDebugBtn.Get()) button->gameObject()->SetActive(_isDebug);
     Show(screenMsgContainer, isScreenDebug && _isDebug);
     Show(cover, !_isDebug);
     Show(popupDebugLayer, _isDebug);

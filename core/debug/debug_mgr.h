@@ -11,6 +11,8 @@
 #include "platform/engine/console.h"
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace Quillamor::Mgrs {
 
@@ -44,14 +46,19 @@ public:
         void Fields(quill::engine::FieldVisitor& v);
     };
 
-    // The on-screen panel keeps at most this many messages; older ones are dropped.
+    // The on-screen panel keeps at most this many messages and line objects; older ones go.
     static constexpr size_t kMaxStoredMessages = 2000;
+    static constexpr size_t kMaxLineObjects = 200;
 
     bool isScreenDebug = true;
     quill::engine::ObjectRef cover;            // shown while the master switch is off
     quill::engine::ObjectRef popupDebugLayer;  // shown while the master switch is on
-    std::deque<std::string> msgList;           // on-screen messages, newest last
+    quill::engine::Ref<quill::ui::Text> screenMsg;       // template of one on-screen line
+    quill::engine::Ref<quill::ui::Button> screenDebugBtn;  // toggles the on-screen panel
+    std::deque<std::string> msgList;                       // on-screen messages, newest last
     quill::engine::ObjectRef screenMsgContainer;
+    quill::engine::ObjectRef grid;                         // parent of the on-screen lines
+    std::deque<quill::engine::Ref<quill::ui::Text>> msgObjList;
 
     void Log(DebugMsgCategory debugCat, std::string_view msg);
     void LogWarning(DebugMsgCategory debugCat, std::string_view msg);
@@ -75,6 +82,7 @@ private:
     // The line for a message when its level switch and category allow it.
     std::optional<std::string> LineFor(bool levelOn, DebugMsgCategory debugCat, std::string_view msg) const;
     void Write(quill::engine::ConsoleLevel level, bool levelOn, DebugMsgCategory debugCat, std::string_view msg);
+    void AddScreenLine(std::string_view msg);
 
     bool _isDebug = true;
     DebugMsgCategoryConfig _debugMsgCategories;

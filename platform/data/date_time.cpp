@@ -1,5 +1,7 @@
 #include "platform/data/date_time.h"
 
+#include <chrono>
+
 #include <ctime>
 
 #include "platform/data/text.h"
@@ -195,6 +197,11 @@ std::string FormatDate(int64_t date, std::string_view pattern, DateZone zone) {
         }
     }
     return out;
+}
+
+int64_t CurrentDate() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace quill::data

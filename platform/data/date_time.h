@@ -23,6 +23,9 @@ std::optional<int64_t> ParseDate(std::string_view text);
 // ParseDate, or kEarliestDate when the text does not parse.
 int64_t ParseServerDate(std::string_view text);
 
+// The device clock now.
+int64_t CurrentDate();
+
 enum class DateZone { Utc, Local };
 
 // Writes a date with a pattern of yyyy, MM, dd, HH, mm, ss and fff (milliseconds); every other

@@ -7,6 +7,8 @@
 #include "platform/engine/console.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
+#include "platform/ui/tap.h"
+#include "platform/ui/ui_components.h"
 
 using namespace quill::engine;
 using Quillamor::Mgrs::DebugMgr;
@@ -16,15 +18,29 @@ using Lines = std::vector<std::pair<ConsoleLevel, std::string>>;
 namespace {
 
 // The debug manager as the scene sets it up: switch fields from the template, and the panel's
-// objects as children it references.
+// objects (a layer with the toggle button, the line container and the line template) as children
+// it references.
 DebugMgr* BuildDebugMgr(World& world, nlohmann::json fields) {
     world.registry().Register<DebugMgr>();
+    quill::ui::RegisterComponents(world.registry());
     fields["cover"] = "Cover";
     fields["popupDebugLayer"] = "PopupDebugLayer";
     fields["screenMsgContainer"] = "Container";
-    nlohmann::json tree = {{"name", "DebugMgr"},
-                           {"components", {{{"type", "DebugMgr"}, {"fields", fields}}}},
-                           {"children", {{{"name", "Cover"}}, {{"name", "PopupDebugLayer"}}, {{"name", "Container"}}}}};
+    fields["grid"] = "Container/Grid";
+    fields["screenMsg"] = "Line@Text";
+    fields["screenDebugBtn"] = "DebugButton@Button";
+    nlohmann::json tree = nlohmann::json::parse(R"({
+      "name": "DebugMgr",
+      "components": [ {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"} ],
+      "children": [
+        {"name": "Cover"}, {"name": "PopupDebugLayer"},
+        {"name": "Container", "components": [ {"type": "RectTransform"} ],
+         "children": [ {"name": "Grid", "components": [ {"type": "RectTransform"}, {"type": "VerticalLayoutGroup"} ]} ]},
+        {"name": "Line", "active": false, "components": [ {"type": "RectTransform"}, {"type": "Text"} ]},
+        {"name": "DebugButton", "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [100, 40]}}, {"type": "Image"}, {"type": "Button"} ]}
+      ]})");
+    tree["components"].insert(tree["components"].begin(), nlohmann::json{{"type", "DebugMgr"}, {"fields", fields}});
     return world.Instantiate(Template("DebugMgr", tree))->GetComponent<DebugMgr>();
 }
 
@@ -153,4 +169,57 @@ TEST(DebugMgr, StoredScreenMessagesAreBounded) {
     EXPECT_EQ(debug->msgList.front(), "UI : 5");
     EXPECT_EQ(debug->msgList.back(), "UI : " + std::to_string(total - 1));
     EXPECT_EQ(log.Lines().size(), total);  // the console keeps every line
+}
+
+TEST(DebugMgr, InfoLinesBecomeTimeStampedPlainTextLinesUnderTheGrid) {
+    World world;
+    DebugMgr* debug = BuildDebugMgr(world, {});
+    ConsoleCapture log;
+    debug->Log(DebugMsgCategory::ServerAPI, "reply <b>bold</b>");
+    debug->LogWarning(DebugMsgCategory::ServerAPI, "never on screen");
+    ASSERT_EQ(debug->msgObjList.size(), 1u);
+    quill::ui::Text* line = debug->msgObjList.front().Get();
+    EXPECT_EQ(line->gameObject()->parent(), debug->grid.Get());
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    EXPECT_FALSE(line->richText);
+    // "[yyyy/MM/dd HH:mm:ss] " then the line as the console has it.
+    const std::string& text = line->text;
+    ASSERT_EQ(text.size(), 22 + std::string("ServerAPI : reply <b>bold</b>").size());
+    EXPECT_EQ(text.front(), '[');
+    EXPECT_EQ(text.substr(20), "] ServerAPI : reply <b>bold</b>");
+    EXPECT_FALSE(debug->screenMsg->gameObject()->activeSelf());  // the template stays hidden
+}
+
+TEST(DebugMgr, LineObjectsAreBoundedAndNoneAreMadeWithTheMasterSwitchOff) {
+    World world;
+    DebugMgr* debug = BuildDebugMgr(world, {});
+    ConsoleCapture log;
+    quill::ui::Text* first = nullptr;
+    for (size_t i = 0; i < DebugMgr::kMaxLineObjects + 3; ++i) {
+        debug->Log(DebugMsgCategory::UI, std::to_string(i));
+        if (i == 0) first = debug->msgObjList.front().Get();
+    }
+    Ref<quill::ui::Text> firstRef = first;
+    world.Step(0.1f);
+    EXPECT_EQ(debug->msgObjList.size(), DebugMgr::kMaxLineObjects);
+    EXPECT_EQ(debug->grid->children().size(), DebugMgr::kMaxLineObjects);
+    EXPECT_FALSE(firstRef);
+
+    World quiet;
+    DebugMgr* off = BuildDebugMgr(quiet, {{"_isDebug", false}});
+    off->LogOnScreen("kept");
+    EXPECT_TRUE(off->msgObjList.empty());
+    EXPECT_EQ(off->msgList.back(), "kept");
+    EXPECT_FALSE(off->screenDebugBtn->gameObject()->activeSelf());
+}
+
+TEST(DebugMgr, TappingTheDebugButtonTogglesThePanel) {
+    World world;
+    DebugMgr* debug = BuildDebugMgr(world, {});
+    world.Step(0.1f);
+    ASSERT_TRUE(quill::ui::Tap(*debug->screenDebugBtn.Get()));
+    EXPECT_FALSE(debug->isScreenDebug);
+    EXPECT_FALSE(debug->screenMsgContainer->activeSelf());
+    ASSERT_TRUE(quill::ui::Tap(*debug->screenDebugBtn.Get()));
+    EXPECT_TRUE(debug->screenMsgContainer->activeSelf());
 }
