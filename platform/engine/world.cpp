@@ -14,6 +14,8 @@ World::World() : _previous(g_current) { g_current = this; }
 
 World::~World() {
     DestroyAll();
+    _systems.clear();
+    _ownedSystems.clear();
     g_current = _previous;
 }
 

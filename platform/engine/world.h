@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/asset.h"
@@ -65,6 +67,10 @@ public:
     void SetTimeScale(float scale) { _clock.timeScale = scale < 0 ? 0 : scale; }
     void AddSystem(FramePhase phase, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // A frame system the world owns: made on first use, registered for `T::kPhase`, kept until
+    // every object is gone (so OnDestroy hooks can still reach it). `T` is built from the world.
+    template <class T>
+    T& System();
 
     // --- services
     Random& random() { return _random; }
@@ -143,10 +149,22 @@ private:
     std::vector<ComponentRef> _destroyComponents;
     std::vector<Timer> _timers;
     std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
+    std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> _ownedSystems;
 
     World* _previous = nullptr;
     int _buildDepth = 0;  // inside a template build: hooks wait until the tree is whole
 };
+
+template <class T>
+T& World::System() {
+    for (auto& [type, system] : _ownedSystems)
+        if (type == typeid(T)) return static_cast<T&>(*system);
+    auto owned = std::make_unique<T>(*this);
+    T& system = *owned;
+    _ownedSystems.emplace_back(typeid(T), std::move(owned));
+    AddSystem(T::kPhase, &system);
+    return system;
+}
 
 template <class T>
 T* World::FindObjectOfType() const {
