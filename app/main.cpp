@@ -1,17 +1,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
 namespace {
 
+// The value after `flag` on the command line, or empty.
+std::string FlagValue(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == flag) return argv[i + 1];
+    return {};
+}
+
 // Frames to run headless before printing the screen; `--frames N` changes it.
 int FramesToRun(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--frames") return std::atoi(argv[i + 1]);
-    return 60;
+    const std::string frames = FlagValue(argc, argv, "--frames");
+    return frames.empty() ? 60 : std::atoi(frames.c_str());
 }
 
 }  // namespace
@@ -21,6 +28,10 @@ int main(int argc, char** argv) {
     World world;
     world.CreateObject("Main");
     Console::Info("Quillamor client starting");
+    // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
+    const std::string serverUrl = FlagValue(argc, argv, "--server-url");
+    const std::string caFile = FlagValue(argc, argv, "--ca-file");
+    if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", world.Dump().c_str());

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and runs it headless, printing what the player sees.
+# Builds the game and runs it headless against the stand-in server, printing what the player sees.
+# The server starts on a free loopback port (certificates made when missing) and stops when the
+# game ends. Arguments go to the game.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -7,4 +9,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quillamor
-exec "$build/app/quillamor" "$@"
+
+source "$here/scripts/devserver.sh"
+start_devserver "$build/devserver"
+echo "stand-in server at $DEVSERVER_URL, log in $build/devserver/server.log" >&2
+
+"$build/app/quillamor" --server-url "$DEVSERVER_URL" --ca-file "$DEVSERVER_CA" "$@"

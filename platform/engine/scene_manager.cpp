@@ -56,6 +56,10 @@ void SceneManager::Step() {
                 continue;
             }
             GameObject* root = _world.Instantiate(*description);
+            if (root == nullptr) {
+                Complete(op, false);
+                continue;
+            }
             root->SetName(op.scene);
             _loaded.push_back({op.scene, root});
             Complete(op, true);

@@ -1,6 +1,9 @@
 #include "platform/engine/template.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
@@ -14,8 +17,35 @@ json ToJson(Vec2 v) { return json::array({v.x, v.y}); }
 json ToJson(Vec3 v) { return json::array({v.x, v.y, v.z}); }
 json ToJson(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
 
+// Typed member reads that never throw: a member of another type reads as the fallback.
+std::string TextMember(const json& node, const char* key, std::string fallback) {
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+bool BoolMember(const json& node, const char* key, bool fallback) {
+    auto it = node.find(key);
+    return it != node.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+// A JSON number that fits T exactly enough to store (integers in range, reals within float range).
+template <class T>
+bool Fits(const json& j) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return j.is_boolean();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        if (!j.is_number_integer()) return false;
+        auto v = j.get<int64_t>();
+        return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) && v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return j.is_number() && std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
+    } else {
+        return j.is_string();
+    }
+}
+
 float Number(const json& a, size_t i, float fallback) {
-    return a.is_array() && i < a.size() && a[i].is_number() ? a[i].get<float>() : fallback;
+    return a.is_array() && i < a.size() && Fits<float>(a[i]) ? a[i].get<float>() : fallback;
 }
 void FromJson(const json& j, Vec2& v) { v = {Number(j, 0, v.x), Number(j, 1, v.y)}; }
 void FromJson(const json& j, Vec3& v) { v = {Number(j, 0, v.x), Number(j, 1, v.y), Number(j, 2, v.z)}; }
@@ -116,12 +146,12 @@ public:
     JsonReader(World& world, GameObject& root, const json& in, const BuildOptions& options)
         : _world(world), _root(root), _in(in), _options(options) {}
 
-    void Visit(std::string_view n, bool& v) override { Read<bool>(n, v, &json::is_boolean); }
-    void Visit(std::string_view n, int32_t& v) override { Read<int32_t>(n, v, &json::is_number); }
-    void Visit(std::string_view n, int64_t& v) override { Read<int64_t>(n, v, &json::is_number); }
-    void Visit(std::string_view n, float& v) override { Read<float>(n, v, &json::is_number); }
-    void Visit(std::string_view n, double& v) override { Read<double>(n, v, &json::is_number); }
-    void Visit(std::string_view n, std::string& v) override { Read<std::string>(n, v, &json::is_string); }
+    void Visit(std::string_view n, bool& v) override { Read(n, v); }
+    void Visit(std::string_view n, int32_t& v) override { Read(n, v); }
+    void Visit(std::string_view n, int64_t& v) override { Read(n, v); }
+    void Visit(std::string_view n, float& v) override { Read(n, v); }
+    void Visit(std::string_view n, double& v) override { Read(n, v); }
+    void Visit(std::string_view n, std::string& v) override { Read(n, v); }
     void Visit(std::string_view n, Vec2& v) override { if (const json* j = Member(n)) FromJson(*j, v); }
     void Visit(std::string_view n, Vec3& v) override { if (const json* j = Member(n)) FromJson(*j, v); }
     void Visit(std::string_view n, Color& v) override { if (const json* j = Member(n)) FromJson(*j, v); }
@@ -176,22 +206,22 @@ private:
         return it == _in.end() ? nullptr : &*it;
     }
     template <class T>
-    void Read(std::string_view name, T& value, bool (json::*fits)() const noexcept) {
+    void Read(std::string_view name, T& value) {
         const json* j = Member(name);
-        if (j != nullptr && ((*j).*fits)()) value = j->get<T>();
+        if (j != nullptr && Fits<T>(*j)) value = j->get<T>();
     }
     GameObject* ResolveObject(const json& j) {
         if (j.is_string()) {
             std::string path = j.get<std::string>();
             return ResolvePath(_root, path.substr(0, path.find('@')));
         }
-        if (j.is_object() && j.contains("keep") && !j.value("component", false)) {
+        if (j.is_object() && j.contains("keep") && !BoolMember(j, "component", false)) {
             return _world.ObjectAt(KeptId(j));
         }
         return nullptr;
     }
     Component* ResolveComponent(const json& j, bool (*accepts)(Component*)) {
-        if (j.is_object() && j.contains("keep") && j.value("component", false)) {
+        if (j.is_object() && j.contains("keep") && BoolMember(j, "component", false)) {
             Component* c = _world.ComponentAt(KeptId(j));
             return c != nullptr && accepts(c) ? c : nullptr;
         }
@@ -206,7 +236,7 @@ private:
     }
     static SlotId KeptId(const json& j) {
         const json& k = j["keep"];
-        if (!k.is_array() || k.size() != 2) return {};
+        if (!k.is_array() || k.size() != 2 || !Fits<uint32_t>(k[0]) || !Fits<uint32_t>(k[1])) return {};
         return {k[0].get<uint32_t>(), k[1].get<uint32_t>()};
     }
 
@@ -236,10 +266,13 @@ namespace {
 
 GameObject* BuildNode(World& world, const json& node, GameObject* parent, const BuildOptions& options,
                       std::vector<PendingFields>& pending) {
-    std::string name = node.is_object() ? node.value("name", std::string("GameObject")) : "GameObject";
+    if (!node.is_object()) {
+        Console::Error("A template node is not an object; it is left out");
+        return nullptr;
+    }
+    std::string name = TextMember(node, "name", "GameObject");
     GameObject* object = world.CreateObject(name);
-    if (!node.is_object()) return object;
-    object->SetActive(node.value("active", true));
+    object->SetActive(BoolMember(node, "active", true));
     if (auto t = node.find("transform"); t != node.end() && t->is_object()) {
         Transform& tr = object->transform();
         if (t->contains("position")) FromJson((*t)["position"], tr.localPosition);
@@ -249,7 +282,7 @@ GameObject* BuildNode(World& world, const json& node, GameObject* parent, const 
     if (parent != nullptr) object->SetParent(parent);
     if (auto cs = node.find("components"); cs != node.end() && cs->is_array()) {
         for (const json& c : *cs) {
-            std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+            std::string type = c.is_object() ? TextMember(c, "type", "") : std::string();
             bool allowed = options.fromBundle ? world.registry().AllowedInBundles(type) : world.registry().Has(type);
             if (!allowed) {
                 Console::Error("The component type '" + type + "' of '" + name + "' is " +
@@ -258,7 +291,7 @@ GameObject* BuildNode(World& world, const json& node, GameObject* parent, const 
             }
             Component* component = object->AddComponent(world.registry().Create(type));
             auto f = c.find("fields");
-            if (f != c.end()) pending.push_back({component, &*f});
+            if (f != c.end() && f->is_object()) pending.push_back({component, &*f});
         }
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
@@ -273,6 +306,10 @@ GameObject* TemplateBuilder::Build(World& world, const json& tree, GameObject* p
     // Hooks wait until the whole tree and its references stand.
     ++world._buildDepth;
     GameObject* root = BuildNode(world, tree, nullptr, options, pending);
+    if (root == nullptr) {
+        --world._buildDepth;
+        return nullptr;
+    }
     for (const PendingFields& p : pending) {
         JsonReader reader(world, *root, *p.fields, options);
         p.component->Fields(reader);

@@ -47,6 +47,7 @@ struct BuildOptions {
 // Builds live objects from templates and copies live trees; used by World::Instantiate.
 class TemplateBuilder {
 public:
+    // nullptr (with a log line) when the root is not an object.
     static GameObject* Build(World& world, const nlohmann::json& tree, GameObject* parent, const BuildOptions& options);
     // The description of a live tree, with references into the tree as index paths and references
     // out of it kept as they are.

@@ -165,6 +165,22 @@ TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
     EXPECT_EQ(w->tint, (Color{0.5f, 1, 1, 1}));
     EXPECT_TRUE(log.Contains("'missing'"));
 
+    // Members of the wrong JSON type read as their defaults instead of throwing.
+    auto illTyped = Template::Parse("ill", R"({"name":5,"active":"yes","components":[{"type":3},
+        {"type":"Widget","fields":{"count":1e20,"speed":1e300,"target":{"keep":["a",1]},"label":7}}],
+        "children":[7,{"name":"ok","components":"none"}]})", nullptr);
+    GameObject* ill = world.Instantiate(*illTyped);
+    EXPECT_EQ(ill->name(), "GameObject");
+    EXPECT_TRUE(ill->activeSelf());
+    auto* iw = ill->GetComponent<Widget>();
+    ASSERT_NE(iw, nullptr);
+    EXPECT_EQ(iw->count, 0);
+    EXPECT_EQ(iw->speed, 0);
+    EXPECT_FALSE(iw->target);
+    EXPECT_EQ(iw->label, "");
+    EXPECT_EQ(ill->children().size(), 1u);  // the node that is not an object is left out
+    EXPECT_EQ(TemplateBuilder::Build(world, nlohmann::json::array(), nullptr, {}), nullptr);
+
     std::string error;
     EXPECT_EQ(Template::Parse("bad", "[1,2", &error), nullptr);
     EXPECT_FALSE(error.empty());

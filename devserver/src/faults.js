@@ -1,0 +1,76 @@
+'use strict';
+// Fault orders per route: the next matching requests get the fault instead of (or on top of)
+// their normal reply. An order matches by method ("*" for any) and exact path, and lasts for
+// `times` requests (0: until cleared).
+
+const { jsonReply } = require('./envelope');
+
+const kinds = new Set(['drop', 'delay', 'empty', 'fail', 'bool_success', 'status_500']);
+
+function validate(order) {
+  if (!order || typeof order !== 'object') return 'a fault order is a JSON object';
+  if (!kinds.has(order.kind)) return `kind must be one of ${[...kinds].join(', ')}`;
+  if (typeof order.path !== 'string' || !order.path.startsWith('/')) return 'path must start with "/"';
+  if (order.times !== undefined && !(Number.isInteger(order.times) && order.times >= 0)) {
+    return 'times must be a whole number, 0 for until cleared';
+  }
+  if (order.kind === 'delay' && !(Number.isInteger(order.delayMs) && order.delayMs >= 0)) {
+    return 'a delay needs delayMs';
+  }
+  return null;
+}
+
+function replyObject(reply) {
+  try {
+    const object = JSON.parse(reply.body);
+    return object !== null && typeof object === 'object' && !Array.isArray(object) ? object : {};
+  } catch {
+    return {};
+  }
+}
+
+// The reply as the fault makes it; drop and delay act on the connection, not on the reply.
+function transform(order, reply) {
+  switch (order.kind) {
+    case 'empty':
+      return { status: 200, headers: {}, body: '' };
+    case 'fail':
+      return jsonReply(200, { success: 'false', code: String(order.code ?? ''), message: String(order.message ?? '') });
+    case 'bool_success':
+      return jsonReply(reply.status, { ...replyObject(reply), success: true });
+    case 'status_500':
+      return jsonReply(500, { ...replyObject(reply), success: 'true' });
+    default:
+      return reply;
+  }
+}
+
+class Faults {
+  constructor() {
+    this.orders = [];
+  }
+
+  // Returns an error text for a malformed order.
+  add(order) {
+    const error = validate(order);
+    if (error) return error;
+    this.orders.push({ method: '*', times: 1, ...order, used: 0 });
+    return null;
+  }
+
+  // The order that applies to this request, counting it as used.
+  take(method, path) {
+    const index = this.orders.findIndex((o) => o.path === path && (o.method === '*' || o.method === method));
+    if (index < 0) return null;
+    const order = this.orders[index];
+    order.used += 1;
+    if (order.times !== 0 && order.used >= order.times) this.orders.splice(index, 1);
+    return order;
+  }
+
+  clear() {
+    this.orders = [];
+  }
+}
+
+module.exports = { Faults, transform };

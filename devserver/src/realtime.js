@@ -1,0 +1,196 @@
+'use strict';
+// The socket.io side of the stand-in server: the game's join messages ("GetLobbyData",
+// "GetGameData") answered with live data, every emit a client sends recorded, and control
+// operations that let tests push events, cut sessions and send raw frames.
+//
+// Control operations, under /_control/realtime/:
+//   GET clients                 ids of the sessions open now
+//   POST emit                   {"event","payload"} or {"events":[...]}, "count" times over, to every session
+//   POST raw                    {"frames":[text or {"binary": base64}]} written as websocket frames
+//   POST disconnect             the server ends every session ("41")
+//   POST heartbeat              {"pingInterval","pingTimeout"} for sessions opened from now on
+//   POST silence                the open sessions stop pinging
+//   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
+//   DELETE records              forgets both
+
+const { asText, jsonReply } = require('./envelope');
+const { parseJson } = require('./exchange');
+
+const controlArea = 'realtime/';
+const recordLimit = 10000;
+const maxEmitCount = 1000000;
+const dayMs = 24 * 3600 * 1000;
+
+// Server date-time texts as the REST replies carry them.
+function dateText(ms) {
+  return new Date(ms).toISOString().replace('T', ' ').slice(0, 19);
+}
+
+function findRoom(state, roomId) {
+  for (const casino of state.casinos) {
+    const room = (casino.rooms ?? []).find((r) => r.roomId === roomId);
+    if (room) return { casino, room };
+  }
+  return null;
+}
+
+function megaJackpot(state) {
+  const amounts = state.casinos.flatMap((c) => (c.rooms ?? []).map((r) => BigInt(r.jackpot ?? '0')));
+  const total = amounts.reduce((a, b) => a + b, 0n);
+  return { megaJackpotAmt: total, megaJackpotDivide: [total / 2n, total / 3n, total / 6n] };
+}
+
+function themeJackpots(state) {
+  return state.casinos.map((casino) => ({
+    casino: casino.casinoId,
+    themeJackpot: (casino.rooms ?? []).map((r) => r.jackpot ?? '0')[0] ?? '0',
+  }));
+}
+
+function gameData(state, found, roomId, playerId, now) {
+  const jackpot = BigInt(found.room.jackpot ?? '0');
+  const player = state.players.get(playerId);
+  const rankList = player
+    ? [{ fbId: player.fbId, rank: 1, profileImg: player.playerImg, self: true, playerId, winAmount: 0, nickName: player.nickname }]
+    : [];
+  return asText({
+    roomId,
+    sysdate: dateText(now),
+    roomJackpotDetail: {
+      themeJackpot1: jackpot,
+      themeJackpot2: jackpot / 10n,
+      themeJackpot3: jackpot / 100n,
+      endDateJackpot: dateText(now + dayMs),
+    },
+    roomTourDetail: {
+      roomTour: { rankList, totalPlayer: rankList.length },
+      startDateTour: dateText(now - dayMs),
+      endDateTour: dateText(now + dayMs),
+      rewardEndDateTour: dateText(now + 2 * dayMs),
+      totalTourJackpot: jackpot / 5n,
+    },
+  });
+}
+
+class Realtime {
+  constructor(io, ctx) {
+    this.io = io;
+    this.ctx = ctx;
+    this.emits = [];
+    this.connections = [];
+    this.nextSeq = 1;
+    io.on('connection', (socket) => this.onConnection(socket));
+  }
+
+  record(list, entry) {
+    list.push({ seq: this.nextSeq++, ...entry });
+    if (list.length > recordLimit) list.splice(0, list.length - recordLimit);
+  }
+
+  onConnection(socket) {
+    this.record(this.connections, { sid: socket.id, query: { ...socket.handshake.query } });
+    this.ctx.log(`socket.io: connected ${socket.id}`);
+    socket.onAny((event, payload) => {
+      this.record(this.emits, { sid: socket.id, event, payload: payload ?? null });
+      this.ctx.log(`socket.io: ${socket.id} emitted ${event}`);
+      this.answer(socket, event, payload ?? {});
+    });
+    socket.on('disconnect', (reason) => this.ctx.log(`socket.io: ${socket.id} disconnected (${reason})`));
+  }
+
+  answer(socket, event, payload) {
+    const { state } = this.ctx;
+    if (event === 'GetLobbyData') {
+      socket.emit('GetMegaJackpot', asText({ megaJackpot: megaJackpot(state) }));
+      socket.emit('GetThemeJackpot', asText({ themeJackpotList: themeJackpots(state) }));
+    } else if (event === 'GetGameData') {
+      const roomId = String(payload.roomId ?? '');
+      const found = findRoom(state, roomId);
+      if (!found) return this.ctx.log(`socket.io: GetGameData for unknown room ${roomId}`);
+      socket.emit('GetGameData', gameData(state, found, roomId, String(payload.playerId ?? ''), Date.now()));
+    }
+  }
+
+  // Sessions that have joined, in the order they did.
+  sockets() {
+    return [...this.io.sockets.sockets.values()];
+  }
+
+  // Operations under /_control/realtime/; null when the name is none of them.
+  control(method, operation, body) {
+    const route = `${method} ${operation}`;
+    switch (route) {
+      case 'GET clients':
+        return jsonReply(200, { clients: this.sockets().map((s) => s.id) });
+      case 'POST emit': {
+        // {"event", "payload"} or {"events": [{"event", "payload"}...]}, sent "count" times over
+        const events = Array.isArray(body?.events) ? body.events : [body ?? {}];
+        if (!events.every((e) => typeof e?.event === 'string')) return jsonReply(400, { error: 'every event needs a name' });
+        const count = Number.isInteger(body.count) && body.count > 0 ? Math.min(body.count, maxEmitCount) : 1;
+        const started = process.hrtime.bigint();
+        for (let i = 0; i < count; i++) for (const e of events) this.io.emit(e.event, e.payload ?? null);
+        const ms = Number(process.hrtime.bigint() - started) / 1e6;
+        return jsonReply(200, { clients: this.sockets().length, count, ms });
+      }
+      case 'POST raw': {
+        // {"frames": [text, or {"binary": base64}]}, written as websocket frames as they are
+        if (!Array.isArray(body?.frames)) return jsonReply(400, { error: 'raw needs {"frames": [...]}' });
+        for (const socket of this.sockets()) {
+          for (const frame of body.frames) {
+            const binary = typeof frame?.binary === 'string';
+            socket.conn.transport.socket.send(binary ? Buffer.from(frame.binary, 'base64') : String(frame), { binary });
+          }
+        }
+        return jsonReply(200, { clients: this.sockets().length });
+      }
+      case 'POST heartbeat': {
+        // The ping timing offered to sessions opened from now on.
+        const { pingInterval, pingTimeout } = body ?? {};
+        if (!(pingInterval > 0 && pingTimeout > 0)) return jsonReply(400, { error: 'heartbeat needs pingInterval and pingTimeout' });
+        Object.assign(this.io.engine.opts, { pingInterval, pingTimeout });
+        return jsonReply(200, { ok: true });
+      }
+      case 'POST silence': {
+        // The open sessions stop pinging and stop expecting pongs, as a server that hung would.
+        // This reaches into engine.io's session object, which has no public switch for it.
+        const clients = this.sockets();
+        for (const { conn } of clients) {
+          const sendPacket = conn.sendPacket.bind(conn);
+          conn.sendPacket = (type, ...rest) => (type === 'ping' ? undefined : sendPacket(type, ...rest));
+          conn.resetPingTimeout = () => {};
+          clearTimeout(conn.pingTimeoutTimer);
+        }
+        return jsonReply(200, { clients: clients.length });
+      }
+      case 'POST disconnect': {
+        const clients = this.sockets();
+        for (const socket of clients) socket.disconnect(true);
+        return jsonReply(200, { clients: clients.length });
+      }
+      case 'GET emits':
+        return jsonReply(200, { emits: this.emits });
+      case 'GET connections':
+        return jsonReply(200, { connections: this.connections });
+      case 'DELETE records':
+        this.emits = [];
+        this.connections = [];
+        return jsonReply(200, { ok: true });
+      default:
+        return null;
+    }
+  }
+}
+
+// Attaches the game's realtime events to the socket.io server and offers the control
+// operations through ctx.realtimeControl(method, path after "/_control/", raw body).
+function attachRealtime(io, ctx) {
+  const realtime = new Realtime(io, ctx);
+  ctx.realtimeControl = (method, operation, rawBody) => {
+    if (!operation.startsWith(controlArea)) return null;
+    return realtime.control(method, operation.slice(controlArea.length), rawBody ? parseJson(rawBody) : null);
+  };
+  return realtime;
+}
+
+module.exports = attachRealtime;
+module.exports.attachRealtime = attachRealtime;

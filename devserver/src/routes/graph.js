@@ -1,0 +1,58 @@
+'use strict';
+// A stand-in for the Facebook Graph API: the user behind an access token, their friends, a
+// user's picture (a redirect to the image, as the Graph answers), and the token check a game
+// server makes. Replies and errors have the Graph's own shape, not the game
+// server's envelope.
+
+const { jsonReply } = require('../envelope');
+
+function oauthError(message) {
+  return jsonReply(400, { error: { message, type: 'OAuthException', code: 190 } });
+}
+
+function pickFields(user, fieldList) {
+  const wanted = (fieldList || 'id,name').split(',').map((f) => f.trim()).filter(Boolean);
+  const all = {
+    id: user.id,
+    name: user.name,
+    email: user.email,
+    picture: { data: { url: user.picture ?? '' } },
+  };
+  const out = {};
+  for (const field of wanted) if (field in all) out[field] = all[field];
+  return out;
+}
+
+module.exports = function graphRoutes(router, state) {
+  const withUser = (handler) => (ex) => {
+    const user = state.facebookUserForToken(ex.query.get('access_token'));
+    return user ? handler(user, ex) : oauthError('Invalid OAuth access token.');
+  };
+
+  router.add('GET', '/graph/me', withUser((user, ex) => jsonReply(200, pickFields(user, ex.query.get('fields')))));
+
+  router.add('GET', '/graph/me/friends', withUser((user) => {
+    const friends = (user.friends ?? []).map((id) => state.facebookUser(id)).filter(Boolean);
+    return jsonReply(200, {
+      data: friends.map((f) => ({ id: f.id, name: f.name })),
+      summary: { total_count: friends.length },
+    });
+  }));
+
+  router.add('GET', '/graph/:id/picture', (ex) => {
+    const user = state.facebookUser(ex.params.id);
+    if (!user?.picture) return jsonReply(404, { error: { message: 'Unsupported get request.', type: 'GraphMethodException', code: 100 } });
+    return { status: 302, headers: { location: user.picture }, body: '' };
+  });
+
+  router.add('GET', '/graph/debug_token', (ex) => {
+    if (!ex.query.get('access_token')) return oauthError('An access token is required to request this resource.');
+    const user = state.facebookUserForToken(ex.query.get('input_token'));
+    if (!user) {
+      return jsonReply(200, { data: { is_valid: false, error: { code: 190, message: 'Invalid OAuth access token.' } } });
+    }
+    return jsonReply(200, {
+      data: { app_id: state.facebookAppId, type: 'USER', is_valid: true, user_id: user.id, scopes: ['public_profile', 'email'] },
+    });
+  });
+};

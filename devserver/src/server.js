@@ -1,0 +1,83 @@
+'use strict';
+// Puts the stand-in server together: one HTTPS server carrying the REST router, the JSON host,
+// the Graph stand-in, the control endpoint and the socket.io endpoint.
+
+const fs = require('node:fs');
+const https = require('node:https');
+const path = require('node:path');
+const { Server: SocketIoServer } = require('socket.io');
+
+const { fail, codes } = require('./envelope');
+const { makeExchange, readBody } = require('./exchange');
+const { Router } = require('./router');
+const { Recorder } = require('./recorder');
+const { Faults, transform } = require('./faults');
+const control = require('./control');
+const { State } = require('./state');
+const jsonHostRoutes = require('./json_host');
+const attachRealtime = require('./realtime');
+
+const restBase = '/tomcat';
+const jsonBase = '/json';
+const routeAreas = ['auth', 'casino', 'graph'];
+
+function send(res, reply) {
+  const body = reply.body ?? '';
+  res.writeHead(reply.status, { ...reply.headers, 'content-length': Buffer.byteLength(body) });
+  res.end(body);
+}
+
+async function routeReply(router, exchange, log) {
+  try {
+    return await router.handle(exchange);
+  } catch (error) {
+    log(`route failed: ${exchange.method} ${exchange.path}: ${error.stack ?? error}`);
+    return fail(codes.serverError, 'server error', 500);
+  }
+}
+
+function makeRequestHandler(ctx) {
+  return async (req, res) => {
+    const exchange = makeExchange(req, await readBody(req));
+    if (exchange.path.startsWith(control.prefix)) {
+      send(res, control.handleControl(exchange, req.socket.remoteAddress, ctx));
+      return;
+    }
+    ctx.recorder.record(exchange);
+    const order = ctx.faults.take(exchange.method, exchange.path);
+    if (order?.kind === 'drop') {
+      req.socket.destroy();
+      return;
+    }
+    if (order?.kind === 'delay') await new Promise((resolve) => setTimeout(resolve, order.delayMs));
+    let reply = await routeReply(ctx.router, exchange, ctx.log);
+    if (order) reply = transform(order, reply);
+    // Query strings can carry identity tokens, so the log names the path only.
+    ctx.log(`${exchange.method} ${exchange.path} -> ${reply.status}${order ? ` (fault ${order.kind})` : ''}`);
+    if (!res.destroyed) send(res, reply);
+  };
+}
+
+function createServer(options) {
+  const log = options.quiet ? () => {} : (line) => console.log(line);
+  const state = new State(options.seedDir);
+  const router = new Router(restBase);
+  for (const area of routeAreas) require(`./routes/${area}`)(router, state);
+  jsonHostRoutes(router, options.jsonDirs, jsonBase);
+
+  const ctx = { state, router, recorder: new Recorder(), faults: new Faults(), log };
+  const server = https.createServer(
+    {
+      key: fs.readFileSync(path.join(options.certDir, 'server-key.pem')),
+      cert: fs.readFileSync(path.join(options.certDir, 'server.pem')),
+    },
+    makeRequestHandler(ctx),
+  );
+  // Keep-alive connections stay open between a client's requests (the game reuses them).
+  server.keepAliveTimeout = 60000;
+  const io = new SocketIoServer(server, { serveClient: false });
+  attachRealtime(io, ctx);
+  return { server, io, ctx };
+}
+
+module.exports = { createServer, restBase, jsonBase };

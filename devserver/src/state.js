@@ -1,0 +1,104 @@
+'use strict';
+// What the stand-in server knows: players, casinos and Facebook users from the seed files, and
+// the sessions it has issued. Everything lives in memory; a restart begins again from the seeds.
+// Amounts stay texts (they can have 19 digits and more).
+
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
+
+function readSeed(seedDir, name, fallback) {
+  const file = path.join(seedDir, name);
+  return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : fallback;
+}
+
+function hashPassword(password, salt = crypto.randomBytes(16)) {
+  return { salt, hash: crypto.scryptSync(String(password), salt, 32, { N: 1024 }) };
+}
+
+function passwordMatches(stored, password) {
+  const { hash } = hashPassword(password, stored.salt);
+  return crypto.timingSafeEqual(hash, stored.hash);
+}
+
+function newToken() {
+  return crypto.randomBytes(24).toString('base64url');
+}
+
+class State {
+  constructor(seedDir) {
+    this.players = new Map();
+    this.deviceLogins = new Map();
+    this.facebookLogins = new Map();
+    this.sessions = new Map();
+    this.nextPlayerId = 1;
+    this.casinos = readSeed(seedDir, 'casinos.json', []);
+    const facebook = readSeed(seedDir, 'facebook.json', { appId: '', users: [] });
+    this.facebookAppId = facebook.appId;
+    this.facebookUsers = facebook.users;
+    for (const seed of readSeed(seedDir, 'players.json', [])) this.addPlayer(seed);
+  }
+
+  addPlayer(seed) {
+    const { username, password, fbId, ...profile } = seed;
+    const playerId = profile.playerId ?? String(this.nextPlayerId);
+    this.nextPlayerId = Math.max(this.nextPlayerId, Number(playerId) + 1 || this.nextPlayerId + 1);
+    const player = { ...profile, playerId, fbId: fbId ?? '' };
+    this.players.set(playerId, player);
+    if (username) this.deviceLogins.set(username, { playerId, password: hashPassword(password) });
+    if (fbId) this.facebookLogins.set(fbId, playerId);
+    return player;
+  }
+
+  // A new player starts with the profile of a fresh account.
+  registerDevice(username, password, nickname, playerImg) {
+    if (this.deviceLogins.has(username)) return null;
+    return this.addPlayer({ username, password, nickname, playerImg, chips: '0' });
+  }
+
+  loginDevice(username, password) {
+    const login = this.deviceLogins.get(username);
+    return login && passwordMatches(login.password, password) ? this.players.get(login.playerId) : null;
+  }
+
+  registerFacebook(fbUser) {
+    if (this.facebookLogins.has(fbUser.id)) return null;
+    return this.addPlayer({ nickname: fbUser.name, playerImg: '', fbId: fbUser.id, chips: '0' });
+  }
+
+  loginFacebook(fbUser) {
+    const playerId = this.facebookLogins.get(fbUser.id);
+    return playerId ? this.players.get(playerId) : null;
+  }
+
+  facebookUserForToken(token) {
+    return token ? this.facebookUsers.find((u) => u.accessToken === token) ?? null : null;
+  }
+
+  facebookUser(id) {
+    return this.facebookUsers.find((u) => u.id === id) ?? null;
+  }
+
+  // The login reply's token members, in the order the game's record declares them.
+  openSession(player) {
+    const session = {
+      refresh_token_type: 'Bearer',
+      access_token_type: 'Bearer',
+      refresh_token: newToken(),
+      access_token: newToken(),
+    };
+    this.sessions.set(session.access_token, player.playerId);
+    return session;
+  }
+
+  // The player of an Authorization value "<token type> <access token>"; leading blanks and an
+  // empty token type are accepted (the game sends " <token>" before it knows the type).
+  playerForAuthorization(value) {
+    const parts = String(value ?? '').trim().split(/\s+/);
+    const token = parts.length === 2 ? parts[1] : parts.length === 1 ? parts[0] : '';
+    const playerId = token ? this.sessions.get(token) : undefined;
+    return playerId ? this.players.get(playerId) : null;
+  }
+}
+
+module.exports = { State };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quill::net {
+
+// Removes credentials from text before it is logged. Secrets are registered by value (a token
+// once it is known) or by field name (every value of a query or form field, or of a JSON member,
+// of that name); each is replaced by kMask in its plain, percent-encoded, form-encoded and
+// JSON-escaped forms.
+class LogRedactor {
+public:
+    static constexpr std::string_view kMask = "<redacted>";
+
+    void AddSecret(std::string_view value);
+    void AddSecretField(std::string_view name);
+    std::string Redact(std::string_view text) const;
+
+private:
+    void MaskFieldValues(std::string& text, const std::string& name) const;
+
+    std::vector<std::string> _patterns;  // longest first, so a secret inside another goes too
+    std::set<std::string> _fields;
+};
+
+}  // namespace quill::net

@@ -1,0 +1,74 @@
+#include "platform/net/socketio_client.h"
+
+#include "platform/engine/console.h"
+
+namespace quill::net {
+
+using engine::Console;
+
+SocketIoClient::SocketIoClient(SocketIoSettings settings)
+    : _settings(std::move(settings)), _url(ParseSocketIoUrl(_settings.url)) {
+    if (_url.ok) _connection = std::make_unique<SocketIoConnection>(_url.endpoint, _settings);
+}
+
+SocketIoClient::~SocketIoClient() { Close(); }
+
+void SocketIoClient::Connect() {
+    if (_started) return;
+    if (!_url.ok) return Console::Error("socket.io: cannot connect: " + _url.error);
+    _started = true;
+    _connection->Start([this, generation = _generation](SocketIoEvent event) { Receive(generation, std::move(event)); });
+}
+
+void SocketIoClient::Close() {
+    if (!_started) return;
+    _started = false;
+    _connected = false;
+    {
+        std::lock_guard lock(_inboxMutex);
+        ++_generation;
+        _inbox.clear();
+    }
+    _connection->Stop();
+}
+
+void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
+    std::lock_guard lock(_inboxMutex);
+    if (generation != _generation) return;
+    _inbox.push_back(std::move(event));
+    _inboxFilled.store(true, std::memory_order_release);
+}
+
+void SocketIoClient::On(std::string name, Handler handler) {
+    _handlers[std::move(name)] = std::make_shared<Handler>(std::move(handler));
+}
+
+void SocketIoClient::Off(std::string_view name) {
+    if (auto it = _handlers.find(name); it != _handlers.end()) _handlers.erase(it);
+}
+
+void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) {
+    if (!_started) return Console::Warning("socket.io: not started, \"" + std::string(name) + "\" not sent");
+    _connection->SendEvent(std::string(name), EncodeEvent(name, payload));
+}
+
+void SocketIoClient::StepFrame(const engine::FrameClock&) {
+    if (!_inboxFilled.exchange(false, std::memory_order_acquire)) return;
+    const uint64_t generation = _generation;
+    {
+        std::lock_guard lock(_inboxMutex);
+        _draining.swap(_inbox);
+    }
+    for (const SocketIoEvent& event : _draining) {
+        if (_generation != generation) break;  // a handler closed the client
+        if (event.name == kConnectEvent) _connected = true;
+        if (event.name == kDisconnectEvent) _connected = false;
+        auto it = _handlers.find(event.name);
+        if (it == _handlers.end()) continue;
+        std::shared_ptr<Handler> handler = it->second;  // survives the handler unregistering itself
+        (*handler)(event);
+    }
+    _draining.clear();
+}
+
+}  // namespace quill::net

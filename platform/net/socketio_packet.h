@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace quill::net {
+
+// A socket.io event as handlers see it: the event name and its first argument (null when the
+// event carried none).
+struct SocketIoEvent {
+    std::string name;
+    nlohmann::json payload;
+};
+
+// One frame received from the server, read as an Engine.IO 4 packet and, for messages, as a
+// Socket.IO 5 packet of the default namespace. The websocket transport carries exactly one
+// packet per text frame, so there is no batching to undo.
+struct IncomingPacket {
+    enum class Kind {
+        Open,          // "0{...}": session id and the server's ping timing
+        Close,         // "1"
+        Ping,          // "2": the server's heartbeat, answered with a pong
+        Pong,          // "3"
+        Noop,          // "6"
+        Joined,        // "40{...}": the namespace join was accepted
+        Disconnect,    // "41": the server ended the namespace session
+        Event,         // "42[...]"
+        ConnectError,  // "44{...}": the namespace join was refused
+        Malformed,     // anything else; `text` says why
+    };
+    Kind kind = Kind::Malformed;
+    std::string text;  // Open/Joined: session id; Ping/Pong: probe data; ConnectError/Malformed: reason
+    std::chrono::milliseconds pingInterval{0};  // Open
+    std::chrono::milliseconds pingTimeout{0};   // Open
+    SocketIoEvent event;                        // Event
+};
+
+// Never throws; a frame that does not fit comes back as Kind::Malformed with the reason.
+IncomingPacket DecodePacket(std::string_view frame);
+
+// "42[name,payload]". Text that is not valid UTF-8 is replaced rather than failing the emit.
+std::string EncodeEvent(std::string_view name, const nlohmann::json& payload);
+std::string EncodePong(std::string_view probe);
+inline constexpr std::string_view kJoinPacket = "40";
+inline constexpr std::string_view kLeavePacket = "41";
+
+}  // namespace quill::net

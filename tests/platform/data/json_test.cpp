@@ -1,0 +1,165 @@
+#include "platform/data/json.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/json_reader.h"
+
+namespace {
+
+using quill::data::Json;
+using quill::data::JsonReader;
+using quill::data::OrderedJson;
+using quill::data::ParseJson;
+using quill::data::WriteJson;
+
+Json Parse(std::string_view text) {
+    auto parsed = ParseJson(text);
+    EXPECT_TRUE(parsed.ok()) << parsed.error();
+    return std::move(parsed).value();
+}
+
+TEST(Json, ParseReportsBrokenTextWithoutThrowing) {
+    for (std::string_view text : {"", "{", "{\"a\":}", "[1] x", "{\"a\":1,}", "nul", "\"\xff\""}) {
+        auto parsed = ParseJson(text);
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_FALSE(parsed.error().empty()) << text;
+    }
+    EXPECT_NE(ParseJson("[1] x").error().find("column 5"), std::string::npos) << ParseJson("[1] x").error();
+}
+
+TEST(Json, NumbersKeepEveryDigit) {
+    const Json doc = Parse(R"({"int":12,"big":123456789012345678901234567890,"fraction":1.50,"exp":1e3,"neg":-3,
+                              "nested":[{"x":0.1}]})");
+    EXPECT_TRUE(doc["int"].is_number_integer());
+    EXPECT_EQ(doc["big"], "123456789012345678901234567890");
+    EXPECT_EQ(doc["fraction"], "1.50");
+    EXPECT_EQ(doc["exp"], "1e3");
+    EXPECT_EQ(doc["neg"], -3);
+    EXPECT_EQ(doc["nested"][0]["x"], "0.1");
+}
+
+TEST(Json, LaterDuplicateMemberWins) { EXPECT_EQ(Parse(R"({"a":"1","a":"2"})")["a"], "2"); }
+
+TEST(Json, WriterKeepsOrderAndNeverThrows) {
+    OrderedJson body;
+    body["lineNum"] = "25";
+    body["betAmount"] = "1000";
+    body["freeSpin"] = "false";
+    EXPECT_EQ(WriteJson(body), R"({"lineNum":"25","betAmount":"1000","freeSpin":"false"})");
+
+    OrderedJson bad;
+    bad["nickname"] = std::string("Ann\xff");
+    EXPECT_EQ(WriteJson(bad), "{\"nickname\":\"Ann\xef\xbf\xbd\"}");
+}
+
+TEST(JsonReader, ScalarsReadAsTextAndAbsentOrNullKeepTheDefault) {
+    const Json doc = Parse(R"({"s":"x","i":12,"neg":-3,"u":18446744073709551615,"f":1.50,"b":true,"no":false,
+                              "n":null,"empty":""})");
+    JsonReader reader(doc);
+    const struct {
+        std::string_view name, expected;
+    } cases[] = {
+        {"s", "x"},     {"i", "12"},     {"neg", "-3"},   {"u", "18446744073709551615"}, {"f", "1.50"},
+        {"b", "true"},  {"no", "false"}, {"n", "-1"},     {"missing", "-1"},             {"empty", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reader.Text(c.name, "-1"), c.expected) << c.name;
+    EXPECT_TRUE(reader.Ok()) << reader.Problem();
+    EXPECT_FALSE(reader.Has("n"));
+    EXPECT_TRUE(reader.Has("empty"));
+}
+
+struct Asset {
+    std::string amount;
+    std::string type = "CHIP";
+};
+
+struct Jackpot {
+    std::string number = "-1";
+};
+
+struct Player {
+    std::string name;
+    std::string level = "1";
+    std::vector<std::string> favourites;
+    std::vector<Asset> assets;
+    Jackpot jackpot;
+    std::optional<Jackpot> bonus;
+};
+
+void ReadAsset(JsonReader& r, Asset& a) { r.ReadTextFields({{"amount", &a.amount}, {"type", &a.type}}); }
+
+void ReadPlayer(JsonReader& r, Player& p) {
+    r.ReadText("name", p.name);
+    r.ReadText("level", p.level);
+    r.ReadTexts("favourites", p.favourites);
+    r.ReadArray("assets", p.assets, ReadAsset);
+    r.ReadObject("jackpot", p.jackpot, [](JsonReader& j, Jackpot& jp) { j.ReadText("number", jp.number); });
+    r.ReadOptional("bonus", p.bonus, [](JsonReader& j, Jackpot& jp) { j.ReadText("number", jp.number); });
+}
+
+TEST(JsonReader, NestedRecordsArraysAndOptionalRecords) {
+    Player p;
+    const Json doc = Parse(R"({"name":"Ann","favourites":["a",2,null],"assets":[{"amount":"5"},null,{"amount":7,
+                              "type":"GEM"}],"jackpot":{},"bonus":{"number":"3"}})");
+    JsonReader reader(doc);
+    ReadPlayer(reader, p);
+    EXPECT_TRUE(reader.Ok()) << reader.Problem();
+    EXPECT_EQ(p.name, "Ann");
+    EXPECT_EQ(p.level, "1");
+    EXPECT_EQ(p.favourites, (std::vector<std::string>{"a", "2", ""}));
+    ASSERT_EQ(p.assets.size(), 3u);
+    EXPECT_EQ(p.assets[0].amount, "5");
+    EXPECT_EQ(p.assets[0].type, "CHIP");
+    EXPECT_EQ(p.assets[1].type, "CHIP");
+    EXPECT_EQ(p.assets[2].amount, "7");
+    EXPECT_EQ(p.assets[2].type, "GEM");
+    EXPECT_EQ(p.jackpot.number, "-1");
+    ASSERT_TRUE(p.bonus.has_value());
+    EXPECT_EQ(p.bonus->number, "3");
+
+    Player absent;
+    const Json nullBonus = Parse(R"({"bonus":null})");
+    JsonReader empty(nullBonus);
+    ReadPlayer(empty, absent);
+    EXPECT_TRUE(empty.Ok());
+    EXPECT_FALSE(absent.bonus.has_value());
+}
+
+TEST(JsonReader, WrongKindsAreReportedWithTheirPath) {
+    const struct {
+        std::string_view reply, problem;
+    } cases[] = {
+        {R"({"name":{"first":"Ann"}})", "name: expected text, found an object"},
+        {R"({"favourites":"a"})", "favourites: expected an array, found text"},
+        {R"({"favourites":["a",["b"]]})", "favourites[1]: expected text, found an array"},
+        {R"({"assets":[{"amount":"1"},"x"]})", "assets[1]: expected an object, found text"},
+        {R"({"assets":[{"amount":"1"},{"amount":[]}]})", "assets[1].amount: expected text, found an array"},
+        {R"({"jackpot":[]})", "jackpot: expected an object, found an array"},
+        {R"({"bonus":"yes"})", "bonus: expected an object, found text"},
+        {R"(["not", "an", "object"])", "value: expected an object, found an array"},
+        {R"("text")", "value: expected an object, found text"},
+    };
+    for (const auto& c : cases) {
+        Player p;
+        p.name = "kept";
+        const Json doc = Parse(c.reply);
+        JsonReader reader(doc);
+        ReadPlayer(reader, p);
+        EXPECT_FALSE(reader.Ok()) << c.reply;
+        EXPECT_EQ(reader.Problem(), c.problem) << c.reply;
+        EXPECT_EQ(p.name, "kept") << c.reply;
+    }
+}
+
+TEST(JsonReader, KindChecks) {
+    const Json doc = Parse(R"({"o":{},"a":[],"s":"x","n":null})");
+    JsonReader reader(doc);
+    EXPECT_TRUE(reader.HasObject("o"));
+    EXPECT_FALSE(reader.HasObject("a"));
+    EXPECT_TRUE(reader.HasArray("a"));
+    EXPECT_FALSE(reader.HasArray("s"));
+    EXPECT_FALSE(reader.HasObject("n"));
+    EXPECT_FALSE(reader.HasArray("missing"));
+}
+
+}  // namespace

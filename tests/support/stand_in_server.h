@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+namespace quill::test {
+
+// What the stand-in server does to the next requests of one route instead of (or before) its
+// normal reply.
+enum class FaultKind {
+    Drop,         // closes the connection without a reply
+    Delay,        // waits delayMs, then replies normally
+    Empty,        // status 200, empty body
+    Fail,         // "success":"false" with code and message
+    BoolSuccess,  // the normal reply with "success": true as a JSON boolean
+    Status500,    // HTTP 500 with the normal reply and "success":"true"
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::Drop;
+    std::string path;           // exact request path, e.g. "/tomcat/slot/auth/player/device/"
+    std::string method = "*";   // "*" matches every method
+    int times = 1;              // how many requests get it; 0 until cleared
+    int delayMs = 0;
+    std::string code;
+    std::string message;
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;   // as sent, without the query
+    std::string query;  // the raw query text, without "?"
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    int peerPort = 0;  // the client's port: requests of one connection share it
+
+    // The first header of that name (case-insensitive).
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+// The stand-in game server run as a child process on a loopback port of its own. Each test
+// binary runs its own instance, so binaries running in parallel and a test that restarts its
+// server do not disturb each other. Control operations report failures as test failures.
+class StandInServer {
+public:
+    struct Options {
+        std::vector<std::string> jsonDirs;  // folders the JSON host serves, before the seed's
+    };
+
+    explicit StandInServer(Options options = {});
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    // Starts the server and waits until it accepts connections: on a free port the first time,
+    // on the same port again after a Stop.
+    bool Start();
+    void Stop();
+    bool Restart();
+    bool Running();
+
+    int Port() const { return _port; }
+    std::string BaseUrl() const;   // "https://127.0.0.1:<port>"
+    std::string RestBase() const;  // the REST base the game is given
+    std::string JsonBase() const;  // the JSON host base the game is given
+    static std::string CaFile();           // the CA that signed the server's certificate
+    static std::string UntrustedCaFile();  // a CA that did not
+
+    void InjectFault(const Fault& fault);
+    void ClearFaults();
+    // Recorded requests in arrival order; only those of one path when given.
+    std::vector<RecordedRequest> Requests(std::string_view path = {});
+    void ClearRequests();
+
+private:
+    std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});
+    bool WaitUntilListening();
+    std::string ReadLog() const;
+
+    Options _options;
+    ChildProcess _process;
+    std::string _workDir;
+    int _port = 0;
+};
+
+// The instance of this test binary, started on first use.
+StandInServer& SharedStandInServer();
+
+}  // namespace quill::test
