@@ -6,7 +6,7 @@
 
 namespace quill::anim {
 
-AnimationSystem& Animation(engine::World& world) { return world.System<AnimationSystem>(); }
+AnimationSystem& Animation(engine::World& world) { return world.Service<AnimationSystem>(); }
 
 namespace {
 

@@ -3,12 +3,8 @@
 #include <vector>
 
 #include "platform/anim/behaviour_registry.h"
-#include "platform/engine/frame_system.h"
+#include "platform/engine/world_system.h"
 #include "platform/engine/handles.h"
-
-namespace quill::engine {
-class World;
-}
 
 namespace quill::anim {
 
@@ -17,10 +13,9 @@ class ClipPlayer;
 
 // Steps every live animator and clip player of one world in the Animation phase, on scaled time,
 // in the order they were made.
-class AnimationSystem final : public engine::FrameSystem {
+class AnimationSystem final : public engine::WorldSystem {
 public:
-    static constexpr engine::FramePhase kPhase = engine::FramePhase::Animation;
-    explicit AnimationSystem(engine::World&) {}
+    explicit AnimationSystem(engine::World& world) : WorldSystem(world, engine::FramePhase::Animation) {}
 
     BehaviourRegistry& behaviours() { return _behaviours; }
     void Add(Animator* animator);

@@ -20,7 +20,7 @@ void AudioSource::Fields(engine::FieldVisitor& v) {
     v("playOnAwake", playOnAwake);
 }
 
-void AudioSource::Awake() { world().System<AudioSystem>().Add(this); }
+void AudioSource::Awake() { world().Service<AudioSystem>().Add(this); }
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();

@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/engine/frame_system.h"
+#include "platform/engine/world_system.h"
 #include "platform/engine/handles.h"
-
-namespace quill::engine {
-class World;
-}
 
 namespace quill::audio {
 
@@ -26,10 +22,9 @@ struct Sounding {
 
 // The mixer clock: moves every source's voices on by the unscaled frame time. No output device is
 // driven yet.
-class AudioSystem final : public engine::FrameSystem {
+class AudioSystem final : public engine::WorldSystem {
 public:
-    static constexpr engine::FramePhase kPhase = engine::FramePhase::Tweens;
-    explicit AudioSystem(engine::World&) {}
+    explicit AudioSystem(engine::World& world) : WorldSystem(world, engine::FramePhase::Tweens) {}
 
     void Add(AudioSource* source) { _sources.emplace_back(source); }
     void StepFrame(const engine::FrameClock& clock) override;

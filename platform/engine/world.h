@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/asset.h"
@@ -67,10 +66,6 @@ public:
     void SetTimeScale(float scale) { _clock.timeScale = scale < 0 ? 0 : scale; }
     void AddSystem(FramePhase phase, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
-    // A frame system the world owns: made on first use, registered for `T::kPhase`, kept until
-    // every object is gone (so OnDestroy hooks can still reach it). `T` is built from the world.
-    template <class T>
-    T& System();
 
     // --- services
     Random& random() { return _random; }
@@ -78,6 +73,10 @@ public:
     ComponentRegistry& registry() { return _registry; }
     AssetLibrary& assets() { return _assets; }
     SceneManager& scenes() { return _scenes; }
+    // One instance per world of a service of another engine area (input, UI updates, ...), made on
+    // first use, from the world when it takes one, and destroyed after every object.
+    template <class T>
+    T& Service();
 
     // Calls `action` after `seconds` of scaled time unless `owner` is gone by then.
     void Schedule(ComponentRef owner, std::function<void()> action, float seconds);
@@ -149,21 +148,31 @@ private:
     std::vector<ComponentRef> _destroyComponents;
     std::vector<Timer> _timers;
     std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
-    std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> _ownedSystems;
+
+    struct ServiceEntry {
+        const void* type;
+        std::unique_ptr<void, void (*)(void*)> instance;
+    };
+    template <class T>
+    static constexpr char kServiceType = 0;  // its address names the type
+    std::vector<ServiceEntry> _services;
 
     World* _previous = nullptr;
     int _buildDepth = 0;  // inside a template build: hooks wait until the tree is whole
 };
 
 template <class T>
-T& World::System() {
-    for (auto& [type, system] : _ownedSystems)
-        if (type == typeid(T)) return static_cast<T&>(*system);
-    auto owned = std::make_unique<T>(*this);
-    T& system = *owned;
-    _ownedSystems.emplace_back(typeid(T), std::move(owned));
-    AddSystem(T::kPhase, &system);
-    return system;
+T& World::Service() {
+    for (const ServiceEntry& s : _services)
+        if (s.type == &kServiceType<T>) return *static_cast<T*>(s.instance.get());
+    T* made;
+    if constexpr (std::is_constructible_v<T, World&>) {
+        made = new T(*this);
+    } else {
+        made = new T();
+    }
+    _services.push_back({&kServiceType<T>, {made, [](void* p) { delete static_cast<T*>(p); }}});
+    return *made;
 }
 
 template <class T>

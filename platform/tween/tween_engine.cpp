@@ -7,7 +7,7 @@
 
 namespace quill::tween {
 
-TweenEngine& Engine(engine::World& world) { return world.System<TweenEngine>(); }
+TweenEngine& Engine(engine::World& world) { return world.Service<TweenEngine>(); }
 
 TweenEngine::~TweenEngine() {
     // States release their slots as they go; the slot table must outlive them.
@@ -26,7 +26,7 @@ Tween TweenEngine::Add(std::unique_ptr<detail::TweenState> state) {
     _slots[index].state = state.get();
     state->_engine = this;
     state->_slot = index;
-    state->bornFrame = _world.clock().frameCount;
+    state->bornFrame = world().clock().frameCount;
     _active.push_back(std::move(state));
     return Tween(this, index, _slots[index].generation);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/frame_system.h"
+#include "platform/engine/world_system.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_state.h"
 
@@ -19,11 +19,9 @@ namespace quill::tween {
 // Runs every tween of one world in the Tweens phase. A tween first moves in the frame after the one
 // it was made in; it moves by the scaled frame time unless it ignores the time scale. A tween whose
 // target is gone is dropped without any callback.
-class TweenEngine final : public engine::FrameSystem {
+class TweenEngine final : public engine::WorldSystem {
 public:
-    static constexpr engine::FramePhase kPhase = engine::FramePhase::Tweens;
-
-    explicit TweenEngine(engine::World& world) : _world(world) {}
+    explicit TweenEngine(engine::World& world) : WorldSystem(world, engine::FramePhase::Tweens) {}
     ~TweenEngine() override;
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
@@ -41,8 +39,6 @@ public:
     void KillAll(bool complete = false);
     // Tweens that are alive (not ended, not killed), top-level ones only.
     size_t ActiveCount() const;
-
-    engine::World& world() const { return _world; }
 
 private:
     friend class TweenHandle;
@@ -62,7 +58,6 @@ private:
     template <class Match>
     int KillWhere(Match match, bool complete);
 
-    engine::World& _world;
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
     std::vector<std::unique_ptr<detail::TweenState>> _active;  // adopted ones leave a null behind

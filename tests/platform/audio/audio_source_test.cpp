@@ -29,7 +29,7 @@ protected:
     void Run(int frames, float dt = 0.25f) {
         for (int i = 0; i < frames; ++i) world.Step(dt);
     }
-    std::string Dump() { return world.System<AudioSystem>().Dump(); }
+    std::string Dump() { return world.Service<AudioSystem>().Dump(); }
 };
 
 }  // namespace
@@ -96,12 +96,12 @@ TEST_F(AudioTest, MuteAndVolumeShapeWhatIsHeardNotWhatPlays) {
     source->volume = 1.7f;
     source->Play();
     Run(1);
-    EXPECT_EQ(world.System<AudioSystem>().Playing().at(0).volume, 1);
+    EXPECT_EQ(world.Service<AudioSystem>().Playing().at(0).volume, 1);
     source->volume = 0.3f;
     source->mute = true;
     Run(1);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(world.System<AudioSystem>().Playing().at(0).volume, 0);
+    EXPECT_EQ(world.Service<AudioSystem>().Playing().at(0).volume, 0);
     source->mute = false;
     EXPECT_FLOAT_EQ(source->EffectiveVolume(), 0.3f);
 }

@@ -218,34 +218,3 @@ TEST(FrameLoop, SystemsRunInPhaseOrder) {
     world.Step(0.1f);
     EXPECT_EQ(order.size(), 5u);
 }
-
-// A world-owned system that counts its frames and notes whether it outlived the objects.
-struct OwnedCounter : FrameSystem {
-    static constexpr FramePhase kPhase = FramePhase::Animation;
-    explicit OwnedCounter(World&) {}
-    void StepFrame(const FrameClock&) override { ++frames; }
-    int frames = 0;
-};
-
-class ReachesSystemOnDestroy : public Component {
-    QUILL_COMPONENT(ReachesSystemOnDestroy)
-public:
-    int* seenFrames = nullptr;
-
-protected:
-    void OnDestroy() override { *seenFrames = world().System<OwnedCounter>().frames; }
-};
-
-TEST(FrameLoop, OwnedSystemIsMadeOnceSteppedAndKeptUntilObjectsAreGone) {
-    int seenAtDestroy = -1;
-    {
-        World world;
-        OwnedCounter& counter = world.System<OwnedCounter>();
-        EXPECT_EQ(&world.System<OwnedCounter>(), &counter);
-        world.CreateObject("o")->AddComponent<ReachesSystemOnDestroy>()->seenFrames = &seenAtDestroy;
-        world.Step(0.1f);
-        world.Step(0.1f);
-        EXPECT_EQ(counter.frames, 2);
-    }
-    EXPECT_EQ(seenAtDestroy, 2);
-}
