@@ -1,13 +1,13 @@
 #include "platform/tween/audio_shortcuts.h"
 
-#include "platform/tween/shortcuts.h"
+#include "platform/tween/component_tween.h"
 
 namespace quill::tween {
 
 Tween Volume(audio::AudioSource* source, float to, float duration) {
-    engine::Ref<audio::AudioSource> ref(source);
-    return To<float>(
-        source, [ref] { return ref->volume; }, [ref](float v) { ref->volume = v; }, to, duration);
+    return detail::ComponentTween(
+        source, to, duration, [](audio::AudioSource& s) { return s.volume; },
+        [](audio::AudioSource& s, float v) { s.volume = v; });
 }
 
 }  // namespace quill::tween
