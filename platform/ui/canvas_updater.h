@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/world_system.h"
+#include "platform/engine/world_system.h"
 
 namespace quill::ui {
 
@@ -11,7 +11,7 @@ namespace quill::ui {
 void UpdateCanvases(engine::World& world);
 
 // The end-of-frame update, one per world; the first canvas to wake makes it.
-class CanvasUpdater final : public WorldSystem {
+class CanvasUpdater final : public engine::WorldSystem {
 public:
     explicit CanvasUpdater(engine::World& world) : WorldSystem(world, engine::FramePhase::EndOfFrame) {}
     void StepFrame(const engine::FrameClock& clock) override;

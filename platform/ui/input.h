@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/rect.h"
-#include "platform/ui/world_system.h"
+#include "platform/engine/world_system.h"
 
 namespace quill::ui {
 
@@ -20,7 +20,7 @@ struct Touch {
 // layer, or a test, fills it before the frame; components read it during the frame; touches and
 // the mouse-down of the frame are cleared when the frame ends. The mouse position and the screen
 // size stay until changed.
-class Input final : public WorldSystem {
+class Input final : public engine::WorldSystem {
 public:
     explicit Input(engine::World& world) : WorldSystem(world, engine::FramePhase::Destroy) {}
 
