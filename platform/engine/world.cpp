@@ -14,6 +14,8 @@ World::World() : _previous(g_current) { g_current = this; }
 
 World::~World() {
     DestroyAll();
+    // Newest first: a later service may lean on an earlier one.
+    while (!_services.empty()) _services.pop_back();
     g_current = _previous;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     ComponentRegistry& registry() { return _registry; }
     AssetLibrary& assets() { return _assets; }
     SceneManager& scenes() { return _scenes; }
+    // One instance per world of a service of another engine area (input, UI updates, ...), made on
+    // first use, from the world when it takes one, and destroyed after every object.
+    template <class T>
+    T& Service();
 
     // Calls `action` after `seconds` of scaled time unless `owner` is gone by then.
     void Schedule(ComponentRef owner, std::function<void()> action, float seconds);
@@ -153,9 +158,31 @@ private:
     std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
     std::unordered_map<std::type_index, ComponentRef> _singletons;
 
+    struct ServiceEntry {
+        const void* type;
+        std::unique_ptr<void, void (*)(void*)> instance;
+    };
+    template <class T>
+    static constexpr char kServiceType = 0;  // its address names the type
+    std::vector<ServiceEntry> _services;
+
     World* _previous = nullptr;
     int _buildDepth = 0;  // inside a template build: hooks wait until the tree is whole
 };
+
+template <class T>
+T& World::Service() {
+    for (const ServiceEntry& s : _services)
+        if (s.type == &kServiceType<T>) return *static_cast<T*>(s.instance.get());
+    T* made;
+    if constexpr (std::is_constructible_v<T, World&>) {
+        made = new T(*this);
+    } else {
+        made = new T();
+    }
+    _services.push_back({&kServiceType<T>, {made, [](void* p) { delete static_cast<T*>(p); }}});
+    return *made;
+}
 
 template <class T>
 T* World::FindObjectOfType() const {
