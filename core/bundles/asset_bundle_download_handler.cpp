@@ -79,7 +79,10 @@ Routine AssetBundleDownloadHandler::GetAssetBundleCoroutine(quill::net::Url serv
             [download](float fraction) { download->progress = fraction; });
         _transfers.insert(id);
         StartRoutine(ShowProgress(download, cb));
-        co_await quill::engine::WaitUntil{[download] { return download->transferEnded; }};
+        // The routine's frame keeps `download` alive across the wait; g++ 12 mishandles a waited
+        // condition that owns a shared pointer, so it reads the state through a plain pointer.
+        const AssetBundleDownload* attempt = download.get();
+        co_await quill::engine::WaitUntil{[attempt] { return attempt->transferEnded; }};
         _transfers.erase(id);
         isSaving = true;
         download->finished = true;
