@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct SwitchCase {
     Journal expected;
     const char* currentView;                // object of the current view afterwards
     std::vector<const char*> shownScreens;  // of Main, Lobby, Loading, OverlayBar: those shown
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.what; }
 };
 
 std::vector<const char*> ShownScreens(ScreenScene& scene) {
