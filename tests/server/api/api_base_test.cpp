@@ -187,6 +187,19 @@ TEST_F(APITest, EachFailingCallHasItsOwnAlert) {
     EXPECT_EQ(LiveClones(), 0u);
 }
 
+// A record used for a second call does not tie the calls together: each retries only itself.
+TEST_F(APITest, ARecordUsedTwiceGivesTwoSeparateCalls) {
+    LogIn();
+    server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .message = "busy"});
+    auto shared = Record(true);
+    APIGetProbe::PrepareAPI(probe, shared->request);
+    APIGetProbe::PrepareAPI(probe, shared->request);
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : busy") == 2; })) << log.Text();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(server.Requests(Path(kCasinos)).size(), 20u);
+    EXPECT_EQ(shared->fail, 18);
+}
+
 // A scene without a popup handler cannot ask the player: the call ends as cancelled instead of
 // waiting for ever.
 TEST_F(APITest, WithoutAPopupHandlerTheTenthFailureEndsTheCallAsCancelled) {
