@@ -6,6 +6,7 @@
 #include "app/main_scene.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
+#include "platform/ui/screen_dump.h"
 
 namespace {
 
@@ -35,6 +36,6 @@ int main(int argc, char** argv) {
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-    std::printf("%s", world.Dump().c_str());
+    std::printf("%s", quill::ui::ScreenDump(world).c_str());
     return 0;
 }
