@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_scene.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/ui/screen_dump.h"
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", quill::ui::ScreenDump(world).c_str());
+    std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 
+#include "app/audio_scene.h"
 #include "core/debug/debug_mgr.h"
+#include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
 #include "core/ui/full_screen_object.h"
 #include "core/ui/register.h"
@@ -74,6 +76,8 @@ void BuildMainScene(World& world) {
     Quillamor::UIs::RegisterComponents(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
+    world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
+    BuildAudioMgr(world);
     BuildScreens(world);
     BuildScreenTouch(world);
 }

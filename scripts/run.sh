@@ -8,10 +8,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quillamor
+cmake --build "$build" -j "$(nproc)" --target quillamor quill_demo_bundles
 
 source "$here/scripts/devserver.sh"
-start_devserver "$build/devserver"
+start_devserver "$build/devserver" --json-dir "$build/json"
 echo "stand-in server at $DEVSERVER_URL, log in $build/devserver/server.log" >&2
 
 "$build/app/quillamor" --server-url "$DEVSERVER_URL" --ca-file "$DEVSERVER_CA" "$@"

@@ -59,7 +59,7 @@ Decoded DecodeTemplate(const AssetEntry& entry, std::span<const uint8_t> bytes) 
     std::optional<json> tree = ParseJsonPayload(bytes, &error);
     if (!tree) return Decoded::Fail(error);
     if (auto bad = CheckBundledTemplate(*tree)) return Decoded::Fail(*bad);
-    return {std::make_shared<engine::Template>(entry.name, std::move(*tree)), {}};
+    return {std::make_shared<engine::Template>(entry.name, std::move(*tree), engine::Template::Origin::Bundle), {}};
 }
 
 }  // namespace quill::bundles

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/engine/string_hash.h"
+
 namespace quill::engine {
 
 // Anything a template field can name: templates, sprites, audio clips, configuration records.
@@ -24,7 +26,7 @@ public:
     void Add(std::shared_ptr<Asset> asset) { _assets[asset->name()] = std::move(asset); }
     void Remove(std::string_view name) { _assets.erase(std::string(name)); }
     std::shared_ptr<Asset> Find(std::string_view name) const {
-        auto it = _assets.find(std::string(name));
+        auto it = _assets.find(name);
         return it == _assets.end() ? nullptr : it->second;
     }
     template <class T>
@@ -33,7 +35,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
+    StringMap<std::shared_ptr<Asset>> _assets;
 };
 
 }  // namespace quill::engine

@@ -12,11 +12,15 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     world().BringToLife(*this);
-    world().RefreshLive(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!_object->activeInHierarchy() || _object->destroying()) {
+    if (_destroying || _object->destroying()) {
+        Console::Warning("Coroutine couldn't be started because '" + std::string(TypeName()) + "' of '" +
+                         _object->name() + "' is being destroyed");
+        return {};
+    }
+    if (!_object->activeInHierarchy()) {
         Console::Warning("Coroutine couldn't be started because the game object '" + _object->name() +
                          "' is inactive");
         return {};

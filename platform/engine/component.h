@@ -72,6 +72,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // OnEnable ran and OnDisable has not since
+    bool _destroying = false;  // its teardown hooks are running or done
     std::vector<uint64_t> _routines;
 };
 

@@ -8,6 +8,8 @@
 
 #include "platform/engine/component.h"
 
+#include "platform/engine/string_hash.h"
+
 namespace quill::engine {
 
 // Component types a template may name. Each area registers its own types at start-up; a
@@ -20,13 +22,13 @@ public:
     void Register(bool allowedInBundles = true) {
         _types[std::string(T::kTypeName)] = {[] { return std::make_unique<T>(); }, allowedInBundles};
     }
-    bool Has(std::string_view type) const { return _types.contains(std::string(type)); }
+    bool Has(std::string_view type) const { return _types.contains(type); }
     bool AllowedInBundles(std::string_view type) const {
-        auto it = _types.find(std::string(type));
+        auto it = _types.find(type);
         return it != _types.end() && it->second.allowedInBundles;
     }
     std::unique_ptr<Component> Create(std::string_view type) const {
-        auto it = _types.find(std::string(type));
+        auto it = _types.find(type);
         return it == _types.end() ? nullptr : it->second.factory();
     }
 
@@ -35,7 +37,7 @@ private:
         Factory factory;
         bool allowedInBundles;
     };
-    std::unordered_map<std::string, Entry> _types;
+    StringMap<Entry> _types;
 };
 
 }  // namespace quill::engine

@@ -98,10 +98,11 @@ public:
         return *this;
     }
     void operator()(Args... args) {
-        // A callback may add or remove entries; call the ones present when the call began.
+        // A callback may add or remove entries, or destroy the delegate's owner: call the ones
+        // present when the call began, from a copy, and touch nothing of this after.
+        std::erase_if(_entries, [](const auto& e) { return !e.alive(); });
         auto snapshot = _entries;
         for (const auto& entry : snapshot) entry(args...);
-        std::erase_if(_entries, [](const auto& e) { return !e.alive(); });
     }
     bool empty() const {
         for (const auto& e : _entries)

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/string_hash.h"
+
 namespace quill::engine {
 
 class Component;
@@ -24,7 +26,7 @@ public:
 
     const Method* Find(std::string_view name) const {
         for (const MethodTable* t = this; t != nullptr; t = t->_base) {
-            auto it = t->_methods.find(std::string(name));
+            auto it = t->_methods.find(name);
             if (it != t->_methods.end()) return &it->second;
         }
         return nullptr;
@@ -38,7 +40,7 @@ public:
 
 private:
     const MethodTable* _base;
-    std::unordered_map<std::string, Method> _methods;
+    StringMap<Method> _methods;
 };
 
 }  // namespace quill::engine

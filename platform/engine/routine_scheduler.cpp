@@ -122,6 +122,13 @@ void RoutineScheduler::Discard(RoutineRecord& record) {
         record.stopped = true;
         return;
     }
+    // Whoever waits for it goes on in the next frame, as after a normal end; resuming them here
+    // would run their code inside whatever stopped this one (a destroy, another routine).
+    for (uint64_t waiter : record.waiters) {
+        RoutineRecord* w = Find(waiter);
+        if (w != nullptr && w->wait == detail::WaitKind::Child) SetWait(*w, detail::WaitKind::NextFrame, 0, {}, 0);
+    }
+    record.waiters.clear();
     uint64_t id = record.id;
     if (Component* c = record.owner.Get()) std::erase(c->_routines, id);
     record.handle.destroy();
@@ -131,11 +138,7 @@ void RoutineScheduler::Discard(RoutineRecord& record) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {
-    RoutineRecord* record = Find(routine.id);
-    if (record == nullptr) return;
-    // A routine waited on by others takes those with it, as the nested routines of one flow.
-    for (uint64_t waiter : std::vector<uint64_t>(record->waiters)) Stop({waiter});
-    Discard(*record);
+    if (RoutineRecord* record = Find(routine.id)) Discard(*record);
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
@@ -146,6 +149,7 @@ void RoutineScheduler::StopAllOf(Component& owner) {
 }
 
 bool RoutineScheduler::Due(const RoutineRecord& r) const {
+    if (!r.owner) return false;  // its owner went without stopping it: never run it
     if (r.waitFrame >= _clock.frameCount) return false;  // a wait always spans a frame
     switch (r.wait) {
         case detail::WaitKind::Seconds: return _clock.time >= r.wakeAt;
@@ -160,7 +164,12 @@ void RoutineScheduler::StepWaits() {
     size_t count = _order.size();  // routines started now first wait in the next frame
     for (size_t i = 0; i < count; ++i) {
         RoutineRecord* r = _order[i].get();
-        if (!r->stopped && Due(*r)) Resume(*r);
+        if (r->stopped) continue;
+        if (!r->owner) {
+            Discard(*r);
+        } else if (Due(*r)) {
+            Resume(*r);
+        }
     }
     Compact();
 }
@@ -170,8 +179,12 @@ void RoutineScheduler::StepEndOfFrame() {
     size_t count = _order.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineRecord* r = _order[i].get();
-        if (!r->stopped && r->wait == detail::WaitKind::EndOfFrame && r->endOfFramePass <= pass)
+        if (r->stopped || r->wait != detail::WaitKind::EndOfFrame || r->endOfFramePass > pass) continue;
+        if (r->owner) {
             Resume(*r);
+        } else {
+            Discard(*r);
+        }
     }
     Compact();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/console.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 
@@ -25,8 +26,10 @@ std::shared_ptr<SceneOperation> SceneManager::Unload(std::string_view scene) {
 bool SceneManager::IsLoaded(std::string_view scene) const { return Root(scene) != nullptr; }
 
 GameObject* SceneManager::Root(std::string_view scene) const {
-    for (const Loaded& l : _loaded)
-        if (l.scene == scene) return l.root.Get();
+    for (const Loaded& l : _loaded) {
+        GameObject* root = l.root.Get();
+        if (l.scene == scene && root != nullptr && !root->destroying()) return root;
+    }
     return nullptr;
 }
 
@@ -39,7 +42,7 @@ void SceneManager::Complete(SceneOperation& operation, bool succeeded) {
 // A load builds its scene in the frame after it was asked for; an unload destroys the root then
 // and reports done once the root is gone, in the frame after that.
 void SceneManager::Step() {
-    std::erase_if(_loaded, [](const Loaded& l) { return !l.root; });
+    std::erase_if(_loaded, [](const Loaded& l) { return !l.root || l.root->destroying(); });
     auto pending = std::move(_pending);
     _pending.clear();
     std::vector<Pending> later;

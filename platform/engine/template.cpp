@@ -83,6 +83,16 @@ GameObject* ResolvePath(GameObject& root, std::string_view path) {
     return at;
 }
 
+// "#n" when the component is the n-th (n > 0) of its type on its object, else nothing.
+std::string TypeIndexSuffix(const Component& component) {
+    size_t index = 0;
+    for (const auto& c : component.gameObject()->components()) {
+        if (c.get() == &component) break;
+        if (c->TypeName() == component.TypeName()) ++index;
+    }
+    return index == 0 ? std::string() : "#" + std::to_string(index);
+}
+
 // Writes fields as JSON; references are written relative to `root` when inside it.
 class JsonWriter final : public FieldVisitor {
 public:
@@ -100,7 +110,7 @@ public:
     void Visit(std::string_view n, ObjectRef& v) override { Put(n, Reference(v.Get(), "")); }
     void Visit(std::string_view n, ComponentRefField v) override {
         Component* c = v.ref->Get();
-        Put(n, c == nullptr ? json() : Reference(c->gameObject(), "@" + std::string(c->TypeName()), c));
+        Put(n, c == nullptr ? json() : Reference(c->gameObject(), "@" + std::string(c->TypeName()) + TypeIndexSuffix(*c), c));
     }
     void Visit(std::string_view n, AssetRefField v) override { Put(n, *v.asset ? json((*v.asset)->name()) : json()); }
     void Visit(std::string_view n, ListField& v) override {
@@ -230,8 +240,17 @@ private:
         std::string path = j.is_string() ? j.get<std::string>() : std::string();
         size_t at = path.find('@');
         std::string type = at == std::string::npos ? std::string() : path.substr(at + 1);
-        for (const auto& c : object->components())
-            if ((type.empty() || c->TypeName() == type) && accepts(c.get())) return c.get();
+        size_t wanted = 0;
+        if (size_t hash = type.find('#'); hash != std::string::npos) {
+            std::string_view digits = std::string_view(type).substr(hash + 1);
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+            if (ec != std::errc() || end != digits.data() + digits.size()) return nullptr;
+            type.resize(hash);
+        }
+        for (const auto& c : object->components()) {
+            if (!(type.empty() || c->TypeName() == type) || !accepts(c.get())) continue;
+            if (wanted-- == 0) return c.get();
+        }
         return nullptr;
     }
     static SlotId KeptId(const json& j) {
@@ -271,7 +290,7 @@ GameObject* BuildNode(World& world, const json& node, GameObject* parent, const 
         return nullptr;
     }
     std::string name = TextMember(node, "name", "GameObject");
-    GameObject* object = world.CreateObject(name);
+    GameObject* object = world.CreateObject(name, parent);
     object->SetActive(BoolMember(node, "active", true));
     if (auto t = node.find("transform"); t != node.end() && t->is_object()) {
         Transform& tr = object->transform();
@@ -279,7 +298,6 @@ GameObject* BuildNode(World& world, const json& node, GameObject* parent, const 
         if (t->contains("rotation")) FromJson((*t)["rotation"], tr.localEulerAngles);
         if (t->contains("scale")) FromJson((*t)["scale"], tr.localScale);
     }
-    if (parent != nullptr) object->SetParent(parent);
     if (auto cs = node.find("components"); cs != node.end() && cs->is_array()) {
         for (const json& c : *cs) {
             std::string type = c.is_object() ? TextMember(c, "type", "") : std::string();

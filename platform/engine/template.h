@@ -25,11 +25,18 @@ class World;
 // Field values: numbers, booleans and texts as JSON; vectors and colours as arrays; an object
 // reference as a path of names from the template's root ("" is the root, "Panel/Close"), or of
 // child indices after "#" ("#0/2"); a component reference as the object path plus "@Type"; an
-// asset as its name; a list as an array; a nested record as an object.
+// asset as its name; a list as an array; a nested record as an object. Where an object has several
+// components of the referenced type, "@Type#n" names the n-th of them (from 0).
 class Template : public Asset {
 public:
-    Template(std::string name, nlohmann::json tree) : Asset(std::move(name)), _tree(std::move(tree)) {}
+    enum class Origin { Game, Bundle };
+
+    Template(std::string name, nlohmann::json tree, Origin origin = Origin::Game)
+        : Asset(std::move(name)), _tree(std::move(tree)), _origin(origin) {}
     const nlohmann::json& tree() const { return _tree; }
+    // A template that came in a content bundle builds only the component types allowed there,
+    // however it is instantiated.
+    Origin origin() const { return _origin; }
 
     // Parses a template file's text; an error text (and nullptr) when it does not parse or is not
     // an object tree.
@@ -37,6 +44,7 @@ public:
 
 private:
     nlohmann::json _tree;
+    Origin _origin;
 };
 
 struct BuildOptions {

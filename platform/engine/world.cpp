@@ -74,13 +74,15 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     object->_id = Register(object);
     if (_objects.size() <= object->_id.index) _objects.resize(object->_id.index + 1);
     _objects[object->_id.index] = std::move(owned);
-    _roots.push_back(object);
-    if (parent != nullptr) object->SetParent(parent);
+    object->_parent = parent;
+    (parent != nullptr ? parent->_children : _roots).push_back(object);
+    if (parent != nullptr) object->RefreshActiveInHierarchy();
     return object;
 }
 
 GameObject* World::Instantiate(const Template& description, GameObject* parent) {
-    return TemplateBuilder::Build(*this, description.tree(), parent, {});
+    return TemplateBuilder::Build(*this, description.tree(), parent,
+                                  {.fromBundle = description.origin() == Template::Origin::Bundle});
 }
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
@@ -149,17 +151,16 @@ void World::StopRoutinesOf(GameObject& object) {
 
 void World::AddSystem(FramePhase phase, FrameSystem* system) { _systems.emplace_back(phase, system); }
 
+// A system may be removed while systems run: its entry is cleared now and dropped at the frame's end.
 void World::RemoveSystem(FrameSystem* system) {
-    std::erase_if(_systems, [system](const auto& entry) { return entry.second == system; });
+    for (auto& entry : _systems)
+        if (entry.second == system) entry.second = nullptr;
 }
 
 void World::RunSystems(FramePhase phase) {
-    // A system may add or remove systems while it runs; walk a copy.
-    auto systems = _systems;
-    for (auto& [p, s] : systems) {
-        if (p != phase) continue;
-        bool stillRegistered = std::any_of(_systems.begin(), _systems.end(), [s = s](const auto& e) { return e.second == s; });
-        if (stillRegistered) s->StepFrame(_clock);
+    for (size_t i = 0; i < _systems.size(); ++i) {  // systems added now run in this pass too
+        auto [p, system] = _systems[i];
+        if (p == phase && system != nullptr) system->StepFrame(_clock);
     }
 }
 
@@ -185,6 +186,7 @@ void World::Step(float dt) {
     RunSystems(FramePhase::EndOfFrame);
     RunDestroys();
     RunSystems(FramePhase::Destroy);
+    std::erase_if(_systems, [](const auto& entry) { return entry.second == nullptr; });
 }
 
 void World::RunStarts() {
@@ -217,20 +219,25 @@ void World::Schedule(ComponentRef owner, std::function<void()> action, float sec
 
 void World::CancelScheduled(ComponentRef owner) {
     std::erase_if(_timers, [&](const Timer& t) { return t.hasOwner && t.owner == owner; });
+    for (Timer& t : _dueTimers)
+        if (t.hasOwner && t.owner == owner) t.cancelled = true;
 }
 
 void World::RunTimers() {
-    std::vector<Timer> due;
     auto split = std::stable_partition(_timers.begin(), _timers.end(), [&](const Timer& t) { return t.fireAt > _clock.time; });
-    std::move(split, _timers.end(), std::back_inserter(due));
+    _dueTimers.assign(std::make_move_iterator(split), std::make_move_iterator(_timers.end()));
     _timers.erase(split, _timers.end());
-    for (Timer& t : due) {
-        if (!t.hasOwner) {
-            Destroy(t.destroyTarget.Get());
-        } else if (t.owner) {
-            t.action();
+    // By index: an action may cancel timers that are due in this same pass.
+    for (size_t i = 0; i < _dueTimers.size(); ++i) {
+        if (_dueTimers[i].cancelled) continue;
+        if (!_dueTimers[i].hasOwner) {
+            Destroy(_dueTimers[i].destroyTarget.Get());
+        } else if (_dueTimers[i].owner) {
+            auto action = std::move(_dueTimers[i].action);
+            action();
         }
     }
+    _dueTimers.clear();
 }
 
 void World::RunDestroys() {
@@ -248,15 +255,26 @@ void World::RunDestroys() {
     std::erase_if(_updating, [](const ComponentRef& r) { return !r; });
 }
 
-void World::DestroyNow(Component& component) {
-    GameObject& object = *component._object;
+// The hooks of a component that goes: routines and timers stop first, and none can be started
+// from OnDisable or OnDestroy, since the component will not be there to run them.
+void World::TearDown(Component& component) {
+    component._destroying = true;
     _routines.StopAllOf(component);
     CancelScheduled(&component);
     if (component._live) {
         component._live = false;
         component.OnDisable();
     }
+}
+
+void World::TearDownHooks(Component& component) {
     if (component._awoken) component.OnDestroy();
+}
+
+void World::DestroyNow(Component& component) {
+    GameObject& object = *component._object;
+    TearDown(component);
+    TearDownHooks(component);
     Release(_componentSlots, _freeComponentSlots, component._id);
     std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
 }
@@ -266,19 +284,10 @@ void World::DestroyNow(GameObject& object) {
     // Children first, so a parent's OnDestroy still sees its subtree gone as the engine did.
     std::vector<GameObject*> children = object._children;
     for (GameObject* child : children) DestroyNow(*child);
-    StopRoutinesOf(object);
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        Component& c = *object._components[i];
-        CancelScheduled(&c);
-        if (c._live) {
-            c._live = false;
-            c.OnDisable();
-        }
-    }
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        Component& c = *object._components[i];
-        if (c._awoken) c.OnDestroy();
-    }
+    for (size_t i = 0; i < object._components.size(); ++i) TearDown(*object._components[i]);
+    for (size_t i = 0; i < object._components.size(); ++i) TearDownHooks(*object._components[i]);
+    // Anything a hook re-parented here goes with it.
+    while (!object._children.empty()) DestroyNow(*object._children.back());
     for (const auto& c : object._components) Release(_componentSlots, _freeComponentSlots, c->_id);
     std::erase(object._parent != nullptr ? object._parent->_children : _roots, &object);
     SlotId id = object._id;

@@ -114,6 +114,7 @@ private:
         bool hasOwner = false;
         double fireAt = 0;
         std::function<void()> action;
+        bool cancelled = false;
     };
 
     SlotId Register(GameObject* object);
@@ -134,6 +135,8 @@ private:
     void RunDestroys();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
+    void TearDown(Component& component);
+    void TearDownHooks(Component& component);
     void DestroyAll();
 
     FrameClock _clock;
@@ -155,7 +158,8 @@ private:
     std::vector<ObjectRef> _destroyObjects;
     std::vector<ComponentRef> _destroyComponents;
     std::vector<Timer> _timers;
-    std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
+    std::vector<Timer> _dueTimers;  // the timers being fired, still cancellable
+    std::vector<std::pair<FramePhase, FrameSystem*>> _systems;  // removed ones are null until the frame ends
     std::unordered_map<std::type_index, ComponentRef> _singletons;
 
     struct ServiceEntry {

@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -89,6 +90,10 @@ void Configure(Transfer& t, const HttpSettings& settings) {
     if (!settings.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings.caFile.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeout.value_or(settings.connectTimeout)));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, Millis(r.totalTimeout.value_or(settings.totalTimeout)));
+    if (r.stallTimeout) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<int64_t>(1, r.stallTimeout->count())));
+    }
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);

@@ -27,9 +27,12 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     std::string body;         // sent with Post and Put, a zero-length body too
     std::string contentType;  // the body's Content-Type; empty sends none
-    // Override the client's settings for this request.
+    // Override the client's settings for this request; a total of 0 sets no limit.
     std::optional<std::chrono::milliseconds> connectTimeout;
     std::optional<std::chrono::milliseconds> totalTimeout;
+    // A transfer that receives nothing for this long fails as a timeout (whole seconds, at least
+    // one); none by default, so a slow but moving download is never cut by it.
+    std::optional<std::chrono::seconds> stallTimeout;
 
     static HttpRequest Get(Url url);
     // application/x-www-form-urlencoded, fields in the given order; no fields is an empty body.

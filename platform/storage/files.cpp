@@ -130,6 +130,14 @@ Status RemoveFile(const std::filesystem::path& file) {
     return Status::Fail(Describe(file, "cannot remove", errno));
 }
 
+std::string MoveAsideAsCorrupt(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    return error ? "it could not be moved aside: " + error.message() : "kept as " + aside.string();
+}
+
 Status EnsureFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

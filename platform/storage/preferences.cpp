@@ -78,12 +78,8 @@ void Preferences::Load() {
     const std::string problem = ReadStore(*text, _values);
     if (problem.empty()) return;
     _values.clear();
-    std::filesystem::path aside = _file;
-    aside += ".corrupt";
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
-    Console::Error("Preferences file " + _file.string() + " is corrupt (" + problem + "); starting empty" +
-                   (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + aside.string()));
+    Console::Error("Preferences file " + _file.string() + " is corrupt (" + problem + "); starting empty, " +
+                   MoveAsideAsCorrupt(_file));
 }
 
 data::Status Preferences::Save() const {

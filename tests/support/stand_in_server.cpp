@@ -100,7 +100,10 @@ bool StandInServer::Start() {
                                      "--port", std::to_string(_port),
                                      "--port-file", portFile.string(),
                                      "--certs", QUILL_DEVSERVER_STATE_DIR "/certs"};
-    for (const auto& dir : _options.jsonDirs) {
+    // The given folders first, then the build's packed content bundles.
+    std::vector<std::string> jsonDirs = _options.jsonDirs;
+    jsonDirs.emplace_back(QUILL_JSON_HOST_DIR);
+    for (const auto& dir : jsonDirs) {
         argv.push_back("--json-dir");
         argv.push_back(dir);
     }

@@ -49,7 +49,7 @@ struct RecordedRequest {
 class StandInServer {
 public:
     struct Options {
-        std::vector<std::string> jsonDirs;  // folders the JSON host serves, before the seed's
+        std::vector<std::string> jsonDirs;  // folders the JSON host serves, before the build's packed bundles and the seed's
     };
 
     explicit StandInServer(Options options = {});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bundles/bundled_record.h"
+#include "platform/bundles/sprite_data.h"
+
+// The configuration the game-config bundle carries: login and lobby artwork, the advertisement
+// sprites and each casino's icon. In the bundle it is the JSON record named like the bundle, whose
+// sprite members name sprites of the same bundle.
+class GameConfig : public quill::engine::Asset {
+public:
+    using Sprite = std::shared_ptr<quill::bundles::SpriteData>;
+    struct CasinoIconData {
+        std::string casino_id;
+        Sprite casinoSprites;
+    };
+
+    explicit GameConfig(std::string name) : Asset(std::move(name)) {}
+
+    std::string _objectName = "GameConfig";
+    Sprite _loginWallpaper;
+    Sprite _lobbyWallpaper;
+    std::vector<Sprite> _adSprites;
+    std::vector<CasinoIconData> _casinoIconSprites;
+
+    // The icon of the first entry for that casino, or null.
+    Sprite getIconByID(std::string_view casinoID) const;
+
+    // Reads the record; null with a console error when a member has the wrong kind or names a
+    // sprite the bundle does not hold. A member that is missing or null stays empty.
+    static std::shared_ptr<GameConfig> FromRecord(const Quillamor::Mgrs::BundledRecord& record);
+};
