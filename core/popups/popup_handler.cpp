@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/audio/audio_mgr.h"
-#include "core/framework/provider.h"
+#include "core/framework/provided.h"
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/ui_popup_error.h"
@@ -58,7 +58,7 @@ void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB cl
     UIPopupBase* popup = nullptr;
     if (popupUIType == PopUpUIType::Alert) {
         popup = CreateAlertPopup(std::move(closePopupCB), std::move(data));
-    } else if (IUIPopupFactory* factory = Frameworks::Provider<IUIPopupFactory>::Get()) {
+    } else if (IUIPopupFactory* factory = Frameworks::Provided<IUIPopupFactory>()) {
         popup = factory->CreatePopup(*this, popupUIType, std::move(closePopupCB), std::move(data));
     } else {
         quill::engine::Console::Error("UIMgr_UIPopupHandler: no popup factory is registered; popup type " +

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/provider.h"
+#include "core/framework/provided.h"
 #include "core/popups/alert_template.h"
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/register_popups.h"
@@ -79,7 +79,7 @@ quill::ui::Button* TestPopup::Button(const char* name) const {
     return found != nullptr ? found->GetComponent<quill::ui::Button>() : nullptr;
 }
 
-void TestPopupFactory::Awake() { Frameworks::Provider<Mgrs::IUIPopupFactory>::Register(*this); }
+void TestPopupFactory::Awake() { Frameworks::Provide<Mgrs::IUIPopupFactory>(this); }
 
 UIs::UIPopupBase* TestPopupFactory::CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
                                                 CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
