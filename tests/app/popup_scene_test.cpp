@@ -39,9 +39,9 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
     info->_title = "Network Lost";
     info->_content = "Please check your network or try again later";
     const Color black{0, 0, 0, 1};
-    info->btnDataList = std::vector<DataUIPopupAlertInfo::ButtonData>{
-        {"Cancel", black, nullptr, EventGameButton::ButtonType::cancel},
-        {"Retry", black, nullptr, EventGameButton::ButtonType::confirm}};
+    info->btnDataList =
+        std::vector<DataUIPopupAlertInfo::ButtonData>{{"Cancel", black, nullptr, EventGameButton::ButtonType::cancel},
+                                                      {"Retry", black, nullptr, EventGameButton::ButtonType::confirm}};
     std::vector<EventGameButton::ButtonType> answers;
     info->onClosed = [&](EventGameButton::ButtonType pressed) { answers.push_back(pressed); };
     popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::Alert, {}, info, 0, false, false);
