@@ -293,6 +293,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NameNotInCertificate", "127.1", StandInServer::CaFile()}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(SocketIoClient, AFailedUpgradeIsLoggedWithoutTheQuery) {
+    const std::string at = "wss://127.0.0.1:" + std::to_string(SharedStandInServer().Port()) + "/no-socket-here/";
+    ConsoleCapture capture;
+    SocketIoClient client(SettingsFor(at + "?playerId=7&token=query-secret-1"));
+    Frames frames(client);
+    client.Connect();
+    ASSERT_TRUE(frames.Until([&] { return capture.Contains("reconnecting in"); })) << capture.Text();
+    EXPECT_TRUE(capture.Contains("could not connect to " + at + ": websocket upgrade at " + at + ":")) << capture.Text();
+    EXPECT_FALSE(capture.Contains("query-secret-1")) << capture.Text();
+}
+
 // A listener that takes connections into its backlog and never says a word.
 class SilentListener {
 public:
