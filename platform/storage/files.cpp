@@ -130,6 +130,20 @@ Status RemoveFile(const std::filesystem::path& file) {
     return Status::Fail(Describe(file, "cannot remove", errno));
 }
 
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    struct stat taken {};
+    for (int n = 1; ::lstat(aside.c_str(), &taken) == 0; ++n) {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        return Result<std::filesystem::path>::Fail(Describe(file, "cannot move aside", errno));
+    }
+    return Result<std::filesystem::path>::Ok(aside);
+}
+
 Status EnsureFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -36,5 +36,8 @@ bool FileExists(const std::filesystem::path& file);
 data::Status RemoveFile(const std::filesystem::path& file);
 // Creates the folder and its parents where missing.
 data::Status EnsureFolder(const std::filesystem::path& folder);
+// Renames a damaged file to "<file>.corrupt", or to "<file>.corrupt.<n>" with the first n that
+// is free, so a copy kept earlier is never replaced. Gives the new name.
+data::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 
 }  // namespace quill::storage
