@@ -4,11 +4,80 @@
 #include "core/debug/debug_mgr.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
+#include "core/ui/full_screen_object.h"
+#include "core/ui/register.h"
+#include "core/ui/screen_touch_mgr.h"
+#include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
+#include "core/ui/views/fading_view.h"
+#include "platform/anim/register.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/ui_components.h"
 
-void BuildMainScene(quill::engine::World& world) {
+namespace {
+
+using quill::engine::GameObject;
+using quill::engine::World;
+
+GameObject* CreateLayer(World& world, const char* name, int order) {
+    GameObject* layer = Quillamor::UIs::CreateFullScreenObject(world, name, nullptr);
+    layer->AddComponent<quill::ui::Canvas>()->sortingOrder = order;
+    layer->AddComponent<quill::ui::GraphicRaycaster>();
+    return layer;
+}
+
+// A screen of the layer, hidden until the screen manager enters it.
+template <class View>
+View* CreateScreen(World& world, const char* name, GameObject* layer) {
+    GameObject* object = Quillamor::UIs::CreateFullScreenObject(world, name, layer);
+    object->SetActive(false);
+    return object->AddComponent<View>();
+}
+
+void BuildScreens(World& world) {
+    GameObject* layer1 = CreateLayer(world, "UILayer1", 0);
+    GameObject* layer2 = CreateLayer(world, "UILayer2", 10);
+    GameObject* layer3 = CreateLayer(world, "UILayer3", 20);
+    GameObject* fadingLayer = CreateLayer(world, "UIFadingLayer", 100);
+
+    GameObject* mgr = world.CreateObject("UIMgr");
+    auto* uiMgr = mgr->AddComponent<Quillamor::Mgrs::UIMgr>();
+    auto* views = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
+    uiMgr->_uiViewHandler = views;
+    uiMgr->_uiLayer1 = layer1;
+    uiMgr->_uiLayer2 = layer2;
+    uiMgr->_uiLayer3 = layer3;
+
+    auto& container = views->_uiContainer;
+    container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
+    container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
+    container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
+    container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
+    views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
+    views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
+}
+
+// The click effect appears in the world plane in front of the camera.
+void BuildScreenTouch(World& world) {
+    GameObject* eye = world.CreateObject("Main Camera");
+    eye->transform().localPosition = {0, 0, -10};
+    auto* touch = world.CreateObject("ScreenTouchMgr")->AddComponent<Quillamor::Mgrs::ScreenTouchMgr>();
+    touch->_camera = eye->AddComponent<quill::ui::Camera>();
+    touch->_effParent = world.CreateObject("ClickEffects");
+}
+
+}  // namespace
+
+void BuildMainScene(World& world) {
+    quill::ui::RegisterComponents(world.registry());
+    quill::anim::RegisterComponents(world.registry());
+    Quillamor::UIs::RegisterComponents(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
     BuildAudioMgr(world);
+    BuildScreens(world);
+    BuildScreenTouch(world);
 }

@@ -16,4 +16,12 @@ std::string DottedTypeName(const std::type_info& type) {
     return name;
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    std::string name = DottedTypeName(type);
+    // Template arguments may hold dots of their own; the class name ends before the first "<".
+    size_t end = name.find('<');
+    size_t dot = name.rfind('.', end == std::string::npos ? std::string::npos : end);
+    return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
 }  // namespace Quillamor::Frameworks

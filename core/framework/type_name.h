@@ -14,4 +14,12 @@ std::string DottedTypeName() {
     return DottedTypeName(typeid(T));
 }
 
+// The same without its namespaces ("UIMgr").
+std::string ShortTypeName(const std::type_info& type);
+
+template <class T>
+std::string ShortTypeName() {
+    return ShortTypeName(typeid(T));
+}
+
 }  // namespace Quillamor::Frameworks

@@ -1,0 +1,33 @@
+#include "core/ui/fading/event_fade_in_behaviour.h"
+
+#include <string>
+
+#include "core/debug/game_log.h"
+#include "core/ui/fading/event_fading_handler.h"
+#include "platform/anim/animator.h"
+
+namespace Quillamor::Events::UIFading {
+
+void EventFadeInBehaviour::OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo&, int) {
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateEnter");
+    _isTriggeredUpdateCB = false;
+    _isTriggeredEndCB = false;
+    _fadingHandler = animator.GetComponent<EventFadingHandler>();
+}
+
+void EventFadeInBehaviour::OnStateUpdate(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info,
+                                         int layer) {
+    if (_isTriggeredUpdateCB) return;
+    if (info.normalizedTime < kEndAt * static_cast<float>(animator.GetCurrentAnimatorClipInfoCount(layer))) return;
+    _isTriggeredUpdateCB = true;
+    if (EventFadingHandler* handler = _fadingHandler.Get()) handler->OnFadeInEnd();
+}
+
+void EventFadeInBehaviour::OnStateExit(quill::anim::Animator&, const quill::anim::AnimatorStateInfo&, int) {
+    if (_isTriggeredEndCB) return;
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
+    if (EventFadingHandler* handler = _fadingHandler.Get()) handler->CleanUp();
+    _isTriggeredEndCB = true;
+}
+
+}  // namespace Quillamor::Events::UIFading

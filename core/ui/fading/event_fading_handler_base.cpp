@@ -1,0 +1,21 @@
+#include "core/ui/fading/event_fading_handler_base.h"
+
+#include <string>
+
+#include "core/debug/game_log.h"
+
+namespace Quillamor::Events::UIFading {
+
+void EventFadingHandlerBase::OnFadeOutEnd() { Report(&Data::UIs::DataUIFading::_fadeOutDelegate, " OnFadeOutEnd"); }
+
+void EventFadingHandlerBase::OnFadeInEnd() { Report(&Data::UIs::DataUIFading::_fadeInDelegate, " OnFadeInEnd"); }
+
+void EventFadingHandlerBase::Report(CB Data::UIs::DataUIFading::*callback, const char* what) {
+    // Keep the request alive through its callback, which may start the next fade.
+    std::shared_ptr<Data::UIs::DataUIFading> request = _data;
+    if (!request || !((*request).*callback)) return;
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + what);
+    ((*request).*callback)();
+}
+
+}  // namespace Quillamor::Events::UIFading

@@ -1,0 +1,33 @@
+#include "core/ui/views/ui_fading.h"
+
+#include "platform/engine/console.h"
+#include "platform/engine/delegate.h"
+
+namespace Quillamor::UIs {
+
+void UIFading::OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) {
+    if (!fading) {
+        quill::engine::Console::Error("UIFading: a fade request without its record is ignored");
+        return;
+    }
+    if (_isUsing) {
+        fading->EndAtOnce();
+        return;
+    }
+    _isUsing = true;
+    fading->EndDelegate() += quill::engine::Callback<>::Method(this, &UIFading::ResetUsing);
+    GenericUIViewWithData::OnEnter(fading);
+    if (Events::UIFading::EventFadingHandler* handler = _fadingHandler.Get()) {
+        handler->Execute(fading);
+        return;
+    }
+    quill::engine::Console::Error("UIFading: no fading handler; the fade ends at once");
+    fading->EndAtOnce();
+}
+
+void UIFading::Fields(quill::engine::FieldVisitor& v) {
+    v("_fadingHandler", _fadingHandler);
+    v("_isUsing", _isUsing);
+}
+
+}  // namespace Quillamor::UIs
