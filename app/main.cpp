@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     Console::Info("Quillamor client starting");
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
-    const std::string caFile = FlagValue(argc, argv, "--ca-file");
-    if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
+    if (!serverUrl.empty()) Console::Info("Stand-in game server given on the command line; the game client does not reach it yet");
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", quill::ui::ScreenDump(world).c_str());
