@@ -18,7 +18,8 @@ std::shared_ptr<quill::engine::Template> LoadContentTemplate(quill::engine::Worl
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<quill::engine::Template> loaded = quill::engine::Template::Parse(std::string(name), text.value(), &error);
+    std::shared_ptr<quill::engine::Template> loaded =
+        quill::engine::Template::Parse(std::string(name), text.value(), &error);
     if (!loaded) {
         quill::engine::Console::Error("Template '" + std::string(name) + "' in " + file.string() + ": " + error);
         return nullptr;

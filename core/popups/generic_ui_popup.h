@@ -54,7 +54,8 @@ public:
             if (_animation && _animation->HasClip(ONENTER_ANIMATION_NAME)) playEntryAnimation();
         }
         auto closing = std::make_shared<Data::UIPopups::DataUIPopupMsg>();
-        closing->_confirmDelegate = quill::engine::Callback<>::Method<GenericUIPopup>(this, &GenericUIPopup::ManuallyClose);
+        closing->_confirmDelegate =
+            quill::engine::Callback<>::Method<GenericUIPopup>(this, &GenericUIPopup::ManuallyClose);
         for (const auto& button : _confirmButtons)
             if (button) button->Init(closing);
     }
@@ -87,7 +88,8 @@ public:
 protected:
     void Awake() override {
         _animation = GetComponent<quill::anim::ClipPlayer>();
-        if (_animation && _animation->HasClip(ONENTER_ANIMATION_NAME)) _animation->RemoveClipEvents(ONENTER_ANIMATION_NAME);
+        if (_animation && _animation->HasClip(ONENTER_ANIMATION_NAME))
+            _animation->RemoveClipEvents(ONENTER_ANIMATION_NAME);
     }
 
     void OnEnable() override {

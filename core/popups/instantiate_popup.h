@@ -18,8 +18,9 @@ quill::engine::GameObject* InstantiatePopupObject(const std::shared_ptr<quill::e
 // The popup component of type T built from `prefab` under `holder`, or null as above.
 template <class T>
 T* InstantiatePopup(const std::shared_ptr<quill::engine::Template>& prefab, quill::engine::GameObject* holder) {
-    quill::engine::GameObject* object = InstantiatePopupObject(
-        prefab, holder, T::kTypeName, [](const quill::engine::GameObject& o) { return o.GetComponent<T>() != nullptr; });
+    quill::engine::GameObject* object =
+        InstantiatePopupObject(prefab, holder, T::kTypeName,
+                               [](const quill::engine::GameObject& o) { return o.GetComponent<T>() != nullptr; });
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 

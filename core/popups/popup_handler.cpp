@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/audio/audio_mgr.h"
-#include "core/framework/provider.h"
+#include "core/framework/provided.h"
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/ui_popup_error.h"
@@ -32,15 +32,15 @@ size_t RemoveFrom(std::vector<Ref<UIPopupBase>>& popups, UIPopupBase* popup) {
 
 }  // namespace
 
-void UIMgr_UIPopupHandler::CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB,
-                                         std::shared_ptr<Data::DataNode> data, float delayTime, bool isSwap,
-                                         bool canSync) {
-    StartRoutine(CreateUIPopupRoutine(popupUIType, std::move(closePopupCB), std::move(data), delayTime, isSwap, canSync));
+void UIMgr_UIPopupHandler::CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data,
+                                         float delayTime, bool isSwap, bool canSync) {
+    StartRoutine(
+        CreateUIPopupRoutine(popupUIType, std::move(closePopupCB), std::move(data), delayTime, isSwap, canSync));
 }
 
 quill::engine::Routine UIMgr_UIPopupHandler::CreateUIPopupRoutine(PopUpUIType popupUIType, CB closePopupCB,
-                                                                   std::shared_ptr<Data::DataNode> data,
-                                                                   float delayTime, bool isSwap, bool canSync) {
+                                                                  std::shared_ptr<Data::DataNode> data, float delayTime,
+                                                                  bool isSwap, bool canSync) {
     co_await quill::engine::WaitForSeconds{delayTime};
     if (isSwap && hasPopup) {
         if (UIPopupBase* current = currentPopup.Get()) current->OnExit();
@@ -58,7 +58,7 @@ void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB cl
     UIPopupBase* popup = nullptr;
     if (popupUIType == PopUpUIType::Alert) {
         popup = CreateAlertPopup(std::move(closePopupCB), std::move(data));
-    } else if (IUIPopupFactory* factory = Frameworks::Provider<IUIPopupFactory>::Get()) {
+    } else if (IUIPopupFactory* factory = Frameworks::Provided<IUIPopupFactory>()) {
         popup = factory->CreatePopup(*this, popupUIType, std::move(closePopupCB), std::move(data));
     } else {
         quill::engine::Console::Error("UIMgr_UIPopupHandler: no popup factory is registered; popup type " +
@@ -72,8 +72,8 @@ void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB cl
 UIPopupBase* UIMgr_UIPopupHandler::CreateAlertPopup(CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
     auto info = std::dynamic_pointer_cast<Data::UIPopups::DataUIPopupAlertInfo>(data);
     if (!info) return nullptr;
-    auto* alert = InstantiatePopup<UIs::UIPopupError>(_popupUIPrefabContainer._popupUIErrorPrefab,
-                                                      _popupUISystemHolder.Get());
+    auto* alert =
+        InstantiatePopup<UIs::UIPopupError>(_popupUIPrefabContainer._popupUIErrorPrefab, _popupUISystemHolder.Get());
     if (alert == nullptr) return nullptr;
     info->_confirmDelegate += closePopupCB;
     alert->OnEnter(info);
@@ -107,7 +107,8 @@ int UIMgr_UIPopupHandler::GetCurPopupCount() const {
 }
 
 void UIMgr_UIPopupHandler::CreateUIPopupMsg() {
-    auto* popup = InstantiatePopup<UIs::UIPopupMsg>(_popupUIPrefabContainer._popupUIMsgPrefab, _popupUISystemHolder.Get());
+    auto* popup =
+        InstantiatePopup<UIs::UIPopupMsg>(_popupUIPrefabContainer._popupUIMsgPrefab, _popupUISystemHolder.Get());
     if (popup == nullptr) return;
     auto record = std::make_shared<Data::UIPopups::DataUIPopupMsg>();
     record->_popupMsg = "This is a popupMsg";

@@ -38,8 +38,8 @@ public:
     // Requests a popup: after `delayTime` seconds (0 still lets this frame end), `isSwap` closes
     // the current popup, then it opens at once with `canSync`, else as soon as `hasPopup` reads
     // clear at the end of a frame. `closePopupCB` runs when the popup closes.
-    void CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data,
-                       float delayTime, bool isSwap, bool canSync);
+    void CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data, float delayTime,
+                       bool isSwap, bool canSync);
     // Opens the popup now: the alert here, every other type through the registered factory; then
     // registers what opened.
     void CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data);

@@ -52,8 +52,10 @@ void UIPopupError::ShowLook(const AlertInfo& info) {
             break;
         case AlertInfo::DisplayType::Warning:
             SetSprite(background, warningBg);
-            if (untitled) ShowTitleImage(warningImage);
-            else Show(titleImg, false);
+            if (untitled)
+                ShowTitleImage(warningImage);
+            else
+                Show(titleImg, false);
             break;
         case AlertInfo::DisplayType::Error:
             if (untitled) {

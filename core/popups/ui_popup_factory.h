@@ -14,9 +14,9 @@ namespace Quillamor::Mgrs {
 
 class UIMgr_UIPopupHandler;
 
-// The popups of the other subsystems, one case per popup type. Whoever can see them all (app/)
-// registers the component implementing this with `Frameworks::Provider<IUIPopupFactory>` at
-// start-up; the popup handler asks it for every type it does not open itself.
+// The popups of the other subsystems, one case per popup type. The component that can see them all
+// (in app/) derives this and registers itself when created, `Frameworks::Provide<IUIPopupFactory>(this)`;
+// the popup handler asks it for every type it does not open itself (all but the alert).
 class IUIPopupFactory {
 public:
     virtual ~IUIPopupFactory() = default;

@@ -11,10 +11,10 @@
 #include "platform/ui/tap.h"
 #include "tests/core/popups/popup_scene.h"
 
+using quill::ui::Tap;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
 using Quillamor::Events::EventGameButton;
 using Quillamor::UIs::UIPopupError;
-using quill::ui::Tap;
 using PopUpUIType = Quillamor::Mgrs::PopUpUIType;
 using Strings = std::vector<std::string>;
 
@@ -54,8 +54,9 @@ TEST(Alert, YesNoWithoutAListShowsCancelThenOkAndCancelTellsThenClosesThenGoes) 
     Alerts scene;
     scene.info->_mode = DataUIPopupAlertInfo::ButtonMode::YesNo;
     scene.info->onClosed = [&](EventGameButton::ButtonType pressed) {
-        scene.journal->push_back(std::string("onClosed ") + (pressed == EventGameButton::ButtonType::cancel ? "cancel" : "confirm") +
-                                 " (listed " + std::to_string(scene.popups->GetCurPopupCount()) + ")");
+        scene.journal->push_back(std::string("onClosed ") +
+                                 (pressed == EventGameButton::ButtonType::cancel ? "cancel" : "confirm") + " (listed " +
+                                 std::to_string(scene.popups->GetCurPopupCount()) + ")");
     };
     scene.info->_confirmDelegate = scene.Journaling("record's own callback");
     UIPopupError* alert = scene.Show(scene.Journaling("request's close callback"));
@@ -87,9 +88,14 @@ TEST(Alert, ButtonsComeFromTheListOrTheModesDefaults) {
     const Case cases[] = {
         {"confirm, no list", Mode::Confirm, std::nullopt, {"OK"}, "OK", Type::confirm},
         {"yes-no, no list", Mode::YesNo, std::nullopt, {"Cancel", "OK"}, "OK", Type::confirm},
-        {"a list wins over the mode", Mode::YesNo,
-         std::vector<DataUIPopupAlertInfo::ButtonData>{{"Cancel", red, nullptr, Type::cancel}, {"Retry", red, nullptr, Type::confirm}, {"", red, nullptr, Type::cancel}},
-         {"Cancel", "Retry", ""}, "Retry", Type::confirm},
+        {"a list wins over the mode",
+         Mode::YesNo,
+         std::vector<DataUIPopupAlertInfo::ButtonData>{{"Cancel", red, nullptr, Type::cancel},
+                                                       {"Retry", red, nullptr, Type::confirm},
+                                                       {"", red, nullptr, Type::cancel}},
+         {"Cancel", "Retry", ""},
+         "Retry",
+         Type::confirm},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +107,8 @@ TEST(Alert, ButtonsComeFromTheListOrTheModesDefaults) {
         UIPopupError* alert = scene.Show();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(Alerts::Captions(*alert), c.captions);
-        auto* caption = Alerts::ButtonCaptioned(*alert, c.captions[0])->GetComponent<EventGameButton>()->txt_btnName.Get();
+        auto* caption =
+            Alerts::ButtonCaptioned(*alert, c.captions[0])->GetComponent<EventGameButton>()->txt_btnName.Get();
         EXPECT_EQ(caption->color(), c.list ? red : (quill::engine::Color{0, 0, 0, 1}));
         ASSERT_TRUE(Tap(*Alerts::ButtonCaptioned(*alert, c.tapped)));
         EXPECT_EQ(told, std::vector<Type>{c.told});
@@ -147,8 +154,8 @@ TEST(Alert, TheDisplayTypeAndTitleChooseTheLook) {
 TEST(Alert, OpensOnlyWithAnAlertRecord) {
     Alerts scene;
     for (std::shared_ptr<Quillamor::Data::DataNode> data :
-         {std::shared_ptr<Quillamor::Data::DataNode>(), std::shared_ptr<Quillamor::Data::DataNode>(
-                                                            std::make_shared<Quillamor::Data::UIPopups::DataUIPopupMsg>())})
+         {std::shared_ptr<Quillamor::Data::DataNode>(),
+          std::shared_ptr<Quillamor::Data::DataNode>(std::make_shared<Quillamor::Data::UIPopups::DataUIPopupMsg>())})
         scene.popups->CreateUIPopup(PopUpUIType::Alert, scene.Journaling("closed"), data, 0, false, false);
     scene.Step(2);
     EXPECT_EQ(scene.popups->GetCurPopupCount(), 0);

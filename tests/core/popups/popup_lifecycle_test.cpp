@@ -34,8 +34,10 @@ TEST(PopupAutoClose, WithAndWithoutACloseCallback) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PopupScene scene;
-        if (c.withCallback) scene.Request(PopUpUIType::Props, "Props");
-        else scene.popups->CreateUIPopup(PopUpUIType::Props, {}, nullptr, 0, false, false);
+        if (c.withCallback)
+            scene.Request(PopUpUIType::Props, "Props");
+        else
+            scene.popups->CreateUIPopup(PopUpUIType::Props, {}, nullptr, 0, false, false);
         scene.Step();
         scene.Take();
         scene.RunFor(0.9f);

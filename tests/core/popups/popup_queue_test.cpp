@@ -37,6 +37,24 @@ TEST_F(PopupQueue, TwoOrdinaryRequestsInOneFrameOpenOneAfterTheOther) {
     EXPECT_EQ(popups->CurrentPopup(), Open()[0]);
 }
 
+// Timers run after the frame's routines: a waiting request still sees the close at that frame's
+// end, not a frame later.
+TEST_F(PopupQueue, ARequestWaitingBehindAPopupClosedLateInAFrameOpensAtThatFramesEnd) {
+    Request(PopUpUIType::Store, "Store");
+    Step();
+    Request(PopUpUIType::Mission, "Mission");
+    Step();
+    TestPopup* store = Open()[0];
+    store->Invoke([store] { store->ManuallyClose(); }, 0.1f);
+    Take();
+    Strings journal;
+    for (int frame = 0; frame < 10 && journal.empty(); ++frame) {
+        Step();
+        journal = Take();
+    }
+    EXPECT_EQ(journal, (Strings{"closed Store (listed 1)", "open Mission"}));
+}
+
 TEST_F(PopupQueue, ASyncRequestOpensOverAnOpenPopupAndInputStaysOffUntilBothClose) {
     Request(PopUpUIType::Store, "Store");
     Step();

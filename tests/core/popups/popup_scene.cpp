@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/provider.h"
+#include "core/framework/provided.h"
 #include "core/popups/alert_template.h"
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/register_popups.h"
@@ -45,7 +45,9 @@ std::shared_ptr<Template> TestPopupTemplate(quill::engine::World& world, const c
     nlohmann::json tree = nlohmann::json::parse(kTestPopup);
     tree["components"][1]["fields"].update(extraFields);
     if (withClipPlayer)
-        tree["components"].push_back({{"type", "ClipPlayer"}, {"fields", {{"clips", nlohmann::json::array({"OnEnter"})}, {"playAutomatically", false}}}});
+        tree["components"].push_back(
+            {{"type", "ClipPlayer"},
+             {"fields", {{"clips", nlohmann::json::array({"OnEnter"})}, {"playAutomatically", false}}}});
     auto made = std::make_shared<Template>(name, std::move(tree));
     world.assets().Add(made);
     return made;
@@ -63,12 +65,18 @@ GameObject* Canvas(quill::engine::World& world, const char* name, int order, Gam
 
 const char* TypeLabel(Mgrs::PopUpUIType type) {
     switch (type) {
-        case Mgrs::PopUpUIType::Store: return "Store";
-        case Mgrs::PopUpUIType::Mission: return "Mission";
-        case Mgrs::PopUpUIType::WinEffect: return "WinEffect";
-        case Mgrs::PopUpUIType::Props: return "Props";
-        case Mgrs::PopUpUIType::PayTable: return "PayTable";
-        default: return "other";
+        case Mgrs::PopUpUIType::Store:
+            return "Store";
+        case Mgrs::PopUpUIType::Mission:
+            return "Mission";
+        case Mgrs::PopUpUIType::WinEffect:
+            return "WinEffect";
+        case Mgrs::PopUpUIType::Props:
+            return "Props";
+        case Mgrs::PopUpUIType::PayTable:
+            return "PayTable";
+        default:
+            return "other";
     }
 }
 
@@ -79,7 +87,7 @@ quill::ui::Button* TestPopup::Button(const char* name) const {
     return found != nullptr ? found->GetComponent<quill::ui::Button>() : nullptr;
 }
 
-void TestPopupFactory::Awake() { Frameworks::Provider<Mgrs::IUIPopupFactory>::Register(*this); }
+void TestPopupFactory::Awake() { Frameworks::Provide<Mgrs::IUIPopupFactory>(this); }
 
 UIs::UIPopupBase* TestPopupFactory::CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
                                                 CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
@@ -132,7 +140,8 @@ PopupScene::PopupScene() {
     auto* factory = w.CreateObject("PopupFactory")->AddComponent<TestPopupFactory>();
     factory->journal = journal;
     factory->plain = TestPopupTemplate(w, "TestPopup", nlohmann::json::object(), false);
-    factory->autoClosing = TestPopupTemplate(w, "AutoClosingPopup", {{"_isAutoClose", true}, {"_timeToAutoClose", 1.0}}, false);
+    factory->autoClosing =
+        TestPopupTemplate(w, "AutoClosingPopup", {{"_isAutoClose", true}, {"_timeToAutoClose", 1.0}}, false);
     factory->withMusic = TestPopupTemplate(w, "MusicPopup", {{"BGMClip", "popup_tune"}}, true);
     w.Step(0.05f);
 }
@@ -143,7 +152,8 @@ void PopupScene::Request(PopUpUIType type, const std::string& label, float delay
 }
 
 CB PopupScene::Journaling(const std::string& entry) {
-    return CB([this, entry] { journal->push_back(entry + " (listed " + std::to_string(popups->GetCurPopupCount()) + ")"); });
+    return CB(
+        [this, entry] { journal->push_back(entry + " (listed " + std::to_string(popups->GetCurPopupCount()) + ")"); });
 }
 
 void PopupScene::Step(int frames) {
