@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bundles/asset_bundle_mgr.h"
@@ -206,6 +207,27 @@ TEST_F(CatalogueRecordsTest, BundleListLeadsTheCacheToTheGameConfigBundle) {
     ASSERT_TRUE(StepUntil([&] { return done; })) << log.Text();
     EXPECT_NE(bundles->GetGameConfigAB(), nullptr) << log.Text();
     EXPECT_EQ(server.Requests("/json/bundles/gameconfig").size(), 1u);
+}
+
+// A casino's bundle is the first entry of its id, compared as text; an id no entry has gives none.
+TEST(CasinoConfigLookup, FirstEntryOfTheIdOrNone) {
+    const auto document = quill::data::ParseJson(R"({"base_casino_configs":[
+        {"casino_id":"1","asset_bundle_name":"first"},{"casino_id":"2","asset_bundle_name":"only"},
+        {"casino_id":"1","asset_bundle_name":"second"}],"override_casino_configs":[{"casino_id":"2","asset_bundle_name":"override"}]})");
+    ASSERT_TRUE(document.ok());
+    APIGetAssetBundleList::GameConfig list;
+    quill::data::JsonReader reader(*document);
+    list.Read(reader);
+    ASSERT_TRUE(reader.Ok()) << reader.Problem();
+    const std::pair<const char*, std::optional<std::string>> cases[] = {{"1", "first"}, {"2", "only"}, {"9", std::nullopt}, {"01", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [id, bundle] : cases) {
+        SCOPED_TRACE(id);
+        const auto found = list.getBasicCasinoConfigByID(id);
+        EXPECT_EQ(found ? std::optional<std::string>(found->asset_bundle_name) : std::nullopt, bundle);
+    }
+    const auto overridden = list.getOverrideCasinoConfigByID("2");
+    ASSERT_TRUE(overridden.has_value());
+    EXPECT_EQ(overridden->asset_bundle_name, "override");
 }
 
 // The classes no flow sends read their replies into the records they keep.
