@@ -19,7 +19,7 @@ void GameMgr::Fields(quill::engine::FieldVisitor& v) {
 }
 
 void GameMgr::ReportMissing(std::string_view handler) {
-    quill::engine::Console::Error("GameMgr has no " + std::string(handler) + ": the reply is not stored");
+    quill::engine::Console::Error("GameMgr has no " + std::string(handler) + " set: what it keeps cannot be stored or read");
 }
 
 }  // namespace Quillamor::Mgrs

@@ -209,6 +209,16 @@ TEST_F(CatalogueRecordsTest, BundleListLeadsTheCacheToTheGameConfigBundle) {
     EXPECT_EQ(server.Requests("/json/bundles/gameconfig").size(), 1u);
 }
 
+// A scene whose store lacks the handler still gets the reply read, and says what is missing.
+TEST_F(CatalogueRecordsTest, MissingStoreHandlerIsReported) {
+    gameMgr->_assetListHandler = nullptr;
+    auto call = Send<APIGetAssetList>(apiMgr->_apiMethods._apiGetAssetList);
+    EXPECT_EQ(call.outcome->success, 1);
+    ASSERT_NE(call.record, nullptr);
+    EXPECT_EQ(call.record->assets.CHIP.name, "Coins");
+    EXPECT_TRUE(log.Contains("GameMgr has no GameMgr_AssetListHandler set")) << log.Text();
+}
+
 // A casino's bundle is the first entry of its id, compared as text; an id no entry has gives none.
 TEST(CasinoConfigLookup, FirstEntryOfTheIdOrNone) {
     const auto document = quill::data::ParseJson(R"({"base_casino_configs":[
