@@ -15,17 +15,11 @@
 
 const { asText, jsonReply } = require('./envelope');
 const { parseJson } = require('./exchange');
+const { dayMs, dateText } = require('./server_date');
 
 const controlArea = 'realtime/';
 const recordLimit = 10000;
 const maxEmitCount = 1000000;
-const dayMs = 24 * 3600 * 1000;
-
-// Server date-time texts as the REST replies carry them.
-function dateText(ms) {
-  return new Date(ms).toISOString().replace('T', ' ').slice(0, 19);
-}
-
 function findRoom(state, roomId) {
   for (const casino of state.casinos) {
     const room = (casino.rooms ?? []).find((r) => r.roomId === roomId);
@@ -35,20 +29,13 @@ function findRoom(state, roomId) {
 }
 
 function megaJackpot(state) {
-  const amounts = state.casinos.flatMap((c) => (c.rooms ?? []).map((r) => BigInt(r.jackpot ?? '0')));
+  const amounts = state.casinos.flatMap((c) => (c.rooms ?? []).map((r) => BigInt(r.jackpotAmount ?? '0')));
   const total = amounts.reduce((a, b) => a + b, 0n);
   return { megaJackpotAmt: total, megaJackpotDivide: [total / 2n, total / 3n, total / 6n] };
 }
 
-function themeJackpots(state) {
-  return state.casinos.map((casino) => ({
-    casino: casino.casinoId,
-    themeJackpot: (casino.rooms ?? []).map((r) => r.jackpot ?? '0')[0] ?? '0',
-  }));
-}
-
 function gameData(state, found, roomId, playerId, now) {
-  const jackpot = BigInt(found.room.jackpot ?? '0');
+  const jackpot = BigInt(found.room.jackpotAmount ?? '0');
   const player = state.players.get(playerId);
   const rankList = player
     ? [{ fbId: player.fbId, rank: 1, profileImg: player.playerImg, self: true, playerId, winAmount: 0, nickName: player.nickname }]
@@ -102,7 +89,7 @@ class Realtime {
     const { state } = this.ctx;
     if (event === 'GetLobbyData') {
       socket.emit('GetMegaJackpot', asText({ megaJackpot: megaJackpot(state) }));
-      socket.emit('GetThemeJackpot', asText({ themeJackpotList: themeJackpots(state) }));
+      socket.emit('GetThemeJackpot', asText({ themeJackpotList: state.themeJackpots() }));
     } else if (event === 'GetGameData') {
       const roomId = String(payload.roomId ?? '');
       const found = findRoom(state, roomId);

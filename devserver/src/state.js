@@ -1,6 +1,7 @@
 'use strict';
-// What the stand-in server knows: players, casinos and Facebook users from the seed files, and
-// the sessions it has issued. Everything lives in memory; a restart begins again from the seeds.
+// What the stand-in server knows: players, casinos, the catalogue and Facebook users from the seed
+// files, and the sessions it has issued. Everything lives in memory; a restart begins again from
+// the seeds.
 // Amounts stay texts (they can have 19 digits and more).
 
 const crypto = require('node:crypto');
@@ -32,11 +33,18 @@ class State {
     this.facebookLogins = new Map();
     this.sessions = new Map();
     this.nextPlayerId = 1;
+    this.seedDir = seedDir;
     this.casinos = readSeed(seedDir, 'casinos.json', []);
+    this.catalogue = readSeed(seedDir, 'catalogue.json', {});
     const facebook = readSeed(seedDir, 'facebook.json', { appId: '', users: [] });
     this.facebookAppId = facebook.appId;
     this.facebookUsers = facebook.users;
     for (const seed of readSeed(seedDir, 'players.json', [])) this.addPlayer(seed);
+  }
+
+  // Each casino's theme jackpot: the jackpot amount of its first room.
+  themeJackpots() {
+    return this.casinos.map((casino) => ({ themeJackpot: casino.rooms?.[0]?.jackpotAmount ?? '0', casino: casino.casinoId }));
   }
 
   addPlayer(seed) {

@@ -74,7 +74,8 @@ test('device register, login and the token check', async () => {
     if (success === 'false') assert.equal(reply.json.code, '401');
   }
   const reply = await call('GET', casinos, { headers: { authorization: `Bearer ${token}` } });
-  assert.equal(reply.json.casinos[0].rooms[1].jackpot, '98765432109876543210');
+  assert.equal(reply.json.casinos[0].rooms[2].jackpot, 'true');
+  assert.equal(reply.json.casinos[0].rooms[2].jackpotAmount, undefined);
 });
 
 test('Facebook register and login by access token', async () => {
@@ -132,4 +133,39 @@ test('the JSON host serves files and nothing outside its folders', async () => {
     assert.equal(reply.status, status, target);
     if (text !== null) assert.equal(reply.text, text, target);
   }
+});
+
+test('the catalogue routes answer a signed-in player with every value a text', async () => {
+  const device = { username: 'seed-device-0001', password: 'seed-device-0001' };
+  const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
+  const headers = { authorization: `Bearer ${login.json.access_token}` };
+  const scalarsAreText = (value) => (Array.isArray(value) || (value && typeof value === 'object')
+    ? Object.values(value).every(scalarsAreText) : typeof value === 'string');
+  const cases = [
+    ['/tomcat/slot/api/assetbundle/android/1.0.1/', (j) => j.gameConfig.base_casino_configs[0].asset_bundle_name === 'golden_quill'],
+    ['/tomcat/slot/api/asset/all/', (j) => j.assets.CHIP.name === 'Coins'],
+    ['/tomcat/slot/api/casino/1/icons/', (j) => j.normal.length === 5],
+    ['/tomcat/slot/api/products/android/', (j) => j.piggyBank.length === 1 && j.chip[2].subAssetTypeCode.length === 2],
+    ['/tomcat/slot/api/products/item/', (j) => j.products.length === 2],
+    ['/tomcat/slot/api/products/android/special/', (j) => j.special.endDate > j.sysDate],
+    ['/tomcat/slot/api/lobby/promotion/', (j) => j.promotion[1].reActiveTimeSec === undefined],
+    ['/tomcat/slot/api/themejackpot/all/', (j) => j.themeJackpotList[1].casino === '2'],
+    ['/tomcat/slot/api/casino/2/', (j) => j.casinoAssetBundlePath === 'bundles/golden_quill' && j.reel.length === 5],
+    ['/tomcat/slot/api/rooms/101/game/', (j) => j.scatter[0].qty === '3'],
+  ];
+  for (const [target, fits] of cases) {
+    assert.equal((await call('GET', target)).json.code, '401', target);
+    const reply = await call('GET', target, { headers });
+    assert.equal(reply.json.success, 'true', target);
+    assert.ok(scalarsAreText(reply.json) && fits(reply.json), `${target}: ${reply.text}`);
+  }
+  const refused = [
+    '/tomcat/slot/api/assetbundle/android/9.9.9/', '/tomcat/slot/api/casino/7/icons/', '/tomcat/slot/api/products/ios/special/',
+    '/tomcat/slot/api/rooms/999/game/',
+  ];
+  for (const target of refused) assert.equal((await call('GET', target, { headers })).json.code, '404', target);
+  const image = await call('GET', '/tomcat/slot/files/promotion/welcome_banner.png');
+  assert.equal(image.status, 200);
+  assert.ok(image.text.startsWith('\x89PNG') || image.text.includes('PNG'));
+  assert.equal((await call('GET', '/tomcat/slot/files/promotion/..%2fcasinos.json')).status, 400);
 });

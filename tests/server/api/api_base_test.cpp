@@ -51,7 +51,7 @@ TEST_F(APITest, EachKindOfReplyEndsInTheRightCallbacks) {
         EXPECT_EQ(outcome->fail, c.succeeds ? 0 : 1);
         EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
         auto record = std::dynamic_pointer_cast<ProbeRecord>(outcome->data);
-        EXPECT_EQ(record != nullptr && record->casinoIds == std::vector<std::string>{"1"}, c.succeeds);
+        EXPECT_EQ(record != nullptr && record->casinoIds == std::vector<std::string>({"1", "2"}), c.succeeds);
         Step();
         EXPECT_EQ(LiveClones(), 0u);
     }

@@ -1,0 +1,15 @@
+#include "server/api/records/api_get_all_room_theme_jackpot_records.h"
+
+#include "server/api/records/read_records.h"
+
+namespace Quillamor::API {
+
+void APIGetAllRoomThemeJackpotThemeJackpot::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"themeJackpot", &themeJackpot}, {"casino", &casino}});
+}
+
+void APIGetAllRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
+    ReadRecords(reader, "themeJackpotList", themeJackpotList);
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,25 @@
+#include "server/state/game_mgr.h"
+
+#include <string>
+
+#include "platform/engine/console.h"
+
+namespace Quillamor::Mgrs {
+
+void GameMgr::Fields(quill::engine::FieldVisitor& v) {
+    v("_gameConfigerHandler", _gameConfigerHandler);
+    v("_allCasinoNRoomHandler", _allCasinoNRoomHandler);
+    v("_assetBundleInfoHandler", _assetBundleInfoHandler);
+    v("_assetListHandler", _assetListHandler);
+    v("_gameProductHandler", _gameProductHandler);
+    v("_allRoomThemeJackpotHandler", _allRoomThemeJackpotHandler);
+    v("_casinoIconsDetailHandler", _casinoIconsDetailHandler);
+    v("_specialPromotionHandler", _specialPromotionHandler);
+    v("_promotionInfoHandler", _promotionInfoHandler);
+}
+
+void GameMgr::ReportMissing(std::string_view handler) {
+    quill::engine::Console::Error("GameMgr has no " + std::string(handler) + " set: what it keeps cannot be stored or read");
+}
+
+}  // namespace Quillamor::Mgrs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/framework/singleton.h"
+#include "platform/engine/field_visitor.h"
+#include "platform/engine/handles.h"
+#include "server/state/game_mgr_all_casino_n_room_handler.h"
+#include "server/state/game_mgr_all_room_theme_jackpot_handler.h"
+#include "server/state/game_mgr_asset_bundle_info_handler.h"
+#include "server/state/game_mgr_asset_list_handler.h"
+#include "server/state/game_mgr_casino_icons_detail_handler.h"
+#include "server/state/game_mgr_game_config_handler.h"
+#include "server/state/game_mgr_game_product_handler.h"
+#include "server/state/game_mgr_promotion_info_handler.h"
+#include "server/state/game_mgr_special_promotion_handler.h"
+
+namespace Quillamor::Mgrs {
+
+// The store of what the server says about the game itself, one handler per concern; each
+// handler keeps the reply record a request hands it.
+class GameMgr : public Frameworks::Singleton<GameMgr> {
+    QUILL_COMPONENT(GameMgr)
+public:
+    quill::engine::Ref<GameMgr_GameConfigHandler> _gameConfigerHandler;
+    quill::engine::Ref<GameMgr_AllCasinoNRoomHandler> _allCasinoNRoomHandler;
+    quill::engine::Ref<GameMgr_AssetBundleInfoHandler> _assetBundleInfoHandler;
+    quill::engine::Ref<GameMgr_AssetListHandler> _assetListHandler;
+    quill::engine::Ref<GameMgr_GameProductHandler> _gameProductHandler;
+    quill::engine::Ref<GameMgr_AllRoomThemeJackpotHandler> _allRoomThemeJackpotHandler;
+    quill::engine::Ref<GameMgr_CasinoIconsDetailHandler> _casinoIconsDetailHandler;
+    quill::engine::Ref<GameMgr_SpecialPromotionHandler> _specialPromotionHandler;
+    quill::engine::Ref<GameMgr_PromotionInfoHandler> _promotionInfoHandler;
+
+    // The handler in one of the running store's fields; null, and an error on the console, when
+    // there is no store or the field is not set (the scene is not put together right).
+    template <class Handler>
+    static Handler* Find(quill::engine::Ref<Handler> GameMgr::*field) {
+        GameMgr* mgr = instance();
+        Handler* handler = mgr != nullptr ? (mgr->*field).Get() : nullptr;
+        if (handler == nullptr) ReportMissing(Handler::kTypeName);
+        return handler;
+    }
+
+    void Fields(quill::engine::FieldVisitor& v) override;
+
+private:
+    static void ReportMissing(std::string_view handler);
+};
+
+}  // namespace Quillamor::Mgrs

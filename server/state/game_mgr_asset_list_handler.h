@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_get_asset_list_records.h"
+
+namespace Quillamor::Mgrs {
+
+// The asset-type table: each type's display name.
+class GameMgr_AssetListHandler : public quill::engine::Component {
+    QUILL_COMPONENT(GameMgr_AssetListHandler)
+public:
+    std::shared_ptr<API::APIGetAssetListResponseData> _assetInfoList;
+
+    void InitAssetInfoList(std::shared_ptr<API::APIGetAssetListResponseData> reply) { _assetInfoList = std::move(reply); }
+};
+
+}  // namespace Quillamor::Mgrs

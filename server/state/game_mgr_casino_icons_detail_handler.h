@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_get_icons_detail_records.h"
+
+namespace Quillamor::Mgrs {
+
+// The symbol pay table of the selected casino.
+class GameMgr_CasinoIconsDetailHandler : public quill::engine::Component {
+    QUILL_COMPONENT(GameMgr_CasinoIconsDetailHandler)
+public:
+    std::shared_ptr<API::APIGetIconsDetailResponseData> _casinoIconDetailInfo;
+
+    void InitCasinoIconsDetailInfo(std::shared_ptr<API::APIGetIconsDetailResponseData> reply) { _casinoIconDetailInfo = std::move(reply); }
+};
+
+}  // namespace Quillamor::Mgrs

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_get_promotion_info_records.h"
+
+namespace Quillamor::Mgrs {
+
+// The lobby promotions.
+class GameMgr_PromotionInfoHandler : public quill::engine::Component {
+    QUILL_COMPONENT(GameMgr_PromotionInfoHandler)
+public:
+    std::shared_ptr<API::APIGetPromotionInfoResponseData> _responseData;
+    const std::shared_ptr<API::APIGetPromotionInfoResponseData>& responseData() const { return _responseData; }
+
+    void initPromotionInfo(std::shared_ptr<API::APIGetPromotionInfoResponseData> reply) { _responseData = std::move(reply); }
+};
+
+}  // namespace Quillamor::Mgrs

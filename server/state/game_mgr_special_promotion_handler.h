@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_get_special_promotion_records.h"
+
+namespace Quillamor::Mgrs {
+
+// The special sale.
+class GameMgr_SpecialPromotionHandler : public quill::engine::Component {
+    QUILL_COMPONENT(GameMgr_SpecialPromotionHandler)
+public:
+    std::shared_ptr<API::APIGetSpecialPromotionResponseData> _specialPromotionlInfo;
+    bool _isInitized = false;  // some data has arrived
+
+    void InitSpecialPromotionInfo(std::shared_ptr<API::APIGetSpecialPromotionResponseData> reply) {
+        _specialPromotionlInfo = std::move(reply);
+        _isInitized = true;
+    }
+};
+
+}  // namespace Quillamor::Mgrs
