@@ -157,7 +157,7 @@ TEST_F(APITest, RetryOnTheAlertCountsAgainFromZeroAndCanSucceed) {
     EXPECT_FALSE(log.Contains("Retry 11"));
     auto record = std::dynamic_pointer_cast<ProbeRecord>(outcome->data);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->casinoIds, std::vector<std::string>{"1"});
+    EXPECT_EQ(record->casinoIds, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(outcome->fail, 18);
     EXPECT_EQ(outcome->cancel, 0);
     Step();
