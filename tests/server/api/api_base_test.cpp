@@ -93,7 +93,15 @@ TEST_F(APITest, RetryModeSendsTenTimesBeforeGivingUp) {
         server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .code = "500", .message = "try later"});
         Common::API_HOST_URL = c.serverReachable ? restHost : "https://127.0.0.1:1/tomcat";
         auto outcome = Probe(true);
-        ASSERT_TRUE(StepUntil([&] { return log.Contains("Error Message : "); })) << log.Text();
+        // Each re-send leaves in the frame of the failure it follows.
+        int failures = 0;
+        bool resentAtOnce = true;
+        ASSERT_TRUE(StepUntil([&] {
+            if (outcome->fail != failures) resentAtOnce = resentAtOnce && GameHttp::Of(world).client().Pending() == 1;
+            failures = outcome->fail;
+            return log.Contains("Error Message : ");
+        })) << log.Text();
+        EXPECT_TRUE(resentAtOnce);
         EXPECT_EQ(log.Count(c.attemptLine), 10u);
         EXPECT_EQ(log.Count("Quillamor.API.APIGetProbe Retry "), 10u);
         EXPECT_TRUE(log.Contains("ServerAPI : Quillamor.API.APIGetProbe Retry 10"));
