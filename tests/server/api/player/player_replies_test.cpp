@@ -26,13 +26,13 @@ TEST_F(PlayerRequestTest, EachReplyFillsItsRecordInTheStore) {
     auto* p = playerMgr;
     const ReplyCase cases[] = {
         {"player record", "slot/api/player/",
-         R"({"success":"true","chips":125,"nickname":"Q","spinProgress":40.5,"favourGame":["1",2],
+         R"({"success":"true","chips":12345678901234567890123,"nickname":"Q","spinProgress":40.5,"favourGame":["1",2],
              "assets":[{"amount":100,"typeCode":"CHIP"}],"statistics":{"spinsWon":3,"weeklyRank":null},
              "timerInappProduct":{"product":[{"productType":true}]},"unknown":{"x":1}})",
          [&] { return Call<APIGetPlayerInfo>(&Methods::_apiGetPlayerInfo); },
          [&] {
              const PlayerData& d = *p->_playerInfoHandler->_playerInfo;
-             EXPECT_EQ(d.chips, "125");
+             EXPECT_EQ(d.chips, "12345678901234567890123");
              EXPECT_EQ(d.nickname, "Q");
              EXPECT_EQ(d.spinProgress, "40.5");
              EXPECT_EQ(d.favourGame, (std::vector<std::string>{"1", "2"}));
