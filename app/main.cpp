@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_scene.h"
+#include "core/net/game_http.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
@@ -29,12 +30,13 @@ int FramesToRun(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace quill::engine;
     World world;
-    BuildMainScene(world);
     Console::Info("Quillamor client starting");
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
+    if (!caFile.empty()) Quillamor::GameHttp::Of(world).Use({.caFile = caFile});
+    BuildMainScene(world, {.serverUrl = serverUrl});
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", quill::ui::ScreenDump(world).c_str());

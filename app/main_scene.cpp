@@ -15,6 +15,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/ui_components.h"
+#include "server/api/api_mgr.h"
+#include "server/api/server_mode_mgr.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ void BuildScreenTouch(World& world) {
 
 }  // namespace
 
-void BuildMainScene(World& world) {
+void BuildMainScene(World& world, const MainSceneOptions& options) {
     quill::ui::RegisterComponents(world.registry());
     quill::anim::RegisterComponents(world.registry());
     Quillamor::UIs::RegisterComponents(world);
@@ -80,4 +82,11 @@ void BuildMainScene(World& world) {
     BuildAudioMgr(world);
     BuildScreens(world);
     BuildScreenTouch(world);
+    // The server mode is chosen when its manager comes to life, so its fields are set first.
+    quill::engine::GameObject* serverMode = world.CreateObject("ServerModeMgr");
+    serverMode->SetActive(false);
+    auto* serverModeMgr = serverMode->AddComponent<Quillamor::Mgrs::ServerModeMgr>();
+    if (!options.serverUrl.empty()) serverModeMgr->UseDevServer(options.serverUrl);
+    serverMode->SetActive(true);
+    world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
 }

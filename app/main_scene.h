@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
 namespace quill::engine {
 class World;
 }
+
+struct MainSceneOptions {
+    // The game server of a local run ("https://host:port", the stand-in server): the DEV server
+    // set points at it. Empty: the server sets of the settings file.
+    std::string serverUrl;
+};
 
 // Builds the main scene: the managers, the three UI layers with their input raycasters, the
 // screens of the app core in the screen manager's container and the fading view above them all.
 // Managers register in their creation hooks, before any first frame. The screens of the login,
 // lobby, overlay bars and in-room panels join the container as their subsystems bring them.
-void BuildMainScene(quill::engine::World& world);
+void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options = {});
