@@ -7,6 +7,8 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 
+const { PlayerRecords } = require('./player_records');
+
 function readSeed(seedDir, name, fallback) {
   const file = path.join(seedDir, name);
   return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : fallback;
@@ -37,6 +39,7 @@ class State {
     this.facebookAppId = facebook.appId;
     this.facebookUsers = facebook.users;
     for (const seed of readSeed(seedDir, 'players.json', [])) this.addPlayer(seed);
+    this.playerRecords = new PlayerRecords(readSeed(seedDir, 'player_state.json', {}));
   }
 
   addPlayer(seed) {

@@ -41,3 +41,29 @@ test('a fault order lasts for its count, or until cleared with 0', () => {
     assert.notEqual(faults.add(bad), null, JSON.stringify(bad));
   }
 });
+
+test('boosters start, extend, run out and cancel on the server clock', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  let now = Date.UTC(2026, 0, 1);
+  const records = new PlayerRecords({ boosters: { FAST: '60' } }, () => now);
+  const player = { playerId: '7', chips: '0' };
+  assert.equal(records.startBooster(player, 'NOPE'), null);
+  assert.equal(records.startBooster(player, 'FAST').usedAsset.endDate, '2026-01-01 00:01:00');
+  assert.equal(records.startBooster(player, 'FAST').usedAsset.endDate, '2026-01-01 00:02:00');
+  now += 119 * 1000;
+  assert.deepEqual(records.usedAssets(player).usedAsset.map((b) => b.assetTypeCode), ['FAST']);
+  now += 1000;
+  assert.deepEqual(records.usedAssets(player).usedAsset, []);
+  records.startBooster(player, 'FAST');
+  assert.equal(records.cancelBooster(player, 'FAST'), true);
+  assert.equal(records.cancelBooster(player, 'FAST'), false);
+});
+
+test('the piggy bank takes its share of each bet up to its capacity', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const records = new PlayerRecords({ piggyBank: { max: '1000', sharePercent: '1', productId: 'p', productPrice: '1', vpAmount: '1' } });
+  const player = { playerId: '7', chips: '0' };
+  const amounts = ['50000', '10', '40000', '99999999999999999999'].map((bet) => records.fillPiggyBank(player, bet));
+  assert.deepEqual(amounts, ['500', '500', '900', '1000']);
+  assert.equal(records.piggyBank(player).full, 'true');
+});

@@ -1,0 +1,196 @@
+'use strict';
+// What the server keeps about each player beyond the profile: holdings, gifts, the daily gift
+// cycle, the inbox with its wheel spins, missions, message notices, running boosters and the piggy
+// bank. Seeded per player from seed/player_state.json; a player without a seed entry starts
+// empty. Amounts stay texts; sums use BigInt, never floating point.
+
+const DAY_MS = 24 * 60 * 60 * 1000;
+
+// The server's date-time text, "yyyy-MM-dd HH:mm:ss" in UTC.
+function serverDate(ms) {
+  return new Date(ms).toISOString().slice(0, 19).replace('T', ' ');
+}
+
+function wholeNumber(text) {
+  return /^\d+$/.test(String(text ?? '')) ? BigInt(text) : 0n;
+}
+
+const clone = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
+
+class PlayerRecords {
+  // now() gives the server clock in milliseconds (tests hand in their own).
+  constructor(seed = {}, now = Date.now) {
+    this.now = now;
+    this.boosterSeconds = seed.boosters ?? {};
+    this.piggy = seed.piggyBank ?? { max: '0', sharePercent: '0', productId: '', productPrice: '', vpAmount: '' };
+    this.dailyCycle = seed.dailyGift ?? [];
+    this.seeds = seed.players ?? {};
+    this.records = new Map();
+  }
+
+  of(player) {
+    let record = this.records.get(player.playerId);
+    if (!record) {
+      const seed = this.seeds[player.playerId] ?? {};
+      record = {
+        level: seed.level ?? {},
+        vip: seed.vip ?? {},
+        statistics: seed.statistics ?? {},
+        paidChips: seed.paidChips ?? '0',
+        spinProgress: seed.spinProgress ?? '0',
+        piggyBankAmt: seed.piggyBankAmt ?? '0',
+        rouletteBonus: seed.rouletteBonus ?? '1',
+        timerGiftStart: this.now() + Number(seed.timerGiftTotalSec ?? 0) * 1000,
+        timerGiftTotalSec: seed.timerGiftTotalSec ?? '0',
+        gifts: clone(seed.gifts) ?? [],
+        inbox: clone(seed.inbox) ?? { giftInbox: [], inbox: [] },
+        missions: clone(seed.missions) ?? { daily: [], main: [] },
+        notices: clone(seed.notices) ?? [],
+        boosters: [],
+        nextBoosterId: 1,
+        startedAt: this.now(),
+      };
+      this.records.set(player.playerId, record);
+    }
+    return record;
+  }
+
+  profile(player) {
+    const r = this.of(player);
+    return {
+      levelExp: r.level.levelExp, chips: player.chips, currentVipLevelNumber: r.vip.currentVipLevelNumber,
+      nickname: player.nickname, nextLevelNumber: r.level.nextLevelNumber, nextVipLevelNumber: r.vip.nextVipLevelNumber,
+      currentLevelExp: r.level.currentLevelExp, currentVipLevelTitle: r.vip.currentVipLevelTitle,
+      nextVipLevelTitle: r.vip.nextVipLevelTitle, nextLevelTitle: r.level.nextLevelTitle, vipExp: r.vip.vipExp,
+      playerId: player.playerId, fbId: player.fbId, playerImg: player.playerImg,
+      currentVipLevelExp: r.vip.currentVipLevelExp, currentLevelTitle: r.level.currentLevelTitle, success: 'true',
+      currentLevelNumber: r.level.currentLevelNumber, nextVipLevelExp: r.vip.nextVipLevelExp,
+      nextLevelExp: r.level.nextLevelExp, statistics: { ...r.statistics },
+    };
+  }
+
+  // The player record: the profile, the holdings (gift chips are the profile's chips) and the rest.
+  info(player) {
+    const r = this.of(player);
+    return {
+      ...this.profile(player),
+      lastLoginDate: serverDate(r.startedAt),
+      favourGame: [],
+      spinProgress: r.spinProgress,
+      assets: [
+        { amount: player.chips, typeName: 'Chips', typeSubCode: 'GIFT_CHIP', typeCode: 'CHIP' },
+        { amount: r.paidChips, typeName: 'Chips', typeSubCode: 'PAID_CHIP', typeCode: 'CHIP' },
+      ],
+      sysdate: serverDate(this.now()),
+      unreadMsgAmount: r.inbox.giftInbox.length + r.inbox.inbox.length,
+      playerPiggyBankAmt: r.piggyBankAmt,
+      maxPiggyBankAmt: this.piggy.max,
+      nextLevelGiftAssetAmount: '100000',
+      missionBonus: '1', gameBonus: '1', rouletteBonus: r.rouletteBonus, timerGiftBonus: '1',
+      timerInappProduct: { product: [], sysdate: serverDate(this.now()) },
+    };
+  }
+
+  // The timer gift first, then the player's other gifts.
+  gifts(player) {
+    const r = this.of(player);
+    const timer = {
+      startDate: serverDate(r.timerGiftStart), giftName: 'Timer Gift', endDate: serverDate(r.timerGiftStart + DAY_MS),
+      giftTypeCode: 'TIMER', sortKey: '1', playerGiftId: `timer-${player.playerId}`,
+      timerGiftTotalSec: r.timerGiftTotalSec, asset: [{ assetTypeCode: 'CHIP', assetAmount: '20000' }],
+    };
+    const others = r.gifts.map((g) => ({ startDate: serverDate(r.startedAt), endDate: serverDate(r.startedAt + 7 * DAY_MS), timerGiftTotalSec: '0', ...g }));
+    return { sysdate: serverDate(this.now()), playerGifts: [timer, ...others] };
+  }
+
+  // The day of the cycle follows the days since the player's first request; the claimable gift is that day's.
+  dailyGift(player) {
+    const r = this.of(player);
+    const days = this.dailyCycle.length;
+    const day = days === 0 ? 0 : Math.floor((this.now() - r.startedAt) / DAY_MS) % days;
+    return {
+      playerGiftId: days === 0 ? '' : `daily-${player.playerId}-${day + 1}`,
+      sortKey: String(day + 1),
+      giftTypeCode: days === 0 ? '' : 'DAILY',
+      dailyGiftInfo: clone(this.dailyCycle),
+    };
+  }
+
+  // The wheel spins travel only when the player has any; amounts count them.
+  inbox(player) {
+    const { roulette, giftInbox, inbox } = this.of(player).inbox;
+    const out = {};
+    if (roulette) {
+      const list = roulette.list ?? [];
+      const dbupList = roulette.dbupList ?? [];
+      out.roulette = { amount: list.length, freeSpinMsg: roulette.freeSpinMsg ?? '', list, dbupAmount: dbupList.length, dbupList };
+    }
+    return { ...out, giftInbox, inbox };
+  }
+
+  missions(player) {
+    return this.of(player).missions;
+  }
+
+  notices(player) {
+    return { message: this.of(player).notices };
+  }
+
+  // Boosters that have run out are dropped before any answer.
+  activeBoosters(player) {
+    const r = this.of(player);
+    const now = this.now();
+    r.boosters = r.boosters.filter((b) => b.endMs > now);
+    return r.boosters;
+  }
+
+  usedAssets(player) {
+    const usedAsset = this.activeBoosters(player).map((b) => ({ usedAssetId: b.usedAssetId, endDate: serverDate(b.endMs), assetTypeCode: b.assetTypeCode }));
+    return { sysdate: serverDate(this.now()), usedAsset };
+  }
+
+  // Starts a booster of a known type, or adds its length to the running one; null for an unknown type.
+  startBooster(player, assetTypeCode) {
+    const seconds = this.boosterSeconds[assetTypeCode];
+    if (seconds === undefined) return null;
+    const r = this.of(player);
+    const lengthMs = Number(seconds) * 1000;
+    let booster = this.activeBoosters(player).find((b) => b.assetTypeCode === assetTypeCode);
+    if (booster) {
+      booster.endMs += lengthMs;
+    } else {
+      booster = { usedAssetId: String(r.nextBoosterId++), assetTypeCode, endMs: this.now() + lengthMs };
+      r.boosters.push(booster);
+    }
+    return { sysdate: serverDate(this.now()), usedAsset: { endDate: serverDate(booster.endMs), assetTypeCode } };
+  }
+
+  // False when no booster of that type runs.
+  cancelBooster(player, assetTypeCode) {
+    const r = this.of(player);
+    const before = this.activeBoosters(player).length;
+    r.boosters = r.boosters.filter((b) => b.assetTypeCode !== assetTypeCode);
+    return r.boosters.length < before;
+  }
+
+  piggyBank(player) {
+    const r = this.of(player);
+    const full = wholeNumber(r.piggyBankAmt) >= wholeNumber(this.piggy.max);
+    return {
+      vpAmount: this.piggy.vpAmount, productId: this.piggy.productId, chipAmount: r.piggyBankAmt,
+      productPrice: this.piggy.productPrice, full: full ? 'true' : 'false',
+    };
+  }
+
+  // A share of every bet goes into the piggy bank, up to its capacity (the bet route calls this).
+  fillPiggyBank(player, betAmount) {
+    const r = this.of(player);
+    const added = (wholeNumber(betAmount) * wholeNumber(this.piggy.sharePercent)) / 100n;
+    const max = wholeNumber(this.piggy.max);
+    const filled = wholeNumber(r.piggyBankAmt) + added;
+    r.piggyBankAmt = String(filled > max ? max : filled);
+    return r.piggyBankAmt;
+  }
+}
+
+module.exports = { PlayerRecords, serverDate };

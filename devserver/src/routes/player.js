@@ -1,0 +1,42 @@
+'use strict';
+// The signed-in player's own state: the player record, profile, gifts, daily gift, inbox,
+// missions, message notices, running boosters (start and cancel) and the piggy bank.
+
+const { ok, fail, codes } = require('../envelope');
+const { authenticated } = require('./session');
+
+// The booster code of a {"item": code} body, or null when the body is not such an object.
+function boosterCode(exchange) {
+  const body = exchange.json();
+  return body !== null && typeof body === 'object' && typeof body.item === 'string' ? body.item : null;
+}
+
+function boosterRoutes(router, state) {
+  const records = state.playerRecords;
+  router.rest('GET', 'slot/api/player/usedasset/', authenticated(state, (ex) => ok(records.usedAssets(ex.player))));
+  router.rest('POST', 'slot/api/player/asset/used/', authenticated(state, (ex) => {
+    const code = boosterCode(ex);
+    if (code === null) return fail(codes.badRequest, 'item is required');
+    const started = records.startBooster(ex.player, code);
+    return started ? ok({ sysdate: started.sysdate, success: 'true', usedAsset: started.usedAsset }) : fail(codes.badRequest, `unknown item "${code}"`);
+  }));
+  router.rest('PUT', 'slot/api/player/asset/cancel/', authenticated(state, (ex) => {
+    const code = boosterCode(ex);
+    if (code === null) return fail(codes.badRequest, 'item is required');
+    return records.cancelBooster(ex.player, code) ? ok() : fail(codes.notFound, `no running item "${code}"`);
+  }));
+}
+
+module.exports = function playerRoutes(router, state) {
+  const records = state.playerRecords;
+  const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
+  get('slot/api/player/', (player) => records.info(player));
+  get('slot/api/player/profile/', (player) => records.profile(player));
+  get('slot/api/player/gifts/', (player) => records.gifts(player));
+  get('slot/api/player/dailygift/notice/', (player) => records.dailyGift(player));
+  get('slot/api/player/inbox/', (player) => records.inbox(player));
+  get('slot/api/player/mission/', (player) => records.missions(player));
+  get('slot/api/player/message/notice/', (player) => records.notices(player));
+  get('slot/api/game/android/piggy_bank/', (player) => records.piggyBank(player));
+  boosterRoutes(router, state);
+};

@@ -1,0 +1,39 @@
+#include "server/api/requests/player/api_get_player_info.h"
+
+#include <string>
+
+#include "core/analytics/game_analytics.h"
+#include "core/settings/common.h"
+#include "server/api/api_request_bodies.h"
+#include "server/api/requests/player/player_store_reply.h"
+#include "server/state/game_mgr.h"
+
+namespace Quillamor::API {
+namespace {
+
+// The room the player sits in; empty in the lobby.
+std::string SelectedRoomId() {
+    const Mgrs::GameMgr* gameMgr = Mgrs::GameMgr::instance();
+    const Mgrs::GameMgr_AllCasinoNRoomHandler* rooms = gameMgr != nullptr ? gameMgr->_allCasinoNRoomHandler.Get() : nullptr;
+    return rooms != nullptr ? rooms->_selectedRoomId : std::string();
+}
+
+}  // namespace
+
+void APIGetPlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_needUpdateUI", _needUpdateUI); }
+
+quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
+    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INFO, {SelectedRoomId()}), ""), Authorization::Session,
+                    KeepAndStore<PlayerData>(ClassName(), _responseData, &Mgrs::PlayerMgr::_playerInfoHandler,
+                                             &Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
+                                             [this](const PlayerData&) { AfterPlayerInfoStored(); }));
+}
+
+void APIGetPlayerInfo::AfterPlayerInfoStored() {
+    GameAnalytics::Of(world()).LogEvent(GameAnalytics::kEventLogin);
+    if (!_needUpdateUI) return;
+    const Mgrs::PlayerMgr* mgr = Mgrs::PlayerMgr::instance();
+    if (auto* info = mgr != nullptr ? mgr->_playerInfoHandler.Get() : nullptr) info->UpdatePlayerInfo();
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,17 @@
+#include "server/state/player_mgr.h"
+
+namespace Quillamor::Mgrs {
+
+void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
+    v("_playerInfoHandler", _playerInfoHandler);
+    v("_playerGiftHandler", _playerGiftHandler);
+    v("_playerUsedAssetHandler", _playerUsedAssetHandler);
+    v("_playerProfileHandler", _playerProfileHandler);
+    v("_playerMissionHandler", _playerMissionHandler);
+    v("_playerMsgNoticeHandler", _playerMsgNoticeHandler);
+    v("_playerPiggyBankHandler", _playerPiggyBankHandler);
+    v("_playerInboxHandler", _playerInboxHandler);
+    v("_playerDailyGiftHandler", _playerDailyGiftHandler);
+}
+
+}  // namespace Quillamor::Mgrs

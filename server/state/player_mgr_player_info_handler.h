@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "platform/engine/delegate.h"
+#include "server/api/records/player_data.h"
+
+// The player-record observers.
+using CBWithPlayerInfo = quill::engine::Delegate<std::shared_ptr<PlayerData>>;
+
+namespace Quillamor::Mgrs {
+
+// The signed-in player's record as the server last sent it.
+class PlayerMgr_PlayerInfoHandler final : public quill::engine::Component {
+    QUILL_COMPONENT(PlayerMgr_PlayerInfoHandler)
+public:
+    bool _inited = false;
+    bool isFirstInit = true;
+    std::shared_ptr<PlayerData> _playerInfo = std::make_shared<PlayerData>();
+    CBWithPlayerInfo _updatePlayerInfoCB;
+
+    // Keeps the record itself (no copy) and tells the observers.
+    void InitPlayerInfo(std::shared_ptr<PlayerData> record);
+    // Refreshes the lobby top bar.
+    void UpdatePlayerInfo();
+};
+
+}  // namespace Quillamor::Mgrs
