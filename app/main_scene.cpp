@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/audio_scene.h"
+#include "app/popup_scene.h"
 #include "core/debug/debug_mgr.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
@@ -51,6 +52,8 @@ void BuildScreens(World& world) {
     uiMgr->_uiLayer1 = layer1;
     uiMgr->_uiLayer2 = layer2;
     uiMgr->_uiLayer3 = layer3;
+    // Above the screens, below the fade.
+    BuildPopupHandler(*uiMgr, CreateLayer(world, "PopupInGameHolder", 50), CreateLayer(world, "PopupSystemHolder", 60));
 
     auto& container = views->_uiContainer;
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
@@ -83,7 +86,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     BuildScreens(world);
     BuildScreenTouch(world);
     // The server mode is chosen when its manager comes to life, so its fields are set first.
-    quill::engine::GameObject* serverMode = world.CreateObject("ServerModeMgr");
+    GameObject* serverMode = world.CreateObject("ServerModeMgr");
     serverMode->SetActive(false);
     auto* serverModeMgr = serverMode->AddComponent<Quillamor::Mgrs::ServerModeMgr>();
     if (!options.serverUrl.empty()) serverModeMgr->UseDevServer(options.serverUrl);

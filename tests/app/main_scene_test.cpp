@@ -34,6 +34,8 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "canvas UILayer1 order=0  raycaster off\n"
               "canvas UILayer2 order=10  raycaster off\n"
               "canvas UILayer3 order=20\n"
+              "canvas PopupInGameHolder order=50\n"
+              "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n"
               "  UIFading\n"
               "    FadingImage  image='' a=1\n");
@@ -44,6 +46,8 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "canvas UILayer1 order=0  raycaster off\n"
               "canvas UILayer2 order=10  raycaster off\n"
               "canvas UILayer3 order=20\n"
+              "canvas PopupInGameHolder order=50\n"
+              "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
 }
 

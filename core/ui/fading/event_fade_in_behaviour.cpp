@@ -13,6 +13,8 @@ void EventFadeInBehaviour::OnStateEnter(quill::anim::Animator& animator, const q
     _isTriggeredUpdateCB = false;
     _isTriggeredEndCB = false;
     _fadingHandler = animator.GetComponent<EventFadingHandler>();
+    // A fade-in asked for while the last one was closing: that one's exit has just hidden the image.
+    if (EventFadingHandler* handler = _fadingHandler.Get()) handler->ShowFadingImage(true);
 }
 
 void EventFadeInBehaviour::OnStateUpdate(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info,
