@@ -5,7 +5,7 @@
 
 const { jsonReply } = require('./envelope');
 
-const kinds = new Set(['drop', 'delay', 'empty', 'fail', 'bool_success', 'status_500']);
+const kinds = new Set(['drop', 'delay', 'empty', 'fail', 'bool_success', 'status_500', 'body']);
 
 function validate(order) {
   if (!order || typeof order !== 'object') return 'a fault order is a JSON object';
@@ -17,6 +17,7 @@ function validate(order) {
   if (order.kind === 'delay' && !(Number.isInteger(order.delayMs) && order.delayMs >= 0)) {
     return 'a delay needs delayMs';
   }
+  if (order.kind === 'body' && typeof order.body !== 'string') return 'a body fault needs the body text';
   return null;
 }
 
@@ -40,6 +41,8 @@ function transform(order, reply) {
       return jsonReply(reply.status, { ...replyObject(reply), success: true });
     case 'status_500':
       return jsonReply(500, { ...replyObject(reply), success: 'true' });
+    case 'body':
+      return { status: 200, headers: { 'content-type': 'application/json; charset=utf-8' }, body: order.body };
     default:
       return reply;
   }

@@ -30,6 +30,7 @@ const char* FaultKindName(FaultKind kind) {
         case FaultKind::Fail: return "fail";
         case FaultKind::BoolSuccess: return "bool_success";
         case FaultKind::Status500: return "status_500";
+        case FaultKind::Body: return "body";
     }
     return "";
 }
@@ -158,7 +159,7 @@ std::string StandInServer::Control(const std::string& method, const std::string&
 void StandInServer::InjectFault(const Fault& fault) {
     json order = {{"kind", FaultKindName(fault.kind)}, {"path", fault.path}, {"method", fault.method},
                   {"times", fault.times}, {"delayMs", fault.delayMs}, {"code", fault.code},
-                  {"message", fault.message}};
+                  {"message", fault.message}, {"body", fault.body}};
     Control("POST", "faults", order.dump());
 }
 

@@ -19,6 +19,7 @@ enum class FaultKind {
     Fail,         // "success":"false" with code and message
     BoolSuccess,  // the normal reply with "success": true as a JSON boolean
     Status500,    // HTTP 500 with the normal reply and "success":"true"
+    Body,         // status 200 with `body` as the whole reply, whatever the route would say
 };
 
 struct Fault {
@@ -29,6 +30,7 @@ struct Fault {
     int delayMs = 0;
     std::string code;
     std::string message;
+    std::string body;
 };
 
 struct RecordedRequest {
