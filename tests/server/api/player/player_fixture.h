@@ -110,11 +110,10 @@ private:
 
     void AddOverlayBars() {
         auto* overlay = AddView<OverlayBarDouble>(nullptr, "OverlayBar");
-        overlay->topBar = AddView<BarDouble>(overlay->gameObject(), "TopBar");
-        overlay->bottomBar = AddView<BarDouble>(overlay->gameObject(), "BottomBar");
-        auto* ui = world.CreateObject("UIMgr");
-        auto* views = ui->AddComponent<Mgrs::UIMgr_UIViewHandler>();
-        ui->AddComponent<Mgrs::UIMgr>()->_uiViewHandler = views;
+        overlay->topBar = AddView<TopBarDouble>(overlay->gameObject(), "TopBar");
+        overlay->bottomBar = AddView<JournalingView>(overlay->gameObject(), "BottomBar");
+        auto* views = uiMgr->gameObject()->AddComponent<Mgrs::UIMgr_UIViewHandler>();
+        uiMgr->_uiViewHandler = views;
         views->_uiContainer._overlayBarUI = overlay;
     }
 };
