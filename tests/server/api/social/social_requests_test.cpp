@@ -244,3 +244,66 @@ TEST_F(SocialTest, FavouriteGameRequestsKeepTheirReply) {
 
 }  // namespace
 }  // namespace Quillamor::API::Testing
+
+namespace Quillamor::API::Testing {
+namespace {
+
+using quill::test::Fault;
+using quill::test::FaultKind;
+
+struct ReplyCase {
+    const char* what;
+    const char* path;  // under the REST base
+    const char* body;  // the whole reply the server gives
+    std::function<std::shared_ptr<Outcome>()> start;
+    std::function<void()> check;
+};
+
+// Replies of forms the seeded server does not give: parts left out, numbers where texts belong.
+TEST_F(SocialTest, RepliesWithPartsLeftOutOrNumbersFillTheirRecords) {
+    auto& m = apiMgr->_apiMethods;
+    const ReplyCase cases[] = {
+        {"rankings without a mega jackpot", "slot/api/player/rank/",
+         R"({"success":"true","weekRank":[{"playerId":"7","rank":1,"totalGainAmount":12.50}],"sysdate":"2026-12-26 00:00:00"})",
+         [&] { return Start<APIPostPlayerRanking>(m._APIPostPlayerRanking); },
+         [&] {
+             const auto& ranking = *rankings->_playerRankingInfo;
+             EXPECT_FALSE(ranking.megaJackpot.has_value());
+             ASSERT_EQ(ranking.weekRank.size(), 1u);
+             EXPECT_EQ(ranking.weekRank[0].rank, "1");
+             EXPECT_EQ(ranking.weekRank[0].totalGainAmount, "12.50");
+             EXPECT_TRUE(ranking.friendRank.empty());
+         }},
+        {"redeem with numbers", "slot/api/player/gift/n-1/redeem/",
+         R"({"success":"true","fbFriendCount":3,"bonusFactor":{"rouletteBonus":2},"redeemResult":[{"playerGiftId":"n-1","playerGiftAsset":[{"amount":1000,"type":"chip"}]}]})",
+         [&] { redeem->_redeemGiftId = "n-1"; return Start<APIPutRedeem>(m._apiPutRedeem); },
+         [&] {
+             const auto& reply = *redeemResults->_redeemResultInfo;
+             EXPECT_EQ(reply.fbFriendCount, "3");
+             EXPECT_EQ(reply.bonusFactor.rouletteBonus, "2");
+             EXPECT_EQ(reply.bonusFactor.gameBonus, "");
+             ASSERT_EQ(reply.redeemResult.size(), 1u);
+             ASSERT_EQ(reply.redeemResult[0].playerGiftAsset.size(), 1u);
+             EXPECT_EQ(reply.redeemResult[0].playerGiftAsset[0].amount, "1000");
+         }},
+        {"double-up wheel purchase without its gift", "slot/api/products/android/quill.wheel.dbup/nogift-1/1766700000000/purchase/",
+         R"({"success":"true","productName":"Double Up Wheel"})",
+         [&] { SetAndroidPurchase(Common::IAP_DBUP_WHEEL_PRODUCT_ID, "nogift-1");
+               return Start<APIPostAndroidInappPurchase>(m._apiPostAndroidInappPurchase); },
+         [&] {
+             EXPECT_EQ(redeemResults->wheelRedeemResult, nullptr);
+             EXPECT_TRUE(log.Contains("The double-up wheel purchase reply carries no dbupGift"));
+         }},
+    };
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.InjectFault(Fault{.kind = FaultKind::Body, .path = Path(c.path), .body = c.body});
+        auto outcome = c.start();
+        Finish(*outcome);
+        ASSERT_EQ(outcome->success, 1) << log.Text();
+        c.check();
+    }
+}
+
+}  // namespace
+}  // namespace Quillamor::API::Testing
