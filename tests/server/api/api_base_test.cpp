@@ -17,6 +17,7 @@ constexpr std::string_view kCasinos = "slot/api/casino/all/";
 
 struct ReplyCase {
     const char* what;
+    bool withoutSuccessTest;
     std::optional<FaultKind> fault;
     bool succeeds;
     const char* logged;
@@ -27,17 +28,20 @@ struct ReplyCase {
 TEST_F(APITest, EachKindOfReplyEndsInTheRightCallbacks) {
     LogIn();
     const ReplyCase cases[] = {
-        {"plain reply", std::nullopt, true, "Quillamor.API.APIGetProbe API Response Success : {"},
-        {"HTTP 500 with \"true\"", FaultKind::Status500, true, "Quillamor.API.APIGetProbe API Response Success : {"},
-        {"\"success\":\"false\"", FaultKind::Fail, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
-        {"\"success\": true as a boolean", FaultKind::BoolSuccess, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
-        {"empty body", FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
-        {"dropped connection", FaultKind::Drop, false, "Quillamor.API.APIGetProbe WebRequest Eror :"},
+        {"plain reply", false, std::nullopt, true, "Quillamor.API.APIGetProbe API Response Success : {"},
+        {"HTTP 500 with \"true\"", false, FaultKind::Status500, true, "Quillamor.API.APIGetProbe API Response Success : {"},
+        {"\"success\":\"false\"", false, FaultKind::Fail, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
+        {"\"success\": true as a boolean", false, FaultKind::BoolSuccess, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
+        {"empty body", false, FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
+        {"dropped connection", false, FaultKind::Drop, false, "Quillamor.API.APIGetProbe WebRequest Eror :"},
+        {"no success test: boolean", true, FaultKind::BoolSuccess, true, "Quillamor.API.APIGetProbe API Response Data : {"},
+        {"no success test: empty body", true, FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();
         server.ClearFaults();
+        probe->_withoutSuccessTest = c.withoutSuccessTest;
         // Until cleared: a dropped kept-alive connection is tried once more on a new one.
         if (c.fault) server.InjectFault(Fault{.kind = *c.fault, .path = Path(kCasinos), .times = 0});
         auto outcome = Probe(false);
