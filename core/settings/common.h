@@ -18,6 +18,10 @@ public:
     static inline std::string API_HOST_URL_JSON;  // documents and content bundles
     static inline std::string SOCKET_IO_HOST_URL;
 
+    // The store product that buys the lucky wheel's double-up spin: its receipt brings a wheel gift
+    // in place of coins.
+    static inline std::string IAP_DBUP_WHEEL_PRODUCT_ID = "quill.wheel.dbup";
+
     // Paths; "{0}", "{1}", "{2}" are filled by the request. The game-config document lies on the
     // JSON host.
     static constexpr std::string_view API_SUBPATH_GET_GAME_CONFIG = "slot/gameConfig.js";

@@ -19,7 +19,7 @@ const attachRealtime = require('./realtime');
 
 const restBase = '/tomcat';
 const jsonBase = '/json';
-const routeAreas = ['auth', 'casino', 'catalogue', 'graph', 'player'];
+const routeAreas = ['auth', 'casino', 'catalogue', 'graph', 'player', 'social', 'store'];
 
 function send(res, reply) {
   const body = reply.body ?? '';

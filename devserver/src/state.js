@@ -8,7 +8,10 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 
+const { Friends } = require('./friends');
 const { PlayerRecords } = require('./player_records');
+const { Purchases } = require('./purchases');
+const { Redeems } = require('./redeems');
 
 function readSeed(seedDir, name, fallback) {
   const file = path.join(seedDir, name);
@@ -43,6 +46,10 @@ class State {
     this.facebookUsers = facebook.users;
     for (const seed of readSeed(seedDir, 'players.json', [])) this.addPlayer(seed);
     this.playerRecords = new PlayerRecords(readSeed(seedDir, 'player_state.json', {}));
+    const purchases = readSeed(seedDir, 'purchases.json', {});
+    this.purchases = new Purchases(purchases);
+    this.redeems = new Redeems(this.playerRecords, purchases);
+    this.friends = new Friends(this, purchases);
   }
 
   // Each casino's theme jackpot: the jackpot amount of its first room.

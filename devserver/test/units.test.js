@@ -67,3 +67,25 @@ test('the piggy bank takes its share of each bet up to its capacity', () => {
   assert.deepEqual(amounts, ['500', '500', '900', '1000']);
   assert.equal(records.piggyBank(player).full, 'true');
 });
+
+test('receipts are refused without their credential, of another player, or for an unknown product', () => {
+  const { Purchases } = require('../src/purchases');
+  const purchases = new Purchases({ products: { coins: { productName: 'Coins', productPrice: '1', chips: '10' } } });
+  const ann = { playerId: '1', chips: '5' };
+  const bob = { playerId: '2', chips: '0' };
+  const post = (player, store, fields) => purchases.purchase(player, store, { productId: 'coins', purchaseTime: '1', credential: 'QUJD', ...fields });
+  const cases = [
+    ['no purchase token', post(ann, 'android', { transactionId: 'a', credential: '' }), 'purchaseToken is required'],
+    ['receipt not Base64', post(ann, 'ios', { transactionId: 'b', credential: 'not base64!' }), 'receiptData is not Base64'],
+    ['purchase time not a number', post(ann, 'ios', { transactionId: 'c', purchaseTime: '.' }), 'purchase time is not a number'],
+    ['unknown product', post(ann, 'android', { transactionId: 'd', productId: 'nope' }), 'unknown product "nope"'],
+  ];
+  for (const [what, outcome, refused] of cases) assert.equal(outcome.refused, refused, what);
+  assert.equal(ann.chips, '5');
+  assert.equal(post(ann, 'android', { transactionId: 'e' }).reply.productName, 'Coins');
+  assert.equal(post(ann, 'android', { transactionId: 'e' }).reply.productName, 'Coins');
+  assert.equal(ann.chips, '15');
+  assert.equal(post(bob, 'android', { transactionId: 'e' }).refused, 'transaction of another player');
+  assert.equal(post(ann, 'ios', { transactionId: 'e' }).reply.productName, 'Coins');  // another store's id space
+  assert.equal(ann.chips, '25');
+});

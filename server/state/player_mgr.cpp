@@ -12,6 +12,8 @@ void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_playerPiggyBankHandler", _playerPiggyBankHandler);
     v("_playerInboxHandler", _playerInboxHandler);
     v("_playerDailyGiftHandler", _playerDailyGiftHandler);
+    v("_playerRankingHandler", _playerRankingHandler);
+    v("_playerRedeemGiftResultHandler", _playerRedeemGiftResultHandler);
 }
 
 }  // namespace Quillamor::Mgrs

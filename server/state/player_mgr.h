@@ -10,6 +10,8 @@
 #include "server/state/player_mgr_player_msg_notice_handler.h"
 #include "server/state/player_mgr_player_piggy_bank_handler.h"
 #include "server/state/player_mgr_player_profile_handler.h"
+#include "server/state/player_mgr_player_ranking_handler.h"
+#include "server/state/player_mgr_player_redeem_gift_result_handler.h"
 #include "server/state/player_mgr_player_used_asset_handler.h"
 
 namespace Quillamor::Mgrs {
@@ -28,6 +30,8 @@ public:
     quill::engine::Ref<PlayerMgr_PlayerPiggyBankHandler> _playerPiggyBankHandler;
     quill::engine::Ref<PlayerMgr_PlayerInboxHandler> _playerInboxHandler;
     quill::engine::Ref<PlayerMgr_PlayerDailyGiftHandler> _playerDailyGiftHandler;
+    quill::engine::Ref<PlayerMgr_PlayerRankingHandler> _playerRankingHandler;
+    quill::engine::Ref<PlayerMgr_PlayerRedeemGiftResultHandler> _playerRedeemGiftResultHandler;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 };

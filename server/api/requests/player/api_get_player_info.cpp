@@ -1,24 +1,12 @@
 #include "server/api/requests/player/api_get_player_info.h"
 
-#include <string>
-
 #include "core/analytics/game_analytics.h"
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
 #include "server/api/requests/player/player_store_reply.h"
-#include "server/state/game_mgr.h"
+#include "server/api/requests/selected_room_id.h"
 
 namespace Quillamor::API {
-namespace {
-
-// The room the player sits in; empty in the lobby.
-std::string SelectedRoomId() {
-    const Mgrs::GameMgr* gameMgr = Mgrs::GameMgr::instance();
-    const Mgrs::GameMgr_AllCasinoNRoomHandler* rooms = gameMgr != nullptr ? gameMgr->_allCasinoNRoomHandler.Get() : nullptr;
-    return rooms != nullptr ? rooms->_selectedRoomId : std::string();
-}
-
-}  // namespace
 
 void APIGetPlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_needUpdateUI", _needUpdateUI); }
 

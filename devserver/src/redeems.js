@@ -1,0 +1,83 @@
+'use strict';
+// Redeeming a player's gifts: each gift the server handed out (the player's gifts, the timer gift
+// once its countdown has run out, the day's daily gift, mailbox gifts, claimable missions, wheel
+// spins of the inbox and of the spin-progress bar) turns into goods once; a second redeem of the
+// same gift is refused.
+
+const { addChips, pickSegment, wheelGift } = require('./grants');
+const { serverDate } = require('./player_records');
+
+const DAY_MS = 24 * 60 * 60 * 1000;
+const chipAmounts = (assets, amountKey, typeKey) =>
+  (assets ?? []).filter((a) => String(a[typeKey]).toLowerCase() === 'chip').map((a) => a[amountKey]);
+
+class Redeems {
+  constructor(records, seed = {}) {
+    this.records = records;
+    this.spinProgressSegments = seed.spinProgressWheel ?? [];
+    this.redeemed = new Map();      // playerId -> Set of redeemed gift ids
+    this.progressWheels = new Map(); // playerId -> wheels the spin-progress bar awarded
+    this.turns = 0;
+  }
+
+  redeemedOf(player) {
+    if (!this.redeemed.has(player.playerId)) this.redeemed.set(player.playerId, new Set());
+    return this.redeemed.get(player.playerId);
+  }
+
+  // The wheel a full spin-progress bar awards in a room, redeemable like an inbox wheel spin.
+  awardProgressWheel(player, roomId) {
+    const wheels = this.progressWheels.get(player.playerId) ?? [];
+    this.progressWheels.set(player.playerId, wheels);
+    const wheel = {
+      rouletteInfo: this.spinProgressSegments, playerGiftId: `sp-${player.playerId}-${wheels.length + 1}`, giftId: '900',
+      sortKey: '1', giftTypeCode: 'SPIN_PROGRESS_ROULETTE', giftTypeCodeId: '31', vipLvNum: '0', asset: [], casinoId: roomId,
+    };
+    wheels.push(wheel);
+    return wheel;
+  }
+
+  // The gift of that id as {name, typeCode, chips: [amounts], wheel?: segments}, or null.
+  find(player, giftId) {
+    const r = this.records.of(player);
+    const gift = r.gifts.find((g) => g.playerGiftId === giftId);
+    if (gift) return { name: gift.giftName, typeCode: gift.giftTypeCode, chips: chipAmounts(gift.asset, 'assetAmount', 'assetTypeCode') };
+    if (giftId === `timer-${player.playerId}` && this.records.now() >= r.timerGiftStart) return { name: 'Timer Gift', typeCode: 'TIMER', chips: ['20000'], timer: true };
+    const daily = this.records.dailyGift(player);
+    if (daily.playerGiftId !== '' && giftId === daily.playerGiftId) {
+      const day = daily.dailyGiftInfo[Number(daily.sortKey) - 1] ?? {};
+      return { name: 'Daily Gift', typeCode: 'DAILY', chips: chipAmounts(day.giftAsset, 'amount', 'assetType') };
+    }
+    if (r.inbox.giftInbox.some((g) => g.playerGiftId === giftId)) return { name: 'Mailbox Gift', typeCode: 'INBOX', chips: ['10000'] };
+    const mission = [...r.missions.daily, ...r.missions.main].find((m) => m.playerGiftId === giftId && m.claimBtn === 'true');
+    if (mission) return { name: mission.name, typeCode: 'MISSION', chips: [mission.bonus] };
+    const spins = [...(r.inbox.roulette?.list ?? []), ...(r.inbox.roulette?.dbupList ?? []), ...(this.progressWheels.get(player.playerId) ?? [])];
+    const wheel = spins.find((w) => w.playerGiftId === giftId);
+    return wheel ? { name: 'Wheel', typeCode: wheel.giftTypeCode, wheel: wheel.rouletteInfo ?? [] } : null;
+  }
+
+  // The redeem reply, or null when the gift is unknown or was redeemed already.
+  redeem(player, giftId) {
+    const redeemed = this.redeemedOf(player);
+    const gift = redeemed.has(giftId) ? null : this.find(player, giftId);
+    if (!gift) return null;
+    const r = this.records.of(player);
+    const now = this.records.now();
+    const segment = gift.wheel ? pickSegment(gift.wheel, this.turns++) : null;
+    const amounts = segment ? [segment.assetAmount] : gift.chips;
+    for (const amount of amounts) addChips(player, amount);
+    if (gift.timer) r.timerGiftStart = now + Number(r.timerGiftTotalSec) * 1000;
+    else redeemed.add(giftId);
+    const result = segment
+      ? wheelGift(giftId, gift.name, gift.typeCode, segment, now)
+      : { playerGiftId: giftId, sortKey: '1', endDate: serverDate(now + DAY_MS), giftName: gift.name,
+        playerGiftAsset: amounts.map((amount) => ({ amount, type: 'CHIP' })), giftTypeCode: gift.typeCode, startDate: serverDate(now) };
+    return {
+      fbFriendCount: '0',
+      bonusFactor: { rouletteBonus: r.rouletteBonus, timerGiftBonus: '1', missionBonus: '1', gameBonus: '1' },
+      redeemResult: [result],
+    };
+  }
+}
+
+module.exports = { Redeems };

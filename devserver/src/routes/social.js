@@ -1,0 +1,45 @@
+'use strict';
+// Rewards and friends: redeeming gifts, the spin-progress wheel, rankings, friends' profiles,
+// Facebook invitations, gifts to friends and the favourite-game updates.
+
+const { ok, fail, codes } = require('../envelope');
+const { authenticated } = require('./session');
+
+const favourMembers = ['addFavourGame', 'delFavourGame'];
+
+function inviteList(exchange) {
+  const list = exchange.json()?.fbIdList;
+  return Array.isArray(list) && list.every((id) => typeof id === 'string') ? list : null;
+}
+
+module.exports = function socialRoutes(router, state) {
+  const route = (method, subPath, handler) => router.rest(method, subPath, authenticated(state, handler));
+  // The body repeats the gift id of the path.
+  route('PUT', 'slot/api/player/gift/:giftId/redeem/', (ex) => {
+    if (ex.body !== ex.params.giftId) return fail(codes.badRequest, 'the body must be the gift id');
+    const reply = state.redeems.redeem(ex.player, ex.params.giftId);
+    return reply ? ok(reply) : fail(codes.notFound, `no gift "${ex.params.giftId}" to redeem`);
+  });
+  route('GET', 'slot/api/player/gift/spinroulette/:roomId/', (ex) => ok(state.redeems.awardProgressWheel(ex.player, ex.params.roomId)));
+  route('POST', 'slot/api/player/rank/', (ex) => ok(state.friends.ranking(ex.player)));
+  route('GET', 'slot/api/player/friends/:fbId/profile/', (ex) => {
+    const profile = state.friends.profile(ex.player, ex.params.fbId);
+    return profile ? ok(profile) : fail(codes.notFound, `no player "${ex.params.fbId}"`);
+  });
+  route('POST', 'slot/api/player/friends/invite/', (ex) => {
+    const list = inviteList(ex);
+    return list ? ok({ invitedCount: state.friends.invite(ex.player, list) }) : fail(codes.badRequest, 'fbIdList must be a list of ids');
+  });
+  route('POST', 'slot/api/player/friend/:fbId/gift/', (ex) => {
+    const outcome = state.friends.sendGift(ex.player, ex.params.fbId);
+    if (outcome === 'unknown') return fail(codes.notFound, `no player "${ex.params.fbId}"`);
+    return outcome === 'again' ? fail(codes.badRequest, 'gift already sent') : ok();
+  });
+  route('PUT', 'slot/api/player/update/', (ex) => {
+    const body = ex.json();
+    const known = body !== null && typeof body === 'object' && favourMembers.some((m) => body[m] === '1');
+    return known ? ok() : fail(codes.badRequest, 'addFavourGame or delFavourGame is required');
+  });
+  // The product-item post carries no session and changes nothing.
+  router.rest('POST', 'slot/api/player/update/', () => ok());
+};
