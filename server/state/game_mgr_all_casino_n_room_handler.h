@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/field_visitor.h"
+#include "server/api/records/api_get_all_casino_n_room_records.h"
+
+namespace Quillamor::Mgrs {
+
+// The casinos and rooms and the player's current choice among them.
+class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
+    QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
+public:
+    int32_t _selectedCasinoId = 0;
+    int32_t _selectedRoomIndex = 0;
+    std::string _selectedRoomId;
+    std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> _casinoNRoomInfo;
+
+    // The `roomId` of the room at `_selectedRoomIndex` in the casino whose id is
+    // `_selectedCasinoId`; empty when the list has no such casino or room.
+    std::string GetCurrentRoomID() const;
+
+    void Fields(quill::engine::FieldVisitor& v) override;
+};
+
+}  // namespace Quillamor::Mgrs
