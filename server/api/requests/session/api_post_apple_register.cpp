@@ -7,7 +7,8 @@
 namespace Quillamor::API {
 
 quill::engine::Routine APIPostAppleRegister::CallAPI(std::shared_ptr<Data::DataNode>) {
-    auto request = IdentityRequests::Apple(Common::API_SUBPATH_APPLE_REGISTER, IdentityRequests::AppleQuery::TokenAndName);
+    auto request =
+        IdentityRequests::Apple(Common::API_SUBPATH_APPLE_REGISTER, IdentityRequests::AppleQuery::TokenAndName);
     return Exchange(std::move(request), Authorization::None,
                     [this](const quill::data::Json& reply) { return KeepReply(reply, _responseData); });
 }

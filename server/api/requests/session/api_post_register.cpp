@@ -7,7 +7,8 @@
 namespace Quillamor::API {
 
 quill::engine::Routine APIPostRegister::CallAPI(std::shared_ptr<Data::DataNode>) {
-    auto request = IdentityRequests::Device(Common::API_SUBPATH_POST_REGISTER, IdentityRequests::DeviceForm::Registration);
+    auto request =
+        IdentityRequests::Device(Common::API_SUBPATH_POST_REGISTER, IdentityRequests::DeviceForm::Registration);
     return Exchange(std::move(request), Authorization::None,
                     [this](const quill::data::Json& reply) { return KeepReply(reply, _responseData); });
 }

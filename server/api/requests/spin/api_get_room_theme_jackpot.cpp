@@ -14,7 +14,8 @@ quill::engine::Routine APIGetRoomThemeJackpot::CallAPI(std::shared_ptr<Data::Dat
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
                     [this](const quill::data::Json& reply) {
                         return KeepReply(reply, _responseData, [](std::shared_ptr<ResponseData> record) {
-                            if (auto* store = Stores::RoomThemeJackpot()) store->InitPlayerRoomThemeJackpotInfo(std::move(record));
+                            if (auto* store = Stores::RoomThemeJackpot())
+                                store->InitPlayerRoomThemeJackpotInfo(std::move(record));
                         });
                     });
 }

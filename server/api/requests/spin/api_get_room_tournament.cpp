@@ -14,7 +14,8 @@ quill::engine::Routine APIGetRoomTournament::CallAPI(std::shared_ptr<Data::DataN
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
                     [this](const quill::data::Json& reply) {
                         return KeepReply(reply, _responseData, [](std::shared_ptr<ResponseData> record) {
-                            if (auto* store = Stores::RoomTournament()) store->InitRoomTournamentInfo(std::move(record));
+                            if (auto* store = Stores::RoomTournament())
+                                store->InitRoomTournamentInfo(std::move(record));
                         });
                     });
 }

@@ -9,9 +9,18 @@
 #include "server/api/requests/stores.h"
 
 namespace Quillamor::API {
+namespace {
 
-std::string APIPostCreateSlotBet::RequestBody(int32_t lineNum, const quill::data::Decimal& betAmount,
-                                              bool isFreeSpin) {
+// Without a bet or a room there is nothing to send; the attempt then fails at its transport test.
+quill::net::Url SpinUrl(const ISpinBetSource* bets, const Mgrs::GameMgr_AllCasinoNRoomHandler* rooms) {
+    if (bets == nullptr) return quill::net::Url::Refused("no slot room gives the lines and bet");
+    if (rooms == nullptr) return quill::net::Url::Refused("no casino-and-room store");
+    return RestUrl(Common::API_SUBPATH_POST_CREATE_SLOT_BET, {rooms->GetCurrentRoomID()});
+}
+
+}  // namespace
+
+std::string APIPostCreateSlotBet::RequestBody(int32_t lineNum, const quill::data::Decimal& betAmount, bool isFreeSpin) {
     // The invariant text has no letters, so it is already the lower-case form the server reads.
     return JsonObjectBody({{"lineNum", std::to_string(lineNum)},
                            {"betAmount", betAmount.ToString()},
@@ -23,10 +32,7 @@ void APIPostCreateSlotBet::Fields(quill::engine::FieldVisitor& v) { v("_isFreeSp
 quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Data::DataNode>) {
     const auto* rooms = Stores::AllCasinoNRoom();
     const auto* bets = Frameworks::Provided<ISpinBetSource>();
-    // Without a room or a bet there is nothing to send; the attempt fails at its transport test.
-    quill::net::Url url = bets == nullptr    ? quill::net::Url::Refused("no slot room gives the lines and bet")
-                          : rooms == nullptr ? quill::net::Url::Refused("no casino-and-room store")
-                                             : RestUrl(Common::API_SUBPATH_POST_CREATE_SLOT_BET, {rooms->GetCurrentRoomID()});
+    quill::net::Url url = SpinUrl(bets, rooms);
     const std::string body =
         bets != nullptr ? RequestBody(bets->CurrentLineNum(), bets->CurrentBetAmount(), _isFreeSpin) : std::string();
     Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo, "requestData : " + body);

@@ -89,7 +89,8 @@ TEST(SpinReplyRecord, AMemberOfTheWrongKindDoesNotFit) {
 }
 
 TEST(TournamentReplyRecord, RowsAndTotalsAreText) {
-    auto parsed = quill::data::ParseJson(R"({"rankList":[{"rank":1,"self":true,"playerId":"7"},null],"totalPlayer":2})");
+    auto parsed =
+        quill::data::ParseJson(R"({"rankList":[{"rank":1,"self":true,"playerId":"7"},null],"totalPlayer":2})");
     ASSERT_TRUE(parsed.ok());
     auto record = ReadReply<APIGetRoomTournamentResponseData>(*parsed);
     ASSERT_NE(record, nullptr);

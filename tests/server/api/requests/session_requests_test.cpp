@@ -60,7 +60,8 @@ TEST_F(SessionRequestsTest, EachRequestReachesTheServerAsTheGameSpeaksIt) {
     TemplateOf<APIPutUpdatePlayerInfo>(m._apiPutUpdatePlayerInfo)->_newNickname = "Renamed";
     const WireCase cases[] = {
         {"device registration", [&] { return Call<APIPostRegister>(m._apiPostRegister); }, "POST",
-         "slot/auth/player/register/device/", "", idForm + "&nickname=Default%20Player&playerimage=playerImage.png", false},
+         "slot/auth/player/register/device/", "", idForm + "&nickname=Default%20Player&playerimage=playerImage.png",
+         false},
         {"device login", [&] { return Call<APIPostLogin>(m._apiPostLogin); }, "POST", "slot/auth/player/device/", "",
          idForm, false},
         {"Facebook bind", [&] { return Call<APIPutUpdatePlayerBindFBAcc>(m._apiPutUpdatePlayerBindFBAcc); }, "PUT",
@@ -74,7 +75,8 @@ TEST_F(SessionRequestsTest, EachRequestReachesTheServerAsTheGameSpeaksIt) {
         {"Facebook login", [&] { return Call<APIFacebookLogin>(m._apiFacebookLogin); }, "POST",
          "slot/auth/player/facebook/", "fbAccessToken=fb-token-gus", "", false},
         {"Apple registration (known already)", [&] { return Call<APIPostAppleRegister>(m._apiAppleRegister); }, "POST",
-         "slot/auth/player/register/ios/", "identityToken=apple-identity-token-second&nickname=Second%20Tester", "", false},
+         "slot/auth/player/register/ios/", "identityToken=apple-identity-token-second&nickname=Second%20Tester", "",
+         false},
         {"Apple login", [&] { return Call<APIAppleLogin>(m._apiAppleLogin); }, "POST", "slot/auth/player/ios/",
          "identityToken=apple-identity-token-second", "", false},
     };
@@ -127,10 +129,12 @@ TEST_F(SessionRequestsTest, LoginsSetTheirModeAndAFailedOneChangesNothing) {
     const LoginCase cases[] = {
         {"device", [&] { return Call<APIPostLogin>(m._apiPostLogin); }, LoginMode::Device},
         {"Facebook", [&] { return Call<APIFacebookLogin>(m._apiFacebookLogin); }, LoginMode::Facebook},
-        {"Apple", [&] {
+        {"Apple",
+         [&] {
              Call<APIPostAppleRegister>(m._apiAppleRegister);  // new to the server the first time only
              return Call<APIAppleLogin>(m._apiAppleLogin);
-         }, LoginMode::AppleID},
+         },
+         LoginMode::AppleID},
     };
     for (const LoginCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +174,7 @@ TEST_F(SessionRequestsTest, BindingAnIdentityOfAnotherAccountIsRefusedWith2101) 
 TEST_F(SessionRequestsTest, NamesWithQuotesAmpersandsBlanksAndAccentsArriveIntact) {
     LogIn();
     auto& m = apiMgr->_apiMethods;
-    const std::string name = "Zo\xC3\xAB \"Q\" & Sm\xC3\xB8rrebr\xC3\xB8" "d";
+    const std::string name = "Zo\xC3\xAB \"Q\" & J\xC3\xB8rgen";
     TemplateOf<APIPutUpdatePlayerInfo>(m._apiPutUpdatePlayerInfo)->_newNickname = name;
     EXPECT_EQ(Call<APIPutUpdatePlayerInfo>(m._apiPutUpdatePlayerInfo).success, 1) << log.Text();
     auto body = quill::data::ParseJson(LastRequest("slot/api/player/update/").body);
@@ -180,7 +184,7 @@ TEST_F(SessionRequestsTest, NamesWithQuotesAmpersandsBlanksAndAccentsArriveIntac
     doubles->appleName = name;
     Call<APIPostAppleRegister>(m._apiAppleRegister);
     EXPECT_EQ(LastRequest("slot/auth/player/register/ios/").query,
-              "identityToken=apple-identity-token-standin&nickname=Zo%C3%AB%20%22Q%22%20%26%20Sm%C3%B8rrebr%C3%B8d");
+              "identityToken=apple-identity-token-standin&nickname=Zo%C3%AB%20%22Q%22%20%26%20J%C3%B8rgen");
 }
 
 // A whole register, login and bind exchange logs its addresses and replies, but none of the

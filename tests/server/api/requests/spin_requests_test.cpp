@@ -164,6 +164,47 @@ TEST_F(SpinRequestsTest, ARefusedSpinLeavesTheStoreAsItWas) {
     EXPECT_EQ(doubles->stopped.size(), stopped);
 }
 
+// The spin names the room at the selected index of the selected casino; the other room requests
+// name the selected room id.
+TEST_F(SpinRequestsTest, TheSpinNamesTheRoomAtTheSelectedIndex) {
+    gameMgr->_allCasinoNRoomHandler->_selectedRoomId = "102";
+    ASSERT_EQ(Spin(false).success, 1) << log.Text();
+    EXPECT_EQ(server.Requests(Path("slot/api/101/game/bet/")).size(), 1u);
+    EXPECT_EQ(Call<APIGetRoomThemeJackpot>(apiMgr->_apiMethods._apiGetRoomThemeJackpot).success, 1) << log.Text();
+    EXPECT_EQ(server.Requests(Path("slot/api/rooms/102/themejackpot/")).size(), 1u);
+}
+
+// A request that cannot be made (no slot room to give the bet, no spin result for the bonus
+// game, no room chosen) fails at its transport test with the reason and sends nothing.
+TEST_F(SpinRequestsTest, ARequestThatCannotBeMadeFailsWithoutSending) {
+    struct MissingCase {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<Called()> send;
+        const char* logged;
+    };
+    auto& m = apiMgr->_apiMethods;
+    const MissingCase cases[] = {
+        {"spin without a slot room", [&] { world.Destroy(doubles->gameObject()); }, [&] { return Spin(false); },
+         "no slot room gives the lines and bet"},
+        {"bonus game without a spin", [] {},
+         [&] { return Call<APICreateMiniGameBonus>(m._apiPostCreateMiniGameBonus); },
+         "no spin result to take the bonus game from"},
+        {"enter without a room", [&] { gameMgr->_allCasinoNRoomHandler->_selectedRoomId.clear(); },
+         [&] { return Call<APIPostPlayerEnterRoom>(m._apiPostPlayerEnterRoom); }, "WebRequest Eror :"},
+    };
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.ClearRequests();
+        log.Clear();
+        c.prepare();
+        Step();
+        EXPECT_EQ(c.send().fail, 1);
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_TRUE(server.Requests().empty());
+    }
+}
+
 // Entering marks the player in the room for the tournament and theme-jackpot stores, leaving
 // clears it; their replies are stored there.
 TEST_F(SpinRequestsTest, RoomRepliesReachTheRoomStores) {
