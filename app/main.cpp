@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
+#include "platform/ui/screen_dump.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     BuildMainScene(world, {.serverUrl = serverUrl});
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-    std::printf("%s", world.Dump().c_str());
+    std::printf("%s", quill::ui::ScreenDump(world).c_str());
     std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
     return 0;
 }

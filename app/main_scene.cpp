@@ -1,20 +1,92 @@
 #include "app/main_scene.h"
 
 #include "app/audio_scene.h"
+#include "app/popup_scene.h"
 #include "core/debug/debug_mgr.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
+#include "core/ui/full_screen_object.h"
+#include "core/ui/register.h"
+#include "core/ui/screen_touch_mgr.h"
+#include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
+#include "core/ui/views/fading_view.h"
+#include "platform/anim/register.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
 
-void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options) {
+namespace {
+
+using quill::engine::GameObject;
+using quill::engine::World;
+
+GameObject* CreateLayer(World& world, const char* name, int order) {
+    GameObject* layer = Quillamor::UIs::CreateFullScreenObject(world, name, nullptr);
+    layer->AddComponent<quill::ui::Canvas>()->sortingOrder = order;
+    layer->AddComponent<quill::ui::GraphicRaycaster>();
+    return layer;
+}
+
+// A screen of the layer, hidden until the screen manager enters it.
+template <class View>
+View* CreateScreen(World& world, const char* name, GameObject* layer) {
+    GameObject* object = Quillamor::UIs::CreateFullScreenObject(world, name, layer);
+    object->SetActive(false);
+    return object->AddComponent<View>();
+}
+
+void BuildScreens(World& world) {
+    GameObject* layer1 = CreateLayer(world, "UILayer1", 0);
+    GameObject* layer2 = CreateLayer(world, "UILayer2", 10);
+    GameObject* layer3 = CreateLayer(world, "UILayer3", 20);
+    GameObject* fadingLayer = CreateLayer(world, "UIFadingLayer", 100);
+
+    GameObject* mgr = world.CreateObject("UIMgr");
+    auto* uiMgr = mgr->AddComponent<Quillamor::Mgrs::UIMgr>();
+    auto* views = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
+    uiMgr->_uiViewHandler = views;
+    uiMgr->_uiLayer1 = layer1;
+    uiMgr->_uiLayer2 = layer2;
+    uiMgr->_uiLayer3 = layer3;
+    // Above the screens, below the fade.
+    BuildPopupHandler(*uiMgr, CreateLayer(world, "PopupInGameHolder", 50), CreateLayer(world, "PopupSystemHolder", 60));
+
+    auto& container = views->_uiContainer;
+    container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
+    container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
+    container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
+    container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
+    views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
+    views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
+}
+
+// The click effect appears in the world plane in front of the camera.
+void BuildScreenTouch(World& world) {
+    GameObject* eye = world.CreateObject("Main Camera");
+    eye->transform().localPosition = {0, 0, -10};
+    auto* touch = world.CreateObject("ScreenTouchMgr")->AddComponent<Quillamor::Mgrs::ScreenTouchMgr>();
+    touch->_camera = eye->AddComponent<quill::ui::Camera>();
+    touch->_effParent = world.CreateObject("ClickEffects");
+}
+
+}  // namespace
+
+void BuildMainScene(World& world, const MainSceneOptions& options) {
+    quill::ui::RegisterComponents(world.registry());
+    quill::anim::RegisterComponents(world.registry());
+    Quillamor::UIs::RegisterComponents(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
     BuildAudioMgr(world);
+    BuildScreens(world);
+    BuildScreenTouch(world);
     // The server mode is chosen when its manager comes to life, so its fields are set first.
-    quill::engine::GameObject* serverMode = world.CreateObject("ServerModeMgr");
+    GameObject* serverMode = world.CreateObject("ServerModeMgr");
     serverMode->SetActive(false);
     auto* serverModeMgr = serverMode->AddComponent<Quillamor::Mgrs::ServerModeMgr>();
     if (!options.serverUrl.empty()) serverModeMgr->UseDevServer(options.serverUrl);

@@ -47,8 +47,9 @@ bool AssetBundleDownloadHandler::GetAssetBundle(std::string serverRelativePath, 
                                                         (url.ok() ? localFullPath.string() + " is not a file of the bundle cache" : url.refusal()));
         return false;
     }
-    StartRoutine(GetAssetBundleCoroutine(std::move(url), std::move(localFullPath), std::move(cb)));
-    return true;
+    // Refused (with its own log line) while the handler's object is inactive: the caller then
+    // reports the preparation over instead of waiting for a download that never runs.
+    return static_cast<bool>(StartRoutine(GetAssetBundleCoroutine(std::move(url), std::move(localFullPath), std::move(cb))));
 }
 
 std::string AssetBundleDownloadHandler::FailureOf(const quill::net::HttpReply& reply) {
@@ -141,7 +142,11 @@ void AssetBundleDownloadHandler::DiscardDamaged(const std::filesystem::path& fil
     RemoveFile(file);
 }
 
-void AssetBundleDownloadHandler::OnDestroy() {
+// Deactivation stops the download routines, so their transfers go too (also on destroy, which
+// disables first). Download handlers are meant to stay active; going inactive mid-download is logged.
+void AssetBundleDownloadHandler::OnDisable() {
+    if (_transfers.empty()) return;
+    GameLogError(DebugMsgCategory::AssetBundle, "A bundle download was stopped: its handler went inactive");
     quill::net::HttpClient& http = GameHttp::Of(world()).client();
     for (auto id : _transfers) http.Cancel(id);
     _transfers.clear();

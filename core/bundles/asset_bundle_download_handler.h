@@ -60,7 +60,7 @@ protected:
     virtual quill::engine::Routine ShowProgress(std::shared_ptr<AssetBundleDownload> download, CBWithFloatNBool cb);
     // Logs that a cached bundle could not be loaded and deletes it, so it counts as absent.
     void DiscardDamaged(const std::filesystem::path& file);
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     // Why the attempt failed, or empty when its body is the bundle.

@@ -66,6 +66,7 @@ void DebugMgr::Fields(quill::engine::FieldVisitor& v) {
 
 void DebugMgr::Awake() {
     Singleton::Awake();
+    if (!IsRegistered()) return;
     if (quill::ui::Button* button = screenDebugBtn.Get())
         button->onClick += quill::engine::Callback<>::Method(this, &DebugMgr::btnClicked);
     resetMode();

@@ -6,6 +6,7 @@
 #include "core/framework/type_name.h"
 #include "platform/engine/component.h"
 #include "platform/engine/console.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 
 namespace Quillamor::Frameworks {
@@ -25,15 +26,19 @@ public:
     }
 
 protected:
-    // Managers that override the creation hook call this one first.
+    // Managers that override the creation hook call this one first, and stop there when it did
+    // not register them: a refused duplicate stays inert. A manager whose object is going at the
+    // end of this frame counts as gone, so its successor in the same frame registers.
     void Awake() override {
         quill::engine::World& scene = world();
-        if (scene.FindSingleton(typeid(T)) != nullptr) {
+        quill::engine::Component* registered = scene.FindSingleton(typeid(T));
+        if (registered != nullptr && !registered->gameObject()->destroying()) {
             quill::engine::Console::Error(DottedTypeName<T>() + " mgr is more than one in the scene. Please check");
             return;
         }
         scene.SetSingleton(typeid(T), static_cast<T*>(this));
     }
+    bool IsRegistered() const { return instance() == this; }
 };
 
 }  // namespace Quillamor::Frameworks

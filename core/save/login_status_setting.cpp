@@ -122,7 +122,7 @@ void LoginStatusSetting::LoadData() {
     const std::filesystem::path player = JsonPath();
     if (quill::storage::FileExists(player)) {
         if (LoadFrom(player)) return;
-        GameLogError(DebugMsgCategory::GameInfo, "Login setting reset to the default, " + quill::storage::MoveAsideAsCorrupt(player));
+        GameLogError(DebugMsgCategory::GameInfo, "Login setting reset to the default, " + quill::storage::MoveAsideForLog(player));
     }
     if (const std::filesystem::path fallback = DefaultPath(); quill::storage::FileExists(fallback)) LoadFrom(fallback);
 }

@@ -13,6 +13,7 @@ using quill::engine::ObjectRef;
 
 void TaskMgr::Awake() {
     Singleton::Awake();
+    if (!IsRegistered()) return;
     auto makeRoot = [this](std::string_view name) -> ObjectRef {
         return world().CreateObject(std::string(name), gameObject());
     };

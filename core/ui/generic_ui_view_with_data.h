@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 #include "core/framework/interfaces.h"
 #include "core/framework/type_name.h"
 #include "core/ui/ui_view.h"
@@ -18,7 +18,7 @@ public:
 
     // Logs "Entering " with T's short name and stores the record.
     void OnEnter(std::shared_ptr<T> entered) override {
-        Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, "Entering " + Frameworks::ShortTypeName<T>());
+        Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, "Entering " + Frameworks::ShortTypeName<T>());
         _data = std::move(entered);
     }
 

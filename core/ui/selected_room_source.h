@@ -16,7 +16,7 @@ struct SelectedRoom {
 };
 
 // What the view handler asks of the game-data store about the chosen room. The store registers
-// its implementation with `Frameworks::Provider<ISelectedRoomSource>`.
+// its implementation with `Frameworks::Provide<ISelectedRoomSource>(this)` when created.
 class ISelectedRoomSource {
 public:
     virtual ~ISelectedRoomSource() = default;

@@ -21,6 +21,7 @@ void UIMgr::ToggleEachUILayerInteraction(quill::engine::GameObject* uiLayer, boo
 }
 
 void UIMgr::Fields(quill::engine::FieldVisitor& v) {
+    v("_uiPopupHandler", _uiPopupHandler);
     v("_uiViewHandler", _uiViewHandler);
     v("_defaultHeadIconSprite", _defaultHeadIconSprite);
     v("_uiLayer1", _uiLayer1);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/framework/singleton.h"
+#include "core/popups/popup_handler.h"
 #include "core/ui/view_handler.h"
 #include "platform/engine/handles.h"
 #include "platform/ui/sprite.h"
@@ -15,6 +16,7 @@ namespace Quillamor::Mgrs {
 class UIMgr : public Frameworks::Singleton<UIMgr> {
     QUILL_COMPONENT(UIMgr)
 public:
+    quill::engine::Ref<UIMgr_UIPopupHandler> _uiPopupHandler;
     quill::engine::Ref<UIMgr_UIViewHandler> _uiViewHandler;
     std::shared_ptr<quill::ui::Sprite> _defaultHeadIconSprite;
     quill::engine::ObjectRef _uiLayer1;

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 #include "core/framework/type_name.h"
 #include "platform/engine/game_object.h"
 
@@ -10,7 +10,7 @@ namespace Quillamor::UIs {
 
 void UIView::OnEnter(std::shared_ptr<Data::DataNode> entered) {
     data = std::move(entered);
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, "Entering() " + Frameworks::DottedTypeName(typeid(*this)));
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, "Entering() " + Frameworks::DottedTypeName(typeid(*this)));
 }
 
 void UIView::Exit() { gameObject()->SetActive(false); }

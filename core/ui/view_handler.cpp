@@ -1,7 +1,5 @@
 #include "core/ui/view_handler.h"
 
-#include "core/ui/contract_of.h"
-#include "core/ui/view_contracts.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 
@@ -31,20 +29,15 @@ void UIMgr_UIViewHandler::Fields(quill::engine::FieldVisitor& v) {
     v("_inGameJackPotAttachmentPt2", _inGameJackPotAttachmentPt2);
 }
 
-UIs::IUIOverlayBar* UIMgr_UIViewHandler::OverlayBar() const {
-    return UIs::ContractOf<UIs::IUIOverlayBar>(_uiContainer._overlayBarUI.Get());
-}
-
 void UIMgr_UIViewHandler::GoToCorrespondingUI(UIViewType uiType, std::shared_ptr<Data::DataNode> data) {
     if (uiType == _currViewType) return;
     UIViewType oldType = _currViewType;
     _currViewType = uiType;
     SetCurrentView(getCorrespondingUI(uiType), std::move(data));
-    UIs::IUIOverlayBar* overlayBar = OverlayBar();
+    UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get();
     if (overlayBar == nullptr) return;
     if (uiType == UIViewType::UILobby) {
-        quill::engine::GameObject* barObject = _uiContainer._overlayBarUI->gameObject();
-        if (!barObject->activeSelf()) barObject->SetActive(true);
+        if (!overlayBar->gameObject()->activeSelf()) overlayBar->gameObject()->SetActive(true);
         overlayBar->reset();
         overlayBar->playEntry();
     } else if (oldType == UIViewType::UILobby) {
@@ -65,8 +58,8 @@ UIView* UIMgr_UIViewHandler::getCorrespondingUI(UIViewType uiType) {
     switch (uiType) {
         case UIViewType::UICompanyLogo: return _uiContainer._companyLogoUI.Get();
         case UIViewType::UIMain:
-            if (auto* loginScreen = UIs::ContractOf<UIs::IUIMain>(_uiContainer._mainUI.Get())) loginScreen->reset();
-            if (UIs::IUIOverlayBar* overlayBar = OverlayBar()) overlayBar->reset();
+            if (UIs::LoginScreenView* loginScreen = _uiContainer._mainUI.Get()) loginScreen->reset();
+            if (UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get()) overlayBar->reset();
             return _uiContainer._mainUI.Get();
         case UIViewType::UILobby: return _uiContainer._lobbyUI.Get();
         case UIViewType::UIOverlayBar: return _uiContainer._overlayBarUI.Get();

@@ -7,6 +7,7 @@
 #include "core/framework/data_node.h"
 #include "core/ui/overlay_bar_function_types.h"
 #include "core/ui/ui_view.h"
+#include "core/ui/view_contracts.h"
 #include "core/ui/view_records.h"
 #include "core/ui/views/ui_company_logo.h"
 #include "core/ui/views/ui_empty.h"
@@ -17,8 +18,8 @@
 namespace Quillamor::Mgrs {
 
 // Switches the one current screen, runs the screen fades, shows and hides the in-room panels and
-// refreshes the overlay bars by method name. The screens of other subsystems are reached through
-// the contracts of view_contracts.h.
+// refreshes the overlay bars by method name. The screens of other subsystems derive the bases of
+// view_contracts.h.
 class UIMgr_UIViewHandler final : public quill::engine::Component {
     QUILL_COMPONENT(UIMgr_UIViewHandler)
 public:
@@ -39,14 +40,14 @@ public:
     struct UIContainer {
         quill::engine::ObjectRef _commonUI;  // a shared part of the scene that nothing here touches
         quill::engine::Ref<UIs::UICompanyLogo> _companyLogoUI;
-        quill::engine::Ref<UIs::UIView> _mainUI;        // offers IUIMain
+        quill::engine::Ref<UIs::LoginScreenView> _mainUI;
         quill::engine::Ref<UIs::UIView> _lobbyUI;
-        quill::engine::Ref<UIs::UIView> _overlayBarUI;  // offers IUIOverlayBar
+        quill::engine::Ref<UIs::OverlayBarView> _overlayBarUI;
         quill::engine::Ref<UIs::UIFading> _fadingUI;
         quill::engine::Ref<UIs::UIEmpty> _emptyUI;
         quill::engine::Ref<UIs::UILoading> _loadingUI;
-        quill::engine::Ref<UIs::UIView> _inGameJackpotNRankingUI;   // offers IUIInGamePanel
-        quill::engine::Ref<UIs::UIView> _inGameRoomThemeJackpotUI;  // offers IUIInGamePanel
+        quill::engine::Ref<UIs::InGamePanelView<Data::UIs::DataUIInGameJackpotNRanking>> _inGameJackpotNRankingUI;
+        quill::engine::Ref<UIs::InGamePanelView<Data::UIs::DataUIInGameRoomThemeJackpot>> _inGameRoomThemeJackpotUI;
         quill::engine::Ref<UIs::UIView> _inGameRoomSpinProgressUI;
         void Fields(quill::engine::FieldVisitor& v);
     };
@@ -87,7 +88,7 @@ public:
     void DarkenButtons();
     void SwitchBottomBar(bool isLobby);
     void resetTopBar();
-    UIs::UIView* GetUIOverlayBar() const { return _uiContainer._overlayBarUI.Get(); }
+    UIs::OverlayBarView* GetUIOverlayBar() const { return _uiContainer._overlayBarUI.Get(); }
 
     // --- in-room panels
     void ToggleInGameRankingNJackpot(bool isOn);
@@ -99,8 +100,6 @@ public:
     void Fields(quill::engine::FieldVisitor& v) override;
 
 private:
-    UIs::IUIOverlayBar* OverlayBar() const;
-
     quill::engine::Ref<UIs::UIView> _currViewObj;
     UIViewType _currViewType = UIViewType::None;
 };

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/ui/contract_of.h"
 #include "core/ui/view_contracts.h"
 #include "core/ui/view_handler.h"
 #include "platform/engine/game_object.h"
@@ -23,49 +22,41 @@ void RefreshByName(UIView* bar, PrefixOf prefixOf) {
 
 constexpr auto kUpdate = [](auto) { return "Update"; };
 
+// Calls `call` with one of the overlay bar's bars when both are there.
+template <class Bar, class Call>
+void OnBar(UIs::OverlayBarView* overlayBar, Bar* (UIs::OverlayBarView::*bar)() const, Call call) {
+    if (overlayBar == nullptr) return;
+    if (Bar* found = (overlayBar->*bar)()) call(*found);
+}
+
 }  // namespace
 
 void UIMgr_UIViewHandler::UpdateUIOverlayLobbyTopBarText() {
-    if (UIs::IUIOverlayBar* overlayBar = OverlayBar())
-        RefreshByName<UIs::UIOverlayBar_LobbyTopBarFunctionType>(overlayBar->LobbyTopBar(), kUpdate);
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::LobbyTopBar,
+          [](UIView& bar) { RefreshByName<UIs::UIOverlayBar_LobbyTopBarFunctionType>(&bar, kUpdate); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayLobbyBottomBarText() {
-    if (UIs::IUIOverlayBar* overlayBar = OverlayBar())
-        RefreshByName<UIs::UIOverlayBar_LobbyBottomBarFunctionType>(overlayBar->LobbyBottomBar(), kUpdate);
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::LobbyBottomBar,
+          [](UIView& bar) { RefreshByName<UIs::UIOverlayBar_LobbyBottomBarFunctionType>(&bar, kUpdate); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayInGameBottomBarText() {
-    if (UIs::IUIOverlayBar* overlayBar = OverlayBar())
-        RefreshByName<UIs::UIOverlayBar_InGameBottomBarFunctionType>(overlayBar->InGameBottomBar(), kUpdate);
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::InGameBottomBar,
+          [](UIView& bar) { RefreshByName<UIs::UIOverlayBar_InGameBottomBarFunctionType>(&bar, kUpdate); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayInGameBottomBarText(const InGameBottomBarIgnoreDict* ignoreDict) {
-    UIs::IUIOverlayBar* overlayBar = OverlayBar();
-    UIView* bar = overlayBar != nullptr ? overlayBar->InGameBottomBar() : nullptr;
-    if (bar == nullptr || !bar->gameObject()->activeInHierarchy()) return;
-    RefreshByName<UIs::UIOverlayBar_InGameBottomBarFunctionType>(bar, [ignoreDict](auto type) {
-        return ignoreDict != nullptr && ignoreDict->contains(type) ? "Ignore" : "Update";
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::InGameBottomBar, [ignoreDict](UIView& bar) {
+        if (!bar.gameObject()->activeInHierarchy()) return;
+        RefreshByName<UIs::UIOverlayBar_InGameBottomBarFunctionType>(&bar, [ignoreDict](auto type) {
+            return ignoreDict != nullptr && ignoreDict->contains(type) ? "Ignore" : "Update";
+        });
     });
 }
 
-namespace {
-
-using UIs::IUIOverlayBar;
-using UIs::IUIOverlayBarInGameBottomBar;
-using UIs::IUIOverlayBarLobbyTopBar;
-
-// Calls `call` with one of the overlay bar's bars, narrowed to what it must offer.
-template <class Contract, class Call>
-void OnBar(IUIOverlayBar* overlayBar, UIView* (IUIOverlayBar::*bar)() const, Call call) {
-    if (overlayBar == nullptr) return;
-    if (auto* contract = UIs::ContractOf<Contract>((overlayBar->*bar)())) call(*contract);
-}
-
-}  // namespace
-
 void UIMgr_UIViewHandler::CustomUpdateUIOverlayLobbyLvText(int customValueInt) {
-    OnBar<IUIOverlayBarLobbyTopBar>(OverlayBar(), &IUIOverlayBar::LobbyTopBar, [customValueInt](auto& topBar) {
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::LobbyTopBar, [customValueInt](UIs::LobbyTopBarView& topBar) {
         if (customValueInt == -1) {
             topBar.UpdateLvNumber();
         } else {
@@ -75,27 +66,27 @@ void UIMgr_UIViewHandler::CustomUpdateUIOverlayLobbyLvText(int customValueInt) {
 }
 
 void UIMgr_UIViewHandler::resetTopBar() {
-    OnBar<IUIOverlayBarLobbyTopBar>(OverlayBar(), &IUIOverlayBar::LobbyTopBar,
-                                    [](auto& topBar) { topBar.resetProgressBarValue(); });
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::LobbyTopBar,
+          [](UIs::LobbyTopBarView& topBar) { topBar.resetProgressBarValue(); });
 }
 
 void UIMgr_UIViewHandler::EraseUIOverlayInGameBottomBarTotalWinText() {
-    OnBar<IUIOverlayBarInGameBottomBar>(OverlayBar(), &IUIOverlayBar::InGameBottomBar,
-                                        [](auto& bar) { bar.IgnoreTotalWin(); });
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::InGameBottomBar,
+          [](UIs::InGameBottomBarView& bar) { bar.IgnoreTotalWin(); });
 }
 
 void UIMgr_UIViewHandler::LightenButtons() {
-    OnBar<IUIOverlayBarInGameBottomBar>(OverlayBar(), &IUIOverlayBar::InGameBottomBar,
-                                        [](auto& bar) { bar.LightenButtons(); });
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::InGameBottomBar,
+          [](UIs::InGameBottomBarView& bar) { bar.LightenButtons(); });
 }
 
 void UIMgr_UIViewHandler::DarkenButtons() {
-    OnBar<IUIOverlayBarInGameBottomBar>(OverlayBar(), &IUIOverlayBar::InGameBottomBar,
-                                        [](auto& bar) { bar.DarkenButtons(); });
+    OnBar(GetUIOverlayBar(), &UIs::OverlayBarView::InGameBottomBar,
+          [](UIs::InGameBottomBarView& bar) { bar.DarkenButtons(); });
 }
 
 void UIMgr_UIViewHandler::SwitchBottomBar(bool isLobby) {
-    if (UIs::IUIOverlayBar* overlayBar = OverlayBar()) overlayBar->SwitchBottomBar(isLobby);
+    if (UIs::OverlayBarView* overlayBar = GetUIOverlayBar()) overlayBar->SwitchBottomBar(isLobby);
 }
 
 }  // namespace Quillamor::Mgrs

@@ -2,10 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "core/debug/debug_log.h"
-#include "core/framework/interfaces.h"
-#include "core/framework/provider.h"
-#include "core/ui/contract_of.h"
+#include "core/debug/game_log.h"
+#include "core/framework/provided.h"
 #include "core/ui/selected_room_source.h"
 #include "core/ui/view_contracts.h"
 #include "core/ui/view_handler.h"
@@ -17,7 +15,7 @@ namespace {
 
 using UIs::UIView;
 
-UIs::ISelectedRoomSource* Rooms() { return Frameworks::Provider<UIs::ISelectedRoomSource>::Get(); }
+UIs::ISelectedRoomSource* Rooms() { return Frameworks::Provided<UIs::ISelectedRoomSource>(); }
 
 std::optional<UIs::SelectedRoom> FindSelectedRoom(UIs::ISelectedRoomSource* rooms) {
     return rooms != nullptr ? rooms->FindSelectedRoom() : std::nullopt;
@@ -36,42 +34,42 @@ void Show(UIView* view, bool shown) {
 
 // Enters the panel with a new record of the two attachment points.
 template <class Record>
-void EnterPanel(UIView* panel, const quill::engine::ObjectRef& pt1, const quill::engine::ObjectRef& pt2) {
-    auto* typed = UIs::ContractOf<Frameworks::Interfaces::IGenericUIViewWithData<Record>>(panel);
-    if (typed == nullptr) return;
+void EnterPanel(UIs::InGamePanelView<Record>* panel, const quill::engine::ObjectRef& pt1,
+                const quill::engine::ObjectRef& pt2) {
+    if (panel == nullptr) return;
     auto record = std::make_shared<Record>();
     record->_inGameJackPotAttachmentPt1 = pt1;
     record->_inGameJackPotAttachmentPt2 = pt2;
-    typed->OnEnter(std::move(record));
+    panel->OnEnter(std::move(record));
 }
 
-void PlayOnClose(UIView* panel) {
-    if (panel == nullptr || !panel->gameObject()->activeInHierarchy()) return;
-    if (auto* closing = UIs::ContractOf<UIs::IUIInGamePanel>(panel)) closing->PlayOnCloseAnimation();
+template <class Record>
+void PlayOnClose(UIs::InGamePanelView<Record>* panel) {
+    if (panel != nullptr && panel->gameObject()->activeInHierarchy()) panel->PlayOnCloseAnimation();
 }
 
 }  // namespace
 
 void UIMgr_UIViewHandler::ToggleInGameRankingNJackpot(bool isOn) {
-    UIView* panel = _uiContainer._inGameJackpotNRankingUI.Get();
+    auto* panel = _uiContainer._inGameJackpotNRankingUI.Get();
     if (!isOn) {
         Show(panel, false);
         return;
     }
     std::optional<UIs::SelectedRoom> room = FindSelectedRoom(Rooms());
     if (!room) {
-        DebugLogError(DebugMsgCategory::GameInfo, "Wrong Room Info");
+        GameLogError(DebugMsgCategory::GameInfo, "Wrong Room Info");
         return;
     }
     bool isTournament = ParseFlag(room->tournament);
-    DebugLog(DebugMsgCategory::GameInfo, "Orginally isTournament : " + room->tournament);
-    DebugLog(DebugMsgCategory::GameInfo, std::string("After Update isTournament : ") + (isTournament ? "true" : "false"));
+    GameLog(DebugMsgCategory::GameInfo, "Orginally isTournament : " + room->tournament);
+    GameLog(DebugMsgCategory::GameInfo, std::string("After Update isTournament : ") + (isTournament ? "true" : "false"));
     Show(panel, isTournament);
-    EnterPanel<Data::UIs::DataUIInGameJackpotNRanking>(panel, _inGameJackPotAttachmentPt1, _inGameJackPotAttachmentPt2);
+    EnterPanel(panel, _inGameJackPotAttachmentPt1, _inGameJackPotAttachmentPt2);
 }
 
 void UIMgr_UIViewHandler::ToggleInGameRoomThemeJackpot(bool isOn) {
-    UIView* panel = _uiContainer._inGameRoomThemeJackpotUI.Get();
+    auto* panel = _uiContainer._inGameRoomThemeJackpotUI.Get();
     if (!isOn) {
         Show(panel, false);
         return;
@@ -81,12 +79,12 @@ void UIMgr_UIViewHandler::ToggleInGameRoomThemeJackpot(bool isOn) {
     if (!room) return;
     bool isJackpot = ParseFlag(room->jackpot);
     std::string casinoId = std::to_string(room->casinoId);
-    DebugLog(DebugMsgCategory::GameInfo,
+    GameLog(DebugMsgCategory::GameInfo,
              "[" + casinoId + "-" + std::to_string(room->roomIndex) + "]isJackpotStr : " + room->jackpot);
     // The store is asked only for a jackpot room; it logs what it finds.
     bool shown = isJackpot && rooms->HasThemeJackpot(casinoId);
     Show(panel, shown);
-    EnterPanel<Data::UIs::DataUIInGameRoomThemeJackpot>(panel, _inGameJackPotAttachmentPt1, _inGameJackPotAttachmentPt2);
+    EnterPanel(panel, _inGameJackPotAttachmentPt1, _inGameJackPotAttachmentPt2);
 }
 
 void UIMgr_UIViewHandler::ToggleInGameRoomSpinProgress(bool isOn) { Show(_uiContainer._inGameRoomSpinProgressUI.Get(), isOn); }

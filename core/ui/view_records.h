@@ -38,7 +38,7 @@ public:
 class DataUIMain : public GenericDataNode<DataUIMain> {
 public:
     std::string _gameName = "Quillamor";
-    Quillamor::UIs::IUIMain::UIMode mode = Quillamor::UIs::IUIMain::UIMode::Login;
+    Quillamor::UIs::LoginScreenView::UIMode mode = Quillamor::UIs::LoginScreenView::UIMode::Login;
 };
 
 class DataUILobby : public GenericDataNode<DataUILobby> {};

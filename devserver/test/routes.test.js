@@ -35,7 +35,7 @@ function call(method, target, { body = '', headers = {} } = {}) {
       res.on('end', () => {
         let json;
         try { json = JSON.parse(text); } catch { json = undefined; }
-        resolve({ status: res.statusCode, text, json });
+        resolve({ status: res.statusCode, headers: res.headers, text, json });
       });
     });
     req.on('error', reject);
@@ -99,14 +99,17 @@ test('the Graph stand-in answers as the Graph does', async () => {
     ['/graph/me/friends', 200, { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } }, { authorization: 'OAuth fb-token-gus' }],
     ['/graph/me?access_token=fb-token-gus', 400, { error: { message: 'Invalid OAuth access token.', type: 'OAuthException', code: 190 } },
       { authorization: 'Bearer forged' }],
+    ['/graph/90000001/picture?type=large&redirect=false', 200,
+      { data: { url: 'https://images.example.test/90000001.png', is_silhouette: false } }],
   ];
   for (const [target, status, json, headers] of cases) {
     const reply = await call('GET', target, { headers });
     assert.equal(reply.status, status, target);
     assert.deepEqual(reply.json, json, target);
   }
-  const picture = await call('GET', '/graph/90000001/picture');
+  const picture = await call('GET', '/graph/90000001/picture?type=large');
   assert.equal(picture.status, 302);
+  assert.equal(picture.headers.location, 'https://images.example.test/90000001.png');
   assert.equal((await call('GET', '/graph/90000002/picture')).status, 404);
   const valid = await call('GET', '/graph/debug_token?input_token=fb-token-hana&access_token=app');
   assert.equal(valid.json.data.is_valid, true);

@@ -89,6 +89,15 @@ public:
         if (callback) _entries.push_back(std::move(callback));
         return *this;
     }
+    // Appends the other delegate's entries, as combining two multicast delegates does. (A
+    // template, so that a lambda still converts to one callback, not to a delegate.)
+    template <class D>
+        requires std::is_same_v<D, Delegate>
+    Delegate& operator+=(const D& other) {
+        const std::vector<Callback<Args...>> added = other._entries;  // `other` may be this one
+        for (const auto& entry : added) *this += entry;
+        return *this;
+    }
     Delegate& operator-=(const Callback<Args...>& callback) {
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
             if (it->SameAs(callback)) {

@@ -21,6 +21,7 @@ struct Transfer {
     float reportedProgress = -1;
     int64_t sentInFrame = 0;
     bool done = false;
+    bool cancelled = false;  // while deliveries run; erased once they are over
     HttpReply reply;
 
     ~Transfer() {
@@ -77,6 +78,13 @@ curl_slist* HeaderList(const HttpRequest& request) {
 
 long Millis(std::chrono::milliseconds ms) { return static_cast<long>(ms.count()); }
 
+// To curl a total timeout of 0 means none at all, which would let a request hang for ever.
+// Curl reads a total of 0 as no limit. That is allowed only beside a stall timeout, which still
+// ends a transfer that stops moving; otherwise the least limit is 1 ms.
+long TotalTimeoutMillis(std::chrono::milliseconds ms, bool stallGuarded) {
+    return stallGuarded && ms.count() == 0 ? 0L : std::max(Millis(ms), 1L);
+}
+
 void Configure(Transfer& t, const HttpSettings& settings) {
     CURL* h = t.easy;
     const HttpRequest& r = t.request;
@@ -89,7 +97,7 @@ void Configure(Transfer& t, const HttpSettings& settings) {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings.caFile.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeout.value_or(settings.connectTimeout)));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, Millis(r.totalTimeout.value_or(settings.totalTimeout)));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, TotalTimeoutMillis(r.totalTimeout.value_or(settings.totalTimeout), r.stallTimeout.has_value()));
     if (r.stallTimeout) {
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<int64_t>(1, r.stallTimeout->count())));
@@ -138,10 +146,21 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;  // in send order
     HttpRequestId nextId = 1;
+    bool delivering = false;  // callbacks are running: Cancel only marks
+    size_t cancelledWhileDelivering = 0;
+    // Cleared when the client is destroyed, which a callback may do (a logout tearing the network
+    // down); the delivery loop checks it after every callback.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
+    // The pending transfer of that id, or null.
     Transfer* Find(HttpRequestId id) {
         auto it = transfers.find(id);
-        return it == transfers.end() ? nullptr : it->second.get();
+        return it == transfers.end() || it->second->cancelled ? nullptr : it->second.get();
+    }
+
+    void EraseCancelled() {
+        std::erase_if(transfers, [](const auto& entry) { return entry.second->cancelled; });
+        cancelledWhileDelivering = 0;
     }
 
     void Detach(Transfer& t) {
@@ -164,7 +183,11 @@ struct HttpClient::Impl {
         float fraction = t.done ? (t.reply.TransportOk() ? 1.0f : t.reportedProgress) : Progress(t.easy);
         if (fraction <= t.reportedProgress) return;
         t.reportedProgress = fraction;
-        t.onProgress(fraction);
+        // Held here while it runs: it may destroy the client, and the transfer with it.
+        ProgressCallback onProgress = std::move(t.onProgress);
+        const std::shared_ptr<bool> clientAlive = alive;
+        onProgress(fraction);
+        if (*clientAlive) t.onProgress = std::move(onProgress);
     }
 };
 
@@ -175,6 +198,7 @@ HttpClient::HttpClient(const engine::FrameClock& clock, HttpSettings settings)
 }
 
 HttpClient::~HttpClient() {
+    *_impl->alive = false;
     for (auto& [id, t] : _impl->transfers) _impl->Detach(*t);
     _impl->transfers.clear();
     curl_multi_cleanup(_impl->multi);
@@ -207,14 +231,20 @@ HttpRequestId HttpClient::Send(HttpRequest request, ReplyCallback onReply, Progr
 }
 
 bool HttpClient::Cancel(HttpRequestId id) {
-    auto it = _impl->transfers.find(id);
-    if (it == _impl->transfers.end()) return false;
-    _impl->Detach(*it->second);
-    _impl->transfers.erase(it);
+    Transfer* t = _impl->Find(id);
+    if (t == nullptr) return false;
+    _impl->Detach(*t);
+    if (_impl->delivering) {
+        // Its own callback may be the one running.
+        t->cancelled = true;
+        ++_impl->cancelledWhileDelivering;
+    } else {
+        _impl->transfers.erase(id);
+    }
     return true;
 }
 
-size_t HttpClient::Pending() const { return _impl->transfers.size(); }
+size_t HttpClient::Pending() const { return _impl->transfers.size() - _impl->cancelledWhileDelivering; }
 
 void HttpClient::StepFrame(const engine::FrameClock& clock) {
     Impl& impl = *_impl;
@@ -225,16 +255,22 @@ void HttpClient::StepFrame(const engine::FrameClock& clock) {
     }
     std::vector<HttpRequestId> ids;
     for (const auto& [id, t] : impl.transfers) ids.push_back(id);
+    const std::shared_ptr<bool> alive = impl.alive;
+    impl.delivering = true;
     // Callbacks may send or cancel requests, so each id is looked up again before use.
     for (HttpRequestId id : ids) {
         Transfer* t = impl.Find(id);
         if (t == nullptr || t->sentInFrame >= clock.frameCount) continue;
         impl.ReportProgress(*t);
+        if (!*alive) return;
         t = impl.Find(id);
         if (t == nullptr || !t->done) continue;
         auto finished = impl.transfers.extract(id);
         if (finished.mapped()->onReply) finished.mapped()->onReply(std::move(finished.mapped()->reply));
+        if (!*alive) return;
     }
+    impl.delivering = false;
+    impl.EraseCancelled();
 }
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds limit) {

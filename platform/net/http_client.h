@@ -13,6 +13,8 @@ namespace quill::net {
 
 struct HttpSettings {
     std::chrono::milliseconds connectTimeout{10'000};
+    // Here and per request, a total timeout below 1 ms counts as 1 ms (per request, 0 beside a
+    // stall timeout sets no total limit): a request always has a limit.
     std::chrono::milliseconds totalTimeout{30'000};
     std::string caFile;  // the CA bundle that verifies servers; empty: the system's
 };
@@ -40,7 +42,8 @@ public:
     // A refused URL or a header with a line break is not sent: it is logged, and its failed
     // reply (TransportError::Refused) is delivered like any other.
     HttpRequestId Send(HttpRequest request, ReplyCallback onReply, ProgressCallback onProgress = {});
-    // The request's callbacks never run after this; false when it was not pending.
+    // The request's callbacks never run after this; false when it was not pending. Callbacks may
+    // cancel any request, their own included, and may destroy the client.
     bool Cancel(HttpRequestId id);
     size_t Pending() const;
 

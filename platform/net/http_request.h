@@ -27,7 +27,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     std::string body;         // sent with Post and Put, a zero-length body too
     std::string contentType;  // the body's Content-Type; empty sends none
-    // Override the client's settings for this request; a total of 0 sets no limit.
+    // Override the client's settings for this request. A total of 0 sets no limit only together
+    // with a stall timeout; otherwise a total below 1 ms counts as 1 ms.
     std::optional<std::chrono::milliseconds> connectTimeout;
     std::optional<std::chrono::milliseconds> totalTimeout;
     // A transfer that receives nothing for this long fails as a timeout (whole seconds, at least

@@ -53,14 +53,37 @@ size_t QueryValueEnd(const std::string& text, size_t i) {
     return i;
 }
 
+// JSON quotes a name or string with `"`; JSON carried inside a JSON string with `\"`.
+constexpr std::string_view kQuotes[] = {"\\\"", "\""};
+
+bool HasAt(const std::string& text, size_t at, std::string_view part) { return text.compare(at, part.size(), part) == 0; }
+
+// The quote around the name at [at, after), or empty when it is not quoted.
+std::string_view QuoteAround(const std::string& text, size_t at, size_t after) {
+    for (std::string_view quote : kQuotes) {
+        if (at >= quote.size() && HasAt(text, at - quote.size(), quote) && HasAt(text, after, quote)) return quote;
+    }
+    return {};
+}
+
+// Where a string that starts at i ends: at its closing quote, or at the close of the string around
+// it when that comes first. Behind a closing `"` stand an even number of backslashes; behind a
+// closing `\"` one more than a multiple of four (the quote's own, and escaped pairs of escaped
+// backslashes).
+size_t StringEnd(const std::string& text, size_t i, std::string_view quote) {
+    for (size_t q = text.find('"', i); q != std::string::npos; q = text.find('"', q + 1)) {
+        size_t backslashes = 0;
+        while (q - backslashes > i && text[q - backslashes - 1] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return q;
+        if (quote.size() == 2 && backslashes % 4 == 1) return q - 1;
+    }
+    return text.size();
+}
+
 // End of a JSON value starting at i: past the closing quote of a string, else at the next
 // delimiter. Returns where the masked part begins and ends.
-std::pair<size_t, size_t> JsonValueSpan(const std::string& text, size_t i) {
-    if (i < text.size() && text[i] == '"') {
-        size_t end = i + 1;
-        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-        return {i + 1, std::min(end, text.size())};
-    }
+std::pair<size_t, size_t> JsonValueSpan(const std::string& text, size_t i, std::string_view quote) {
+    if (HasAt(text, i, quote)) return {i + quote.size(), StringEnd(text, i + quote.size(), quote)};
     size_t end = i;
     while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != ']' &&
            !std::isspace(static_cast<unsigned char>(text[end]))) {
@@ -99,11 +122,11 @@ void LogRedactor::MaskFieldValues(std::string& text, const std::string& name) co
     for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
         size_t after = at + name.size();
         std::pair<size_t, size_t> span{0, 0};
-        bool quoted = at > 0 && text[at - 1] == '"' && after < text.size() && text[after] == '"';
-        if (quoted) {
-            size_t colon = SkipBlanks(text, after + 1);
+        std::string_view quote = QuoteAround(text, at, after);
+        if (!quote.empty()) {
+            size_t colon = SkipBlanks(text, after + quote.size());
             if (colon >= text.size() || text[colon] != ':') continue;
-            span = JsonValueSpan(text, SkipBlanks(text, colon + 1));
+            span = JsonValueSpan(text, SkipBlanks(text, colon + 1), quote);
         } else if ((at == 0 || !IsNameChar(text[at - 1])) && after < text.size() && text[after] == '=') {
             span = {after + 1, QueryValueEnd(text, after + 1)};
         } else {

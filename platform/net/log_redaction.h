@@ -9,8 +9,8 @@ namespace quill::net {
 
 // Removes credentials from text before it is logged. Secrets are registered by value (a token
 // once it is known) or by field name (every value of a query or form field, or of a JSON member,
-// of that name); each is replaced by kMask in its plain, percent-encoded, form-encoded and
-// JSON-escaped forms.
+// of that name, also in JSON carried inside a JSON string); each is replaced by kMask in its
+// plain, percent-encoded, form-encoded and JSON-escaped forms.
 class LogRedactor {
 public:
     static constexpr std::string_view kMask = "<redacted>";

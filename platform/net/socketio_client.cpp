@@ -11,7 +11,10 @@ SocketIoClient::SocketIoClient(SocketIoSettings settings)
     if (_url.ok) _connection = std::make_unique<SocketIoConnection>(_url.endpoint, _settings);
 }
 
-SocketIoClient::~SocketIoClient() { Close(); }
+SocketIoClient::~SocketIoClient() {
+    *_alive = false;
+    Close();
+}
 
 void SocketIoClient::Connect() {
     if (_started) return;
@@ -55,12 +58,16 @@ void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) 
 void SocketIoClient::StepFrame(const engine::FrameClock&) {
     if (!_inboxFilled.exchange(false, std::memory_order_acquire)) return;
     const uint64_t generation = _generation;
+    const std::shared_ptr<bool> alive = _alive;
+    // Held here, not in the client, which a handler may destroy (a logout tearing the network down).
+    std::vector<SocketIoEvent> draining;
+    draining.swap(_spare);
     {
         std::lock_guard lock(_inboxMutex);
-        _draining.swap(_inbox);
+        draining.swap(_inbox);
     }
-    for (const SocketIoEvent& event : _draining) {
-        if (_generation != generation) break;  // a handler closed the client
+    for (const SocketIoEvent& event : draining) {
+        if (!*alive || _generation != generation) break;  // a handler destroyed or closed the client
         if (event.name == kConnectEvent) _connected = true;
         if (event.name == kDisconnectEvent) _connected = false;
         auto it = _handlers.find(event.name);
@@ -68,7 +75,9 @@ void SocketIoClient::StepFrame(const engine::FrameClock&) {
         std::shared_ptr<Handler> handler = it->second;  // survives the handler unregistering itself
         (*handler)(event);
     }
-    _draining.clear();
+    if (!*alive) return;
+    draining.clear();
+    _spare.swap(draining);
 }
 
 }  // namespace quill::net

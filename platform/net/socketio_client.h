@@ -49,7 +49,8 @@ public:
     // a log line.
     void Emit(std::string_view name, const nlohmann::json& payload);
 
-    // Hands every event received since the last frame to its handler, in arrival order.
+    // Hands every event received since the last frame to its handler, in arrival order. A handler
+    // may close or destroy the client; nothing more is handed over then.
     void StepFrame(const engine::FrameClock& clock) override;
 
 private:
@@ -65,7 +66,8 @@ private:
     std::vector<SocketIoEvent> _inbox;  // under _inboxMutex
     std::atomic<bool> _inboxFilled{false};  // lets an empty frame skip the lock
     uint64_t _generation = 0;           // bumped by Close; written under _inboxMutex
-    std::vector<SocketIoEvent> _draining;
+    std::vector<SocketIoEvent> _spare;  // the last frame's emptied events, reused for their room
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // cleared by the destructor
 
     std::unique_ptr<SocketIoConnection> _connection;  // last: its thread is joined first
 };

@@ -53,12 +53,6 @@ void SocketIoConnection::SendEvent(std::string name, std::string packet) {
     });
 }
 
-// The address without its query, which may carry what a log must not.
-std::string SocketIoConnection::Where() const {
-    return (_endpoint.secure ? "wss://" : "ws://") + _endpoint.host + ":" + _endpoint.port +
-           _endpoint.target.substr(0, _endpoint.target.find('?'));
-}
-
 void SocketIoConnection::Open() {
     _state = State::Opening;
     WebSocketHandlers handlers;
@@ -111,7 +105,7 @@ void SocketIoConnection::OnJoined() {
     _state = State::Joined;
     _backoff.Reset();
     ArmHeartbeat();
-    Console::Info("socket.io: connected to " + Where());
+    Console::Info("socket.io: connected to " + LoggedAddress(_endpoint));
     _deliver({std::string(kConnectEvent), nullptr});
 }
 
@@ -124,7 +118,7 @@ void SocketIoConnection::Lost(const std::string& reason) {
     Shut();
     _state = State::Waiting;
     Console::Warning("socket.io: " + std::string(wasJoined ? "lost the connection to " : "could not connect to ") +
-                     Where() + ": " + reason);
+                     LoggedAddress(_endpoint) + ": " + reason);
     if (wasJoined) _deliver({std::string(kDisconnectEvent), {{"reason", reason}}});
     const auto delay = _backoff.NextDelay();
     Console::Info("socket.io: reconnecting in " + Millis(delay) + " (attempt " + std::to_string(_backoff.Attempt()) +

@@ -56,7 +56,6 @@ private:
     void Lost(const std::string& reason);
     void ArmHeartbeat();
     void Shut();
-    std::string Where() const;
 
     NetworkThread _thread;  // first: joined in the destructor while everything below still lives
     WebSocketEndpoint _endpoint;

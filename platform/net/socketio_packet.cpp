@@ -1,5 +1,6 @@
 #include "platform/net/socketio_packet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -29,10 +30,15 @@ std::optional<json> ParseJson(std::string_view text) {
     return value;
 }
 
+// A server timing above this is read as this: the heartbeat limit is their sum, and the timers
+// must not overflow on a server's word.
+constexpr std::chrono::milliseconds kLongestServerTiming = std::chrono::minutes(10);
+
 std::optional<std::chrono::milliseconds> PositiveMillis(const json& object, const char* key) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer() || it->get<int64_t>() <= 0) return std::nullopt;
-    return std::chrono::milliseconds(it->get<int64_t>());
+    if (it == object.end() || !it->is_number_unsigned() || it->get<uint64_t>() == 0) return std::nullopt;
+    const auto longest = static_cast<uint64_t>(kLongestServerTiming.count());
+    return std::chrono::milliseconds(std::min(it->get<uint64_t>(), longest));
 }
 
 std::string StringMember(const json& object, const char* key) {

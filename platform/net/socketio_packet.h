@@ -33,7 +33,7 @@ struct IncomingPacket {
     };
     Kind kind = Kind::Malformed;
     std::string text;  // Open/Joined: session id; Ping/Pong: probe data; ConnectError/Malformed: reason
-    std::chrono::milliseconds pingInterval{0};  // Open
+    std::chrono::milliseconds pingInterval{0};  // Open; at most 10 minutes, as is pingTimeout
     std::chrono::milliseconds pingTimeout{0};   // Open
     SocketIoEvent event;                        // Event
 };

@@ -116,6 +116,15 @@ std::string HostHeader(const WebSocketEndpoint& endpoint) {
     return (ipv6 ? "[" + endpoint.host + "]" : endpoint.host) + ":" + endpoint.port;
 }
 
+}  // namespace
+
+std::string LoggedAddress(const WebSocketEndpoint& endpoint) {
+    return (endpoint.secure ? "wss://" : "ws://") + HostHeader(endpoint) +
+           endpoint.target.substr(0, endpoint.target.find('?'));
+}
+
+namespace {
+
 bool IsAddress(const std::string& host) {
     ErrorCode ec;
     asio::ip::make_address(host, ec);
@@ -219,7 +228,7 @@ private:
 
     void OnUpgraded(ErrorCode ec) {
         if (_phase != Phase::Connecting) return;
-        if (ec) return Fail("websocket upgrade at " + HostHeader(_endpoint) + _endpoint.target, ec);
+        if (ec) return Fail("websocket upgrade at " + LoggedAddress(_endpoint), ec);
         _deadline.cancel();
         _phase = Phase::Open;
         _ws.text(true);

@@ -16,6 +16,9 @@ struct WebSocketEndpoint {
     std::string target;  // "/path?query"
 };
 
+// The address as logs and failure texts show it: without the query, which may carry credentials.
+std::string LoggedAddress(const WebSocketEndpoint& endpoint);
+
 struct WebSocketOptions {
     // PEM file of the authorities trusted for wss://; empty means the system's store. The server
     // certificate is always verified, its name included; there is no way to turn that off.

@@ -69,12 +69,9 @@ std::optional<std::string> KeptIdentifier(const std::filesystem::path& file) {
     // A line break added by an editor does not make the identifier another one.
     const std::string identifier(data::TrimBlanks(*text));
     if (!IsIdentifier(identifier)) {
-        std::filesystem::path aside = file;
-        aside += ".corrupt";
-        std::error_code error;
-        std::filesystem::rename(file, aside, error);
+        auto aside = storage::MoveAside(file);
         Console::Error("Device identifier file " + file.string() + " is not an identifier; made a new one" +
-                       (error ? "" : ", kept the old file as " + aside.string()));
+                       (aside ? ", kept the old file as " + aside->string() : ""));
         return std::nullopt;
     }
     struct stat info {};

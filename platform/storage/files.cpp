@@ -130,12 +130,23 @@ Status RemoveFile(const std::filesystem::path& file) {
     return Status::Fail(Describe(file, "cannot remove", errno));
 }
 
-std::string MoveAsideAsCorrupt(const std::filesystem::path& file) {
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".corrupt";
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    return error ? "it could not be moved aside: " + error.message() : "kept as " + aside.string();
+    struct stat taken {};
+    for (int n = 1; ::lstat(aside.c_str(), &taken) == 0; ++n) {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        return Result<std::filesystem::path>::Fail(Describe(file, "cannot move aside", errno));
+    }
+    return Result<std::filesystem::path>::Ok(aside);
+}
+
+std::string MoveAsideForLog(const std::filesystem::path& file) {
+    auto aside = MoveAside(file);
+    return aside ? "kept as " + aside->string() : "it could not be moved aside: " + aside.error();
 }
 
 Status EnsureFolder(const std::filesystem::path& folder) {

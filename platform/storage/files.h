@@ -34,11 +34,12 @@ data::Status WriteFileAtomic(const std::filesystem::path& file, std::span<const 
 bool FileExists(const std::filesystem::path& file);
 // Removing a file that is not there succeeds.
 data::Status RemoveFile(const std::filesystem::path& file);
-// Renames a damaged file to "<file>.corrupt" (replacing an older one), so that nothing is lost
-// and the next read does not trip over it again. The message for the log: where it went, or why
-// it could not be moved.
-std::string MoveAsideAsCorrupt(const std::filesystem::path& file);
 // Creates the folder and its parents where missing.
 data::Status EnsureFolder(const std::filesystem::path& folder);
+// Renames a damaged file to "<file>.corrupt", or to "<file>.corrupt.<n>" with the first n that
+// is free, so a copy kept earlier is never replaced. Gives the new name.
+data::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+// MoveAside, told for a log line: "kept as <name>" or why it could not be moved.
+std::string MoveAsideForLog(const std::filesystem::path& file);
 
 }  // namespace quill::storage

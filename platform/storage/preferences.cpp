@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/data/json.h"
@@ -48,15 +49,19 @@ std::optional<std::variant<int32_t, float, std::string>> ReadEntry(const data::J
     return std::nullopt;
 }
 
-// Fills `values` from the file's text; returns what is wrong with it, or nothing.
+// Fills `values` from the file's text, leaving out with a log line each entry that does not have
+// the store's form; returns what keeps the whole file from being read, or nothing.
 template <class Values>
-std::string ReadStore(const std::string& text, Values& values) {
+std::string ReadStore(const std::filesystem::path& file, const std::string& text, Values& values) {
     auto document = data::ParseJson(text);
     if (!document) return document.error();
     if (!document->is_object()) return "not a JSON object";
     for (auto it = document->begin(); it != document->end(); ++it) {
         auto value = ReadEntry(it.value());
-        if (!value) return "entry \"" + it.key() + "\" is not a typed value";
+        if (!value) {
+            Console::Error("Preferences file " + file.string() + ": entry \"" + it.key() + "\" is not a typed value; left out");
+            continue;
+        }
         values.emplace(it.key(), std::move(*value));
     }
     return {};
@@ -75,11 +80,10 @@ void Preferences::Load() {
         Console::Error("Preferences not loaded: " + text.error());
         return;
     }
-    const std::string problem = ReadStore(*text, _values);
+    const std::string problem = ReadStore(_file, *text, _values);
     if (problem.empty()) return;
-    _values.clear();
     Console::Error("Preferences file " + _file.string() + " is corrupt (" + problem + "); starting empty, " +
-                   MoveAsideAsCorrupt(_file));
+                   MoveAsideForLog(_file));
 }
 
 data::Status Preferences::Save() const {
@@ -109,7 +113,13 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    // The file could not hold it: a store must read back what it wrote.
+    if (!std::isfinite(value)) {
+        return Console::Error("Preference \"" + std::string(key) + "\" not set: " + FloatText(value) + " is not a finite number");
+    }
+    Set(key, value);
+}
 void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 template <class T>

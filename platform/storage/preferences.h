@@ -18,8 +18,9 @@ namespace quill::storage {
 // Main thread only.
 class Preferences {
 public:
-    // Loads `file` when it exists. A file that cannot be read or does not have the store's form is
-    // logged, moved aside to "<file>.corrupt" (so nothing is lost) and the store starts empty.
+    // Loads `file` when it exists. A file that is not a JSON object is logged, moved
+    // aside (MoveAside: nothing is lost, no earlier copy replaced) and the store starts empty; an
+    // entry without the store's form is logged and left out.
     explicit Preferences(std::filesystem::path file);
 
     // "preferences.json" in the persistent data folder.
@@ -30,7 +31,7 @@ public:
     void DeleteAll();
 
     void SetInt(std::string_view key, int32_t value);
-    void SetFloat(std::string_view key, float value);
+    void SetFloat(std::string_view key, float value);  // refuses NaN and infinities with a log line
     void SetString(std::string_view key, std::string value);
 
     int32_t GetInt(std::string_view key, int32_t missing) const;

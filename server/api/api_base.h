@@ -18,6 +18,7 @@
 #include "server/api/data_api_base.h"
 #include "server/api/i_api_base.h"
 #include "server/api/network_lost_alert.h"
+#include "server/api/sign_out_ties.h"
 
 namespace Quillamor::API {
 
@@ -57,7 +58,7 @@ public:
     std::shared_ptr<Data::API::DataAPIRequest> _requestData;
     static constexpr int FAIL_RETRY_COUNT = 10;
     int _curRetryCount = 0;
-    std::shared_ptr<Data::DataNode> errorPopupData;  // the "Network Lost" alert while it is open
+    std::shared_ptr<NetworkLostAlert::Record> errorPopupData;  // the "Network Lost" alert while it is open
 
     // Clones `api` under the API manager and starts the call; returns the clone. The clone works
     // on its own copy of the record, so a record used again for another call never ties the two.
@@ -105,7 +106,7 @@ private:
     // Runs the reply tests and the record's reading; sets _isSucess.
     std::shared_ptr<Data::DataNode> JudgeReply(const quill::net::HttpReply& reply, const ReplyHandler& onReply,
                                                ReplyTests tests);
-    void OnNetworkLostButton(NetworkLostAlert::Choice choice);
+    void OnNetworkLostButton(Events::EventGameButton::ButtonType selectedBtn);
 
     quill::net::HttpRequestId _attemptRequest = 0;
     bool _retryChosen = false;
@@ -251,15 +252,17 @@ template <class T>
 void APIBase<T>::createErrorPopup() {
     _retryChosen = false;
     errorPopupData = NetworkLostAlert::Open(
-        quill::engine::Callback<NetworkLostAlert::Choice>::Method(this, &APIBase::OnNetworkLostButton),
+        quill::engine::Callback<Events::EventGameButton::ButtonType>::Method(this, &APIBase::OnNetworkLostButton),
         quill::engine::Callback<>::Method(this, &APIBase::ErrorPopupHandler));
 }
 
-// Retry sends the call again with a fresh count; Cancel also signs the player out (the alert
-// does that part).
+// Retry sends the call again with a fresh count; Cancel signs the player out.
 template <class T>
-void APIBase<T>::OnNetworkLostButton(NetworkLostAlert::Choice choice) {
-    if (choice != NetworkLostAlert::Choice::Retry) return;
+void APIBase<T>::OnNetworkLostButton(Events::EventGameButton::ButtonType selectedBtn) {
+    if (selectedBtn == Events::EventGameButton::ButtonType::cancel) {
+        SignOutAfterNetworkLost();
+        return;
+    }
     _retryChosen = true;
     Init(_requestData);
 }

@@ -59,3 +59,24 @@ TEST(Singleton, ADestroyedManagerReadsNullAndALaterOneRegistersQuietly) {
     EXPECT_EQ(RoomProbeMgr::instance(), secondVisit);
     EXPECT_TRUE(log.Lines().empty());
 }
+
+TEST(Singleton, AManagerReplacedWithinOneFrameRegistersItsSuccessor) {
+    World world;
+    auto* old = world.CreateObject("room")->AddComponent<RoomProbeMgr>();
+    world.Step(0.1f);
+    ConsoleCapture log;
+    world.Destroy(old->gameObject());
+    auto* successor = world.CreateObject("room")->AddComponent<RoomProbeMgr>();
+    world.Step(0.1f);
+    EXPECT_EQ(RoomProbeMgr::instance(), successor);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Singleton, ARefusedDuplicateStaysInert) {
+    World world;
+    world.CreateObject("first")->AddComponent<Quillamor::Task::TaskMgr>();
+    GameObject* second = world.CreateObject("second");
+    ConsoleCapture log;
+    second->AddComponent<Quillamor::Task::TaskMgr>();
+    EXPECT_TRUE(second->children().empty());  // no track roots of its own
+}

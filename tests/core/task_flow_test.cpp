@@ -16,14 +16,14 @@ namespace {
 constexpr TaskType S = TaskType::Sequential;
 constexpr TaskType F = TaskType::Fast;
 
-struct UnitSpec {
+struct UnitCase {
     std::string name;
     TaskType type;
     Inside inside = Inside::Nothing;
 };
-struct QueueSpec {
+struct QueueCase {
     std::string name;
-    std::vector<UnitSpec> units;
+    std::vector<UnitCase> units;
 };
 // What a unit's work reports after the manager's step of a frame.
 struct Outcome {
@@ -33,7 +33,7 @@ struct Outcome {
 };
 struct FlowCase {
     const char* what;
-    std::vector<QueueSpec> queues;  // handed over in this order before the first frame
+    std::vector<QueueCase> queues;  // handed over in this order before the first frame
     std::vector<Outcome> outcomes;
     Journal expected;  // unit starts and terminations, and "<queue> done <frame>" for each handler
 };
@@ -44,9 +44,9 @@ Journal RunFlow(const FlowCase& c) {
     auto journal = std::make_shared<Journal>();
     std::map<std::string, Ref<StepUnit>> units;
     std::vector<std::pair<std::string, Ref<Task::TaskQueueHandler>>> handlers;
-    for (const QueueSpec& q : c.queues) {
+    for (const QueueCase& q : c.queues) {
         Task::TaskQueue* queue = Task::TaskQueue::CreateTaskQueue(q.name);
-        for (const UnitSpec& u : q.units) {
+        for (const UnitCase& u : q.units) {
             StepUnit* unit = StepUnit::CreateTask(u.name);
             unit->_taskType = u.type;
             unit->insideStart = u.inside;

@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 #include "core/ui/fading/event_fading_handler.h"
 #include "platform/anim/animator.h"
 
 namespace Quillamor::Events::UIFading {
 
 void EventFadeInBehaviour::OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo&, int) {
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateEnter");
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateEnter");
     _isTriggeredUpdateCB = false;
     _isTriggeredEndCB = false;
     _fadingHandler = animator.GetComponent<EventFadingHandler>();
+    // A fade-in asked for while the last one was closing: that one's exit has just hidden the image.
+    if (EventFadingHandler* handler = _fadingHandler.Get()) handler->ShowFadingImage(true);
 }
 
 void EventFadeInBehaviour::OnStateUpdate(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info,
@@ -25,7 +27,7 @@ void EventFadeInBehaviour::OnStateUpdate(quill::anim::Animator& animator, const 
 
 void EventFadeInBehaviour::OnStateExit(quill::anim::Animator&, const quill::anim::AnimatorStateInfo&, int) {
     if (_isTriggeredEndCB) return;
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
     if (EventFadingHandler* handler = _fadingHandler.Get()) handler->CleanUp();
     _isTriggeredEndCB = true;
 }

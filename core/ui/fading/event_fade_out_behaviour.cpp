@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 #include "core/ui/fading/event_fading_handler.h"
 #include "core/ui/fading/fading_controller.h"
 #include "platform/anim/animator.h"
@@ -30,7 +30,7 @@ void EventFadeOutBehaviour::OnStateUpdate(quill::anim::Animator& animator, const
 }
 
 void EventFadeOutBehaviour::OnStateExit(quill::anim::Animator&, const quill::anim::AnimatorStateInfo&, int) {
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
     if (EventFadingHandler* handler = _fadingHandler.Get()) handler->OnFadeOutEnd();
 }
 

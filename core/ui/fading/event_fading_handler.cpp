@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 #include "core/ui/fading/fading_controller.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
@@ -12,7 +12,7 @@ namespace Quillamor::Events::UIFading {
 using Data::UIs::DataUIFading;
 
 void EventFadingHandler::Execute(std::shared_ptr<DataUIFading> data) {
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " Execute");
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " Execute");
     EventFadingHandlerBase::Execute(data);
     quill::anim::Animator* animator = _animator.Get();
     if (!animator) {

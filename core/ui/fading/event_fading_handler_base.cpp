@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/debug/debug_log.h"
+#include "core/debug/game_log.h"
 
 namespace Quillamor::Events::UIFading {
 
@@ -14,7 +14,7 @@ void EventFadingHandlerBase::Report(CB Data::UIs::DataUIFading::*callback, const
     // Keep the request alive through its callback, which may start the next fade.
     std::shared_ptr<Data::UIs::DataUIFading> request = _data;
     if (!request || !((*request).*callback)) return;
-    Mgrs::DebugLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + what);
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + what);
     ((*request).*callback)();
 }
 

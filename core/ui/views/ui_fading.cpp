@@ -2,6 +2,7 @@
 
 #include "platform/engine/console.h"
 #include "platform/engine/delegate.h"
+#include "platform/engine/game_object.h"
 
 namespace Quillamor::UIs {
 
@@ -15,6 +16,7 @@ void UIFading::OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) {
         return;
     }
     _isUsing = true;
+    _running = fading;
     fading->EndDelegate() += quill::engine::Callback<>::Method(this, &UIFading::ResetUsing);
     GenericUIViewWithData::OnEnter(fading);
     if (Events::UIFading::EventFadingHandler* handler = _fadingHandler.Get()) {
@@ -23,6 +25,14 @@ void UIFading::OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) {
     }
     quill::engine::Console::Error("UIFading: no fading handler; the fade ends at once");
     fading->EndAtOnce();
+}
+
+void UIFading::OnDisable() {
+    if (!_isUsing || gameObject()->destroying()) return;
+    quill::engine::Console::Warning("UIFading: hidden during a fade; the fade ends at once");
+    auto running = _running;
+    ResetUsing();
+    if (running) running->EndAtOnce();
 }
 
 void UIFading::Fields(quill::engine::FieldVisitor& v) {

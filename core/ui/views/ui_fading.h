@@ -19,13 +19,25 @@ public:
     // Starts the fade, or, while one runs, ends the request at once through its end callback so
     // that whoever waits for it goes on.
     void OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) override;
-    void ResetUsing() { _isUsing = false; }
+    void ResetUsing() {
+        _isUsing = false;
+        _running.reset();
+    }
     bool isUsing() const { return _isUsing; }
+    // The fading view is never switched away like a screen: hiding it would stop its state machine
+    // in the middle of a fade.
+    void Exit() override {}
 
     void Fields(quill::engine::FieldVisitor& v) override;
 
+protected:
+    // Hidden anyway (its layer switched off, say): the running fade ends at once, so whoever waits
+    // for it goes on and later fades are drawn again.
+    void OnDisable() override;
+
 private:
     bool _isUsing = false;
+    std::shared_ptr<Data::UIs::DataUIFading> _running;
 };
 
 }  // namespace Quillamor::UIs

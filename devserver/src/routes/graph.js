@@ -1,6 +1,7 @@
 'use strict';
 // A stand-in for the Facebook Graph API: the user behind an access token, their friends, a
-// user's picture (a redirect to the image, as the Graph answers), and the token check a game
+// user's picture (a redirect to the image, or with redirect=false its address as JSON, as the
+// Graph answers), and the token check a game
 // server makes. Replies and errors have the Graph's own shape, not the game
 // server's envelope.
 
@@ -55,6 +56,7 @@ function graphRoutes(router, state) {
   router.add('GET', '/graph/:id/picture', (ex) => {
     const user = state.facebookUser(ex.params.id);
     if (!user?.picture) return jsonReply(404, { error: { message: 'Unsupported get request.', type: 'GraphMethodException', code: 100 } });
+    if (ex.query.get('redirect') === 'false') return jsonReply(200, { data: { url: user.picture, is_silhouette: false } });
     return { status: 302, headers: { location: user.picture }, body: '' };
   });
 

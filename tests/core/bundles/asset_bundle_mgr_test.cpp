@@ -264,3 +264,22 @@ TEST_F(AssetBundleMgrTest, TwoDownloadsOnOneHandlerEachReportTheirOwnProgress) {
     EXPECT_NE(theme->assets().Find("symbol_1"), nullptr) << "the theme's sprites outlive the closed bundle";
     EXPECT_EQ(casinos->LoadAssetBundleFile("../golden_quill"), nullptr);
 }
+
+TEST_F(AssetBundleMgrTest, AHandlerThatCannotRunItsDownloadEndsThePreparationInsteadOfHanging) {
+    handler->gameObject()->SetActive(false);
+    ConsoleCapture log;
+    auto reports = Prepare();
+    EXPECT_TRUE(reports->Done());
+    EXPECT_TRUE(log.Contains("inactive")) << log.Text();
+    EXPECT_TRUE(server.Requests(kGameConfigPath).empty());
+}
+
+TEST_F(AssetBundleMgrTest, AHandlerGoingInactiveMidDownloadCancelsItsTransfer) {
+    server.InjectFault({.kind = FaultKind::Delay, .path = kGameConfigPath, .delayMs = 350});
+    auto reports = Prepare();
+    world.Step(1.0f / 60);
+    ConsoleCapture log;
+    handler->gameObject()->SetActive(false);
+    EXPECT_TRUE(log.Contains("AssetBundle : A bundle download was stopped: its handler went inactive")) << log.Text();
+    EXPECT_EQ(Quillamor::GameHttp::Of(world).client().Pending(), 0u);
+}

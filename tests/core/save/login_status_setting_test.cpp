@@ -132,7 +132,8 @@ TEST_F(LoginStatusSettingTest, ADamagedFileIsLoggedSetAsideAndTheDefaultIsUsed) 
     const char* damaged[] = {R"({"Mode":2,"facebo)", R"({"Mode":7,"facebookID":""})", R"({"Mode":-1})", R"({"Mode":"1"})",
                              R"({"Mode":1,"facebookID":5})", "[1,2]", ""};
     Write(DefaultFile(), R"({"Mode":1,"facebookID":""})");
-    for (const char* text : damaged) {
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        const char* text = damaged[i];
         NewRun();
         Write(PlayerFile(), text);
         ConsoleCapture log;
@@ -140,7 +141,9 @@ TEST_F(LoginStatusSettingTest, ADamagedFileIsLoggedSetAsideAndTheDefaultIsUsed) 
         EXPECT_EQ(setting->Mode, Mode::Device) << text;
         EXPECT_TRUE(log.Contains("GameInfo : Login setting " + PlayerFile().string() + " is unreadable")) << text << "\n" << log.Text();
         EXPECT_FALSE(quill::storage::FileExists(PlayerFile())) << text;
-        EXPECT_EQ(Read(persistent / "LoginStatusSetting.txt.corrupt"), text) << "nothing is lost";
+        // Each damaged file is kept beside the earlier ones: nothing is lost.
+        const std::string aside = "LoginStatusSetting.txt.corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
+        EXPECT_EQ(Read(persistent / aside), text);
     }
 }
 

@@ -167,3 +167,40 @@ TEST(FadeRequests, WithoutItsFadingViewOrMachineARequestEndsAtOnce) {
 }
 
 }  // namespace
+
+TEST(FadeRequests, AFadeCutShortByHidingItsViewStillEndsAndLaterFadesAreDrawn) {
+    using VT = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
+    ScreenScene scene;
+    int ended = 0;
+    auto cut = Request(FadingType::FadeOut);
+    cut->_fadeOutDelegate += [&] { ++ended; };
+    scene.views->OperateUIFading(cut);
+    for (int i = 0; i < 10; ++i) scene.world.Step(kFrame);
+    scene.views->GoToCorrespondingUI(VT::UIEmpty, nullptr);  // the fading view is no screen: it stays
+    scene.fading->gameObject()->parent()->SetActive(false);   // its layer is hidden anyway
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(scene.fading->isUsing());
+
+    scene.fading->gameObject()->parent()->SetActive(true);
+    auto next = Request(FadingType::FadeIn);
+    int nextEnded = 0;
+    next->_fadeInDelegate += [&] { ++nextEnded; };
+    scene.views->OperateUIFading(next);
+    EXPECT_EQ(nextEnded, 0);  // drawn, not ended at once
+    EXPECT_TRUE(scene.fading->_fadingHandler->_fadingImg->gameObject()->activeSelf());
+    for (int i = 0; i < 100; ++i) scene.world.Step(kFrame);
+    EXPECT_EQ(nextEnded, 1);
+}
+
+TEST(FadeRequests, AFadeInAskedForAsTheLastOneClosesShowsItsImage) {
+    ScreenScene scene;
+    bool firstEnded = false;
+    auto first = Request(FadingType::FadeIn);
+    first->_fadeInDelegate += [&] { firstEnded = true; };
+    scene.views->OperateUIFading(first);
+    for (int i = 0; i < 200 && !firstEnded; ++i) scene.world.Step(kFrame);
+    ASSERT_TRUE(firstEnded);
+    scene.views->OperateUIFading(Request(FadingType::FadeIn));
+    scene.world.Step(kFrame);
+    EXPECT_TRUE(scene.fading->_fadingHandler->_fadingImg->gameObject()->activeSelf());
+}

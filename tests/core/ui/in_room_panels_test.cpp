@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/framework/provider.h"
+#include "core/framework/provided.h"
 #include "platform/engine/console.h"
 #include "screen_scene.h"
 
@@ -40,7 +40,7 @@ TEST_P(InRoomPanel, FollowsTheChosenRoom) {
     auto* rooms = scene.world.CreateObject("GameMgr")->AddComponent<RoomSourceDouble>();
     rooms->room = c.room;
     rooms->themeJackpot = c.storeHasThemeJackpot;
-    Quillamor::Frameworks::Provider<ISelectedRoomSource>::Register(*rooms);
+    Quillamor::Frameworks::Provide<ISelectedRoomSource>(rooms);
     Quillamor::UIs::UIView* panel = c.panel == Panel::Ranking ? static_cast<Quillamor::UIs::UIView*>(scene.ranking)
                                                              : scene.themeJackpot;
     panel->gameObject()->SetActive(c.shownBefore);
@@ -105,23 +105,6 @@ TEST(InRoomPanels, SwitchingOffHidesEachPanelAndClosingAsksOnlyAShownOne) {
     scene.views->ToggleInGameRoomSpinProgress(false);
     for (auto* panel : std::initializer_list<Quillamor::UIs::UIView*>{scene.ranking, scene.themeJackpot, scene.spinProgress})
         EXPECT_FALSE(panel->gameObject()->activeSelf()) << panel->gameObject()->name();
-}
-
-TEST(Provider, TheFirstLiveRegistrationHoldsAndAGoneOneReadsNull) {
-    World world;
-    ConsoleCapture log;
-    EXPECT_EQ(Quillamor::Frameworks::Provider<ISelectedRoomSource>::Get(), nullptr);
-    auto* first = world.CreateObject("first")->AddComponent<RoomSourceDouble>();
-    auto* second = world.CreateObject("second")->AddComponent<RoomSourceDouble>();
-    Quillamor::Frameworks::Provider<ISelectedRoomSource>::Register(*first);
-    Quillamor::Frameworks::Provider<ISelectedRoomSource>::Register(*second);
-    EXPECT_EQ(Quillamor::Frameworks::Provider<ISelectedRoomSource>::Get(), first);
-    EXPECT_TRUE(log.Contains("Quillamor.UIs.ISelectedRoomSource has a provider already; RoomSourceDouble is not registered"));
-    world.Destroy(first->gameObject());
-    world.Step(0.1f);
-    EXPECT_EQ(Quillamor::Frameworks::Provider<ISelectedRoomSource>::Get(), nullptr);
-    Quillamor::Frameworks::Provider<ISelectedRoomSource>::Register(*second);
-    EXPECT_EQ(Quillamor::Frameworks::Provider<ISelectedRoomSource>::Get(), second);
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ ScreenScene::ScreenScene() {
     themeJackpot = AddView<PanelThemeJackpot>(layers[0], "ThemeJackpot", journal);
     spinProgress = AddView<JournalingView>(layers[0], "SpinProgress", journal);
     overlayBar = AddView<OverlayBarDouble>(layers[1], "OverlayBar", journal);
-    topBar = AddView<BarDouble>(overlayBar->gameObject(), "TopBar", journal);
-    bottomBar = AddView<BarDouble>(overlayBar->gameObject(), "BottomBar", journal);
-    inGameBar = AddView<BarDouble>(overlayBar->gameObject(), "InGameBar", journal);
+    topBar = AddView<TopBarDouble>(overlayBar->gameObject(), "TopBar", journal);
+    bottomBar = AddView<JournalingView>(overlayBar->gameObject(), "BottomBar", journal);
+    inGameBar = AddView<InGameBarDouble>(overlayBar->gameObject(), "InGameBar", journal);
     overlayBar->topBar = topBar;
     overlayBar->bottomBar = bottomBar;
     overlayBar->inGameBar = inGameBar;

@@ -23,9 +23,9 @@ struct ScreenScene {
     LoginScreenDouble* loginScreen = nullptr;
     JournalingView* lobby = nullptr;
     OverlayBarDouble* overlayBar = nullptr;
-    BarDouble* topBar = nullptr;
-    BarDouble* bottomBar = nullptr;
-    BarDouble* inGameBar = nullptr;
+    TopBarDouble* topBar = nullptr;
+    JournalingView* bottomBar = nullptr;
+    InGameBarDouble* inGameBar = nullptr;
     PanelRanking* ranking = nullptr;
     PanelThemeJackpot* themeJackpot = nullptr;
     JournalingView* spinProgress = nullptr;

@@ -105,13 +105,4 @@ TEST(ViewSwitchRepeat, ASceneWithoutTheOtherSubsystemsScreensStillSwitchesItsOwn
     EXPECT_FALSE(scene.loading->gameObject()->activeSelf());
 }
 
-TEST(ViewSwitchRepeat, AViewWiredWithoutItsContractIsReportedAndSkipped) {
-    ScreenScene scene;
-    ConsoleCapture log;
-    scene.views->_uiContainer._mainUI = scene.lobby;
-    scene.views->GoToCorrespondingUI(Type::UIMain, nullptr);
-    EXPECT_TRUE(log.Contains("View 'Lobby' (JournalingView) does not offer Quillamor.UIs.IUIMain"));
-    EXPECT_EQ(scene.Take(), (Journal{"OverlayBar reset", "Lobby OnEnter"}));
-}
-
 }  // namespace

@@ -82,3 +82,18 @@ TEST(Delegate, ALambdaConvertsToADelegateOfOne) {
     d(2);
     EXPECT_EQ(calls, 22);
 }
+
+TEST(Delegate, CombiningAppendsTheOthersEntriesInOrderAndKeepsTheirBindings) {
+    World world;
+    auto* gone = world.CreateObject("gone")->AddComponent<Observer>();
+    std::vector<int> order;
+    Delegate<int> first = [&](int n) { order.push_back(n); };
+    Delegate<int> second = [&](int n) { order.push_back(10 * n); };
+    second += Callback<int>::Method(gone, &Observer::OnCoin);
+    first += second;
+    first += first;  // with itself: its entries twice over
+    world.Destroy(gone->gameObject());
+    world.Step(0.1f);
+    first(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 10, 1, 10}));
+}

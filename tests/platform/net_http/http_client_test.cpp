@@ -209,16 +209,28 @@ TEST_F(HttpClientTest, EachFaultGivesItsFailureAndTheHttpLayerJudgesOnlyTheTrans
 }
 
 TEST_F(HttpClientTest, TimeoutsPerRequestAndPerClientAreTransportFailures) {
+    using std::chrono::milliseconds;
     server.InjectFault({.kind = FaultKind::Delay, .path = "/t/slow", .times = 0, .delayMs = 3000});
-    HttpRequest perRequest = HttpRequest::Get(At("/t/slow"));
-    perRequest.totalTimeout = std::chrono::milliseconds(200);
-    HttpReply a = Exchange(perRequest);
-    EXPECT_EQ(a.transportError, TransportError::Timeout) << a.transportErrorText;
-
-    HttpClient impatient{world.clock(), HttpSettings{.totalTimeout = std::chrono::milliseconds(200), .caFile = StandInServer::CaFile()}};
-    HttpReply b = ExchangeWith(impatient, HttpRequest::Get(At("/t/slow")));
-    EXPECT_EQ(b.transportError, TransportError::Timeout) << b.transportErrorText;
-    EXPECT_EQ(server.Requests("/t/slow").size(), 2u);
+    struct Case {
+        const char* label;
+        std::optional<milliseconds> perRequest;
+        milliseconds perClient;
+    };
+    // A zero limit is the shortest one, never a wait without end.
+    const Case cases[] = {
+        {"per request", milliseconds(200), milliseconds(30'000)},
+        {"per client", std::nullopt, milliseconds(200)},
+        {"zero per request", milliseconds(0), milliseconds(30'000)},
+        {"zero per client", std::nullopt, milliseconds(0)},
+    };
+    for (const auto& c : cases) {
+        HttpClient other{world.clock(), HttpSettings{.totalTimeout = c.perClient, .caFile = StandInServer::CaFile()}};
+        HttpRequest request = HttpRequest::Get(At("/t/slow"));
+        request.totalTimeout = c.perRequest;
+        HttpReply reply = ExchangeWith(other, request);
+        EXPECT_EQ(reply.transportError, TransportError::Timeout) << c.label << ": " << reply.status << " " << reply.transportErrorText;
+    }
+    EXPECT_GE(server.Requests("/t/slow").size(), 2u) << "the 200 ms limits end a request the server holds";
 }
 
 TEST_F(HttpClientTest, ServersAreVerifiedAgainstTheConfiguredCa) {
@@ -326,6 +338,53 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
     }
     EXPECT_FALSE(called);
     EXPECT_TRUE(canceller->reply.has_value());
+}
+
+// A callback may cancel its own request or tear the whole client down (a logout does); what was
+// due after it in the same frame goes on only while the client lives.
+TEST_F(HttpClientTest, ACallbackMayCancelItsOwnRequestOrDestroyTheClient) {
+    enum class Act { CancelFromProgress, DestroyFromProgress, DestroyFromReply };
+    for (Act act : {Act::CancelFromProgress, Act::DestroyFromProgress, Act::DestroyFromReply}) {
+        auto http = std::make_unique<HttpClient>(world.clock(), HttpSettings{.caFile = StandInServer::CaFile()});
+        HttpClient* raw = http.get();
+        world.AddSystem(engine::FramePhase::Deliveries, raw);
+        auto tearDown = [&] {
+            world.RemoveSystem(raw);
+            http.reset();
+        };
+        const Url refused = Url::Refused("not sent");
+        const std::string held(64, 'x');  // read after the act, from the callback's own captures
+        HttpRequestId id = 0;
+        int replies = 0, progressCalls = 0;
+        bool cancelled = false, laterReplied = false;
+        id = http->Send(HttpRequest::Get(act == Act::DestroyFromReply ? refused : Url(At("/t/own"))),
+                        [&, held](HttpReply) {
+                            ++replies;
+                            if (act == Act::DestroyFromReply) tearDown();
+                            EXPECT_EQ(held.size(), 64u);
+                        },
+                        [&, held](float) {
+                            ++progressCalls;
+                            if (act == Act::CancelFromProgress) cancelled = http->Cancel(id) && !http->Cancel(id);
+                            if (act == Act::DestroyFromProgress) tearDown();
+                            EXPECT_EQ(held.size(), 64u);
+                        });
+        http->Send(HttpRequest::Get(refused), [&](HttpReply) { laterReplied = true; });
+        for (int frame = 0; frame < 10; ++frame) {
+            if (http) http->WaitForActivity(std::chrono::milliseconds(5));
+            world.Step(1.0f / 60);
+        }
+        const int label = static_cast<int>(act);
+        EXPECT_EQ(http == nullptr, act != Act::CancelFromProgress) << label;
+        EXPECT_EQ(replies, act == Act::DestroyFromReply ? 1 : 0) << label;
+        EXPECT_EQ(progressCalls, act == Act::DestroyFromReply ? 0 : 1) << label;
+        EXPECT_EQ(laterReplied, act == Act::CancelFromProgress) << label;
+        if (http) {
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(http->Pending(), 0u);
+            world.RemoveSystem(raw);
+        }
+    }
 }
 
 class HttpDownloadTest : public HttpClientTest {

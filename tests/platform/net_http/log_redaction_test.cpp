@@ -49,6 +49,11 @@ TEST(LogRedactor, MasksValuesOfSecretFields) {
         {"myfbAccessToken=abc x_access_token=def", "myfbAccessToken=abc x_access_token=def"},
         {"the access_token is gone", "the access_token is gone"},
         {R"({"access_token":"unterminated)", R"({"access_token":"#)"},
+        // JSON carried inside a JSON string.
+        {R"({"body":"{\"access_token\":\"abc123\",\"a\":\"b\"}"})", R"({"body":"{\"access_token\":\"#\",\"a\":\"b\"}"})"},
+        {R"({"body":"{\"access_token\" : \"a\\\"b\\\\\"}"})", R"({"body":"{\"access_token\" : \"#\"}"})"},
+        {R"({"body":"{\"access_token\":123}"})", R"({"body":"{\"access_token\":#}"})"},
+        {R"({"body":"{\"access_token\":\"cut"})", R"({"body":"{\"access_token\":\"#"})"},
     };
     for (const auto& c : cases) EXPECT_EQ(redactor.Redact(c.in), Masked(c.out)) << c.in;
 }

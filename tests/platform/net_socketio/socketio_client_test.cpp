@@ -39,12 +39,15 @@ struct Seen {
 // what reached the handlers it was told to listen for.
 class Frames {
 public:
-    explicit Frames(SocketIoClient& client) : _client(client) {}
+    explicit Frames(SocketIoClient& client) : _client(&client) {}
+
+    // The client is gone: frames go on without it.
+    void Forget() { _client = nullptr; }
 
     void Listen(std::initializer_list<std::string> names) {
         for (const std::string& name : names) {
-            _client.On(name, [this](const SocketIoEvent& e) {
-                seen.push_back({e.name, e.payload, _clock.frameCount, _client.IsConnected()});
+            _client->On(name, [this](const SocketIoEvent& e) {
+                seen.push_back({e.name, e.payload, _clock.frameCount, _client->IsConnected()});
             });
         }
     }
@@ -52,7 +55,7 @@ public:
     void Step() {
         ++_clock.frameCount;
         _clock.deltaTime = _clock.unscaledDeltaTime = 1.0f / 60;
-        _client.StepFrame(_clock);
+        if (_client != nullptr) _client->StepFrame(_clock);
     }
 
     // Steps frames (a network-paced 2 ms apart) until done() holds or the limit passes.
@@ -88,7 +91,7 @@ public:
     std::vector<Seen> seen;
 
 private:
-    SocketIoClient& _client;
+    SocketIoClient* _client;
     FrameClock _clock;
 };
 
@@ -240,6 +243,24 @@ TEST_F(SocketIoOnSharedServer, DestroyingAConnectedClientLeavesTheServer) {
     EXPECT_TRUE(frames.Until([&] { return realtime.Clients() == 0; }));
 }
 
+TEST_F(SocketIoOnSharedServer, AHandlerMayDestroyTheClient) {
+    auto other = std::make_unique<SocketIoClient>(SettingsFor(realtime.Url()));
+    Frames otherFrames(*other);
+    otherFrames.Listen({"connect", "after"});
+    other->On("logout", [&](const SocketIoEvent&) {
+        otherFrames.Forget();
+        other.reset();
+    });
+    other->Connect();
+    ASSERT_TRUE(otherFrames.UntilSeen("connect"));
+    realtime.EmitAll(json::array({{{"event", "logout"}}, {{"event", "after"}}}));
+    std::this_thread::sleep_for(50ms);  // both arrive before the frame that hands them over
+    ASSERT_TRUE(otherFrames.Until([&] { return other == nullptr; }));
+    otherFrames.StepFor(50ms);
+    EXPECT_EQ(otherFrames.Count("after"), 0u);
+    EXPECT_TRUE(frames.Until([&] { return realtime.Clients() == 0; })) << "the server never saw the client leave";
+}
+
 struct RefusedCase {
     const char* label;
     std::string host;
@@ -271,6 +292,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // 127.1 reaches the same server, but the certificate names only 127.0.0.1 and localhost.
                     RefusedCase{"NameNotInCertificate", "127.1", StandInServer::CaFile()}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SocketIoClient, AFailedUpgradeIsLoggedWithoutTheQuery) {
+    const std::string at = "wss://127.0.0.1:" + std::to_string(SharedStandInServer().Port()) + "/no-socket-here/";
+    ConsoleCapture capture;
+    SocketIoClient client(SettingsFor(at + "?playerId=7&token=query-secret-1"));
+    Frames frames(client);
+    client.Connect();
+    ASSERT_TRUE(frames.Until([&] { return capture.Contains("reconnecting in"); })) << capture.Text();
+    EXPECT_TRUE(capture.Contains("could not connect to " + at + ": websocket upgrade at " + at + ":")) << capture.Text();
+    EXPECT_FALSE(capture.Contains("query-secret-1")) << capture.Text();
+}
 
 // A listener that takes connections into its backlog and never says a word.
 class SilentListener {

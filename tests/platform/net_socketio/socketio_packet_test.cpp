@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"5", Kind::Malformed}, DecodeCase{"0{}", Kind::Malformed}, DecodeCase{"0not json", Kind::Malformed},
         DecodeCase{R"(0{"sid":"s","pingInterval":-1,"pingTimeout":5})", Kind::Malformed},
         DecodeCase{R"(0{"sid":"s","pingInterval":"25000","pingTimeout":5})", Kind::Malformed},
+        DecodeCase{R"(0{"sid":"s","pingInterval":0,"pingTimeout":5})", Kind::Malformed},
+        DecodeCase{R"(0{"sid":"s","pingInterval":-9223372036854775808,"pingTimeout":5})", Kind::Malformed},
+        DecodeCase{R"(0{"sid":"s","pingInterval":1e30,"pingTimeout":5})", Kind::Malformed},
         DecodeCase{"40[1]", Kind::Malformed}, DecodeCase{"42", Kind::Malformed}, DecodeCase{"42[]", Kind::Malformed},
         DecodeCase{"42[1,2]", Kind::Malformed}, DecodeCase{R"(42{"a":1})", Kind::Malformed},
         DecodeCase{R"(42["cut",{"a":)", Kind::Malformed}, DecodeCase{"42not json", Kind::Malformed},
@@ -69,12 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"47", Kind::Malformed}));
 
 TEST(DecodePacket, OpenCarriesTheServersHeartbeat) {
-    IncomingPacket open = DecodePacket(
-        R"(0{"sid":"lv_VI97HAXpY6yYWAAAC","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
-    ASSERT_EQ(open.kind, Kind::Open) << open.text;
-    EXPECT_EQ(open.text, "lv_VI97HAXpY6yYWAAAC");
-    EXPECT_EQ(open.pingInterval.count(), 25000);
-    EXPECT_EQ(open.pingTimeout.count(), 20000);
+    struct Case {
+        std::string timing;
+        int64_t interval, timeout;
+    };
+    // Beyond ten minutes a timing reads as ten minutes, so their sum can always arm a timer.
+    const Case cases[] = {
+        {R"("pingInterval":25000,"pingTimeout":20000)", 25000, 20000},
+        {R"("pingInterval":1,"pingTimeout":600000)", 1, 600000},
+        {R"("pingInterval":9223372036854775807,"pingTimeout":9223372036854775807)", 600000, 600000},
+        {R"("pingInterval":18446744073709551615,"pingTimeout":600001)", 600000, 600000},
+    };
+    for (const auto& c : cases) {
+        IncomingPacket open =
+            DecodePacket(R"(0{"sid":"lv_VI97HAXpY6yYWAAAC","upgrades":[],)" + c.timing + R"(,"maxPayload":1000000})");
+        ASSERT_EQ(open.kind, Kind::Open) << c.timing << ": " << open.text;
+        EXPECT_EQ(open.text, "lv_VI97HAXpY6yYWAAAC");
+        EXPECT_EQ(open.pingInterval.count(), c.interval) << c.timing;
+        EXPECT_EQ(open.pingTimeout.count(), c.timeout) << c.timing;
+    }
 }
 
 TEST(EncodeEvent, RoundTripsAndNeverThrowsOnBadText) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/login_status_setting.h"
 #include "tests/server/api/api_fixture.h"
 
 namespace Quillamor::API::Testing {
@@ -16,6 +17,7 @@ constexpr std::string_view kCasinos = "slot/api/casino/all/";
 
 struct ReplyCase {
     const char* what;
+    bool withoutSuccessTest;
     std::optional<FaultKind> fault;
     bool succeeds;
     const char* logged;
@@ -26,17 +28,20 @@ struct ReplyCase {
 TEST_F(APITest, EachKindOfReplyEndsInTheRightCallbacks) {
     LogIn();
     const ReplyCase cases[] = {
-        {"plain reply", std::nullopt, true, "Quillamor.API.APIGetProbe API Response Success : {"},
-        {"HTTP 500 with \"true\"", FaultKind::Status500, true, "Quillamor.API.APIGetProbe API Response Success : {"},
-        {"\"success\":\"false\"", FaultKind::Fail, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
-        {"\"success\": true as a boolean", FaultKind::BoolSuccess, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
-        {"empty body", FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
-        {"dropped connection", FaultKind::Drop, false, "Quillamor.API.APIGetProbe WebRequest Eror :"},
+        {"plain reply", false, std::nullopt, true, "Quillamor.API.APIGetProbe API Response Success : {"},
+        {"HTTP 500 with \"true\"", false, FaultKind::Status500, true, "Quillamor.API.APIGetProbe API Response Success : {"},
+        {"\"success\":\"false\"", false, FaultKind::Fail, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
+        {"\"success\": true as a boolean", false, FaultKind::BoolSuccess, false, "Quillamor.API.APIGetProbe API Response Fail : {"},
+        {"empty body", false, FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
+        {"dropped connection", false, FaultKind::Drop, false, "Quillamor.API.APIGetProbe WebRequest Eror :"},
+        {"no success test: boolean", true, FaultKind::BoolSuccess, true, "Quillamor.API.APIGetProbe API Response Data : {"},
+        {"no success test: empty body", true, FaultKind::Empty, false, "Quillamor.API.APIGetProbe API Response Empty"},
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();
         server.ClearFaults();
+        probe->_withoutSuccessTest = c.withoutSuccessTest;
         // Until cleared: a dropped kept-alive connection is tried once more on a new one.
         if (c.fault) server.InjectFault(Fault{.kind = *c.fault, .path = Path(kCasinos), .times = 0});
         auto outcome = Probe(false);
@@ -78,8 +83,9 @@ struct RetryCase {
 };
 
 // In retry mode a failing call is sent ten times in a row, each failure counted in the log, the
-// caller's failure callback running for the first nine; the tenth logs the last error message.
-TEST_F(APITest, RetryModeSendsTenTimesBeforeGivingUp) {
+// caller's failure callback running for the first nine; the tenth logs the last error message and
+// opens "Network Lost". Cancel ends the call as cancelled, never as a success, and signs out.
+TEST_F(APITest, RetryModeSendsTenTimesThenCancelOnTheAlertEndsTheCall) {
     LogIn();
     const RetryCase cases[] = {
         {"the server says false", true, "APIGetProbe API Response Fail : ", "Error Message : try later"},
@@ -90,19 +96,127 @@ TEST_F(APITest, RetryModeSendsTenTimesBeforeGivingUp) {
         SCOPED_TRACE(c.what);
         log.Clear();
         server.ClearRequests();
+        LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Device);
+        const SignOutJournal before = *signOut->journal;
         server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .code = "500", .message = "try later"});
         Common::API_HOST_URL = c.serverReachable ? restHost : "https://127.0.0.1:1/tomcat";
         auto outcome = Probe(true);
-        ASSERT_TRUE(StepUntil([&] { return log.Contains("Error Message : "); })) << log.Text();
+        // Each re-send leaves in the frame of the failure it follows.
+        int failures = 0;
+        bool resentAtOnce = true;
+        ASSERT_TRUE(StepUntil([&] {
+            if (outcome->fail != failures) resentAtOnce = resentAtOnce && GameHttp::Of(world).client().Pending() == 1;
+            failures = outcome->fail;
+            return log.Contains("Error Message : ");
+        })) << log.Text();
+        EXPECT_TRUE(resentAtOnce);
         EXPECT_EQ(log.Count(c.attemptLine), 10u);
         EXPECT_EQ(log.Count("Quillamor.API.APIGetProbe Retry "), 10u);
         EXPECT_TRUE(log.Contains("ServerAPI : Quillamor.API.APIGetProbe Retry 10"));
         EXPECT_TRUE(log.Contains(c.errorMessage));
         EXPECT_EQ(server.Requests(Path(kCasinos)).size(), c.serverReachable ? 10u : 0u);
         EXPECT_EQ(outcome->fail, 9);
-        EXPECT_EQ(outcome->success, 0);
+
+        UIs::UIPopupError* alert = ShownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->txt_title->text, "Network Lost");
+        EXPECT_EQ(alert->txt_msg->text, "Please check your network or try again later");
+        EXPECT_EQ(Captions(*alert), (std::vector<std::string>{"Cancel", "Retry"}));
+        EXPECT_FALSE(uiMgr->_uiLayer3->GetComponent<quill::ui::GraphicRaycaster>()->enabled());
+        ASSERT_TRUE(TapButton(*alert, "Cancel"));
+        StepUntil([&] { return signOut->journal->mainViewTasksRun > before.mainViewTasksRun; }, 30);
+        EXPECT_EQ(outcome->cancel, 1);
+        EXPECT_EQ(outcome->success + outcome->successWithData, 0);
+        EXPECT_EQ(outcome->fail, 9);
+        EXPECT_EQ(LiveClones(), 0u);
+        EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginStatusSetting::LoginMode::Unknown);
+        EXPECT_EQ(signOut->journal->facebookLogOuts, before.facebookLogOuts + 1);
+        EXPECT_EQ(signOut->journal->mainViewTasksRun, before.mainViewTasksRun + 1);
         server.ClearFaults();
+        Common::API_HOST_URL = restHost;
     }
+}
+
+// Retry on the alert starts a fresh cycle of ten attempts; once the server is back the call
+// succeeds with its data.
+TEST_F(APITest, RetryOnTheAlertCountsAgainFromZeroAndCanSucceed) {
+    LogIn();
+    const std::string restHost = Common::API_HOST_URL;
+    Common::API_HOST_URL = "https://127.0.0.1:1/tomcat";
+    auto outcome = Probe(true);
+    for (int alerts = 1; alerts <= 2; ++alerts) {
+        ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : ") == size_t(alerts); })) << log.Text();
+        UIs::UIPopupError* alert = ShownAlert();
+        ASSERT_NE(alert, nullptr);
+        if (alerts == 2) Common::API_HOST_URL = restHost;
+        ASSERT_TRUE(TapButton(*alert, "Retry"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return outcome->success > 0; })) << log.Text();
+    EXPECT_EQ(log.Count("Quillamor.API.APIGetProbe www.url :"), 21u);
+    EXPECT_EQ(log.Count("Quillamor.API.APIGetProbe Retry 10"), 2u);
+    EXPECT_FALSE(log.Contains("Retry 11"));
+    auto record = std::dynamic_pointer_cast<ProbeRecord>(outcome->data);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->casinoIds, std::vector<std::string>{"1"});
+    EXPECT_EQ(outcome->fail, 18);
+    EXPECT_EQ(outcome->cancel, 0);
+    Step();
+    EXPECT_EQ(LiveClones(), 0u);
+}
+
+// Calls that fail together each open their own alert; the queue shows them one after the other,
+// and each alert's buttons act on its own call only.
+TEST_F(APITest, EachFailingCallHasItsOwnAlert) {
+    LogIn();
+    server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .message = "busy"});
+    // The second call starts once the first has given up, so the alerts come in a known order.
+    auto first = Probe(true);
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : busy") == 1; })) << log.Text();
+    auto second = Probe(true);
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : busy") == 2; })) << log.Text();
+    server.ClearFaults();
+    UIs::UIPopupError* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(popups->GetCurPopupCount(), 1);
+    ASSERT_TRUE(TapButton(*alert, "Retry"));
+    ASSERT_TRUE(StepUntil([&] { return first->success > 0; }));
+    UIs::UIPopupError* next = ShownAlert();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(TapButton(*next, "Cancel"));
+    Step();
+    EXPECT_EQ(first->success, 1);
+    EXPECT_EQ(first->cancel, 0);
+    EXPECT_EQ(second->success, 0);
+    EXPECT_EQ(second->cancel, 1);
+    EXPECT_EQ(LiveClones(), 0u);
+}
+
+// A record used for a second call does not tie the calls together: each retries only itself.
+TEST_F(APITest, ARecordUsedTwiceGivesTwoSeparateCalls) {
+    LogIn();
+    server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .message = "busy"});
+    auto shared = Record(true);
+    APIGetProbe::PrepareAPI(probe, shared->request);
+    APIGetProbe::PrepareAPI(probe, shared->request);
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : busy") == 2; })) << log.Text();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(server.Requests(Path(kCasinos)).size(), 20u);
+    EXPECT_EQ(shared->fail, 18);
+}
+
+// A scene without a popup handler cannot ask the player: the call ends as cancelled instead of
+// waiting for ever.
+TEST_F(APITest, WithoutAPopupHandlerTheTenthFailureEndsTheCallAsCancelled) {
+    LogIn();
+    uiMgr->_uiPopupHandler = {};
+    server.InjectFault(Fault{.kind = FaultKind::Empty, .path = Path(kCasinos), .times = 0});
+    auto outcome = Probe(true);
+    ASSERT_TRUE(StepUntil([&] { return outcome->cancel > 0; })) << log.Text();
+    EXPECT_TRUE(log.Contains("Network Lost: no popup handler in this scene to ask the player"));
+    EXPECT_EQ(outcome->success, 0);
+    EXPECT_EQ(signOut->journal->facebookLogOuts, 0) << "the player chose nothing";
+    Step();
+    EXPECT_EQ(LiveClones(), 0u);
 }
 
 // With the bypass switch on, a failed call runs the success callbacks, without data.

@@ -6,10 +6,25 @@
 #include <memory>
 #include <string>
 
+#include "core/buttons/event_game_button.h"
 #include "core/debug/debug_mgr.h"
+#include "core/framework/provided.h"
 #include "core/net/game_http.h"
+#include "core/popups/alert_template.h"
+#include "core/popups/popup_handler.h"
+#include "core/popups/register_popups.h"
+#include "core/popups/ui_popup_error.h"
 #include "core/settings/common.h"
+#include "core/tasks/generic_task.h"
 #include "core/tasks/task_mgr.h"
+#include "core/ui/register.h"
+#include "core/ui/ui_mgr.h"
+#include "platform/anim/register.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/tap.h"
+#include "platform/ui/ui_components.h"
+#include "server/api/sign_out_ties.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
@@ -44,16 +59,59 @@ inline std::shared_ptr<Outcome> Record(bool retry) {
     return outcome;
 }
 
+// What giving a call up asks of the subsystems above, noted in a shared journal.
+struct SignOutJournal {
+    int facebookLogOuts = 0;
+    int mainViewTasksRun = 0;
+};
+
+// The unit that would open the main view: notes that it ran and ends.
+class GoToMainViewUnit : public Task::GenericTask<GoToMainViewUnit> {
+    QUILL_COMPONENT(GoToMainViewUnit)
+public:
+    std::shared_ptr<SignOutJournal> journal;
+    void OnStart() override {
+        Task::OnStart();
+        ++journal->mainViewTasksRun;
+        OnEnd();
+        Task::OnUpdate();
+    }
+};
+
+class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut, public IGoToMainViewTaskSource {
+    QUILL_COMPONENT(SignOutDoubles)
+public:
+    std::shared_ptr<SignOutJournal> journal = std::make_shared<SignOutJournal>();
+    void LogOutFacebook() override { ++journal->facebookLogOuts; }
+    Task::Task* CreateGoToMainViewTask() override {
+        auto* unit = GoToMainViewUnit::CreateTask("Task Go To UI");
+        unit->journal = journal;
+        unit->_taskType = Task::TaskType::Sequential;
+        return unit;
+    }
+
+protected:
+    void Awake() override {
+        Frameworks::Provide<IFacebookLogOut>(this);
+        Frameworks::Provide<IGoToMainViewTaskSource>(this);
+    }
+};
+
 // A scene with the log, the task runner and the API manager holding the probe templates, talking
 // to the stand-in server over HTTPS; the log is captured.
 class APITest : public ::testing::Test {
 protected:
     quill::test::StandInServer& server = quill::test::SharedStandInServer();
     quill::testing::TempFolder persistent;
+    // Every call's outcome lives as long as the scene, so no late callback finds it gone.
+    std::vector<std::shared_ptr<Outcome>> outcomes;
     quill::engine::World world;
     quill::engine::ConsoleCapture log;
     Mgrs::DebugMgr* debug = nullptr;
     Mgrs::APIMgr* apiMgr = nullptr;
+    Mgrs::UIMgr* uiMgr = nullptr;
+    Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
+    SignOutDoubles* signOut = nullptr;
     APIGetProbe* probe = nullptr;
     APIPostProbeLogin* login = nullptr;
 
@@ -66,12 +124,61 @@ protected:
         Common::API_HOST_URL_JSON = server.JsonBase();
         debug = world.CreateObject("DebugMgr")->AddComponent<Mgrs::DebugMgr>();
         world.CreateObject("TaskMgr")->AddComponent<Task::TaskMgr>();
+        BuildPopupSide();
+        signOut = world.CreateObject("SignOut")->AddComponent<SignOutDoubles>();
         apiMgr = world.CreateObject("APIMgr")->AddComponent<Mgrs::APIMgr>();
         probe = AddTemplate<APIGetProbe>();
         login = AddTemplate<APIPostProbeLogin>();
         apiMgr->_apiMethods._apiGetAllCasinoNRoom = probe;
         apiMgr->_apiMethods._apiPostLogin = login;
         login->_username = login->_password = "seed-device-0001";
+    }
+
+    // A UI layer: a canvas whose input raycaster can be switched.
+    static quill::engine::GameObject* Layer(quill::engine::World& w, const char* name, int order) {
+        auto* object = w.CreateObject(name);
+        object->AddComponent<quill::ui::Canvas>()->sortingOrder = order;
+        object->AddComponent<quill::ui::GraphicRaycaster>();
+        return object;
+    }
+
+    // The UI manager with its three layers and the popup handler that shows the alert.
+    void BuildPopupSide() {
+        quill::ui::RegisterComponents(world.registry());
+        quill::anim::RegisterComponents(world.registry());
+        UIs::RegisterComponents(world);
+        UIs::RegisterPopupComponents(world);
+        auto* mgr = world.CreateObject("UIMgr");
+        uiMgr = mgr->AddComponent<Mgrs::UIMgr>();
+        uiMgr->_uiLayer1 = Layer(world, "UILayer1", 0);
+        uiMgr->_uiLayer2 = Layer(world, "UILayer2", 10);
+        uiMgr->_uiLayer3 = Layer(world, "UILayer3", 20);
+        popups = mgr->AddComponent<Mgrs::UIMgr_UIPopupHandler>();
+        uiMgr->_uiPopupHandler = popups;
+        popups->_popupUIInGameHolder = Layer(world, "PopupInGameHolder", 30);
+        popups->_popupUISystemHolder = Layer(world, "PopupSystemHolder", 40);
+        popups->_popupUIPrefabContainer._popupUIErrorPrefab = Mgrs::LoadAlertTemplate(world);
+    }
+
+    // The alert on show once it takes taps, or null.
+    UIs::UIPopupError* ShownAlert() {
+        StepUntil([&] { return dynamic_cast<UIs::UIPopupError*>(popups->CurrentPopup()) != nullptr; }, 10);
+        Step();  // its buttons take taps from their first frame
+        return dynamic_cast<UIs::UIPopupError*>(popups->CurrentPopup());
+    }
+    // The shown buttons' captions, in order.
+    static std::vector<std::string> Captions(const UIs::UIPopupError& alert) {
+        std::vector<std::string> captions;
+        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
+            if (child->activeSelf()) captions.push_back(child->GetComponent<Events::EventGameButton>()->txt_btnName->text);
+        return captions;
+    }
+    // Taps the alert's button of that caption; false when the tap did not reach one.
+    static bool TapButton(const UIs::UIPopupError& alert, const std::string& caption) {
+        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
+            if (child->activeSelf() && child->GetComponent<Events::EventGameButton>()->txt_btnName->text == caption)
+                return quill::ui::Tap(*child->GetComponent<quill::ui::Button>());
+        return false;
     }
 
     // A template as the scene holds it: an inactive child of the API manager.
@@ -98,6 +205,8 @@ protected:
         for (auto* child : apiMgr->gameObject()->children()) count += child->activeSelf() ? 1 : 0;
         return count;
     }
+
+    std::shared_ptr<Outcome> Record(bool retry) { return outcomes.emplace_back(Testing::Record(retry)); }
 
     std::shared_ptr<Outcome> Probe(bool retry) {
         auto outcome = Record(retry);

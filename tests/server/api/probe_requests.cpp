@@ -10,13 +10,15 @@ void APIGetProbe::Fields(quill::engine::FieldVisitor& v) {
     v("_probe", _probe);
     v("_throwInStore", _throwInStore);
     v("_toJsonHost", _toJsonHost);
+    v("_withoutSuccessTest", _withoutSuccessTest);
 }
 
 quill::engine::Routine APIGetProbe::CallAPI(std::shared_ptr<Data::DataNode>) {
     constexpr std::string_view path = "slot/api/casino/all/?probe={0}";
     auto url = _toJsonHost ? JsonHostUrl(path, {_probe}) : RestUrl(path, {_probe});
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    [this](const quill::data::Json& reply) { return Store(reply); });
+                    [this](const quill::data::Json& reply) { return Store(reply); },
+                    _withoutSuccessTest ? ReplyTests::TransportAndBody : ReplyTests::All);
 }
 
 ReplyUse APIGetProbe::Store(const quill::data::Json& reply) {

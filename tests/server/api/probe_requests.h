@@ -17,13 +17,15 @@ public:
 };
 
 // An authenticated GET of the casino list. `_probe` is a template parameter that travels in the
-// query; `_throwInStore` makes its store step throw; `_toJsonHost` sends it to the JSON host.
+// query; `_throwInStore` makes its store step throw; `_toJsonHost` sends it to the JSON host;
+// `_withoutSuccessTest` judges the reply as the game-config document is judged.
 class APIGetProbe : public APIBase<APIGetProbe> {
     QUILL_COMPONENT(APIGetProbe)
 public:
     std::string _probe = "first";
     bool _throwInStore = false;
     bool _toJsonHost = false;
+    bool _withoutSuccessTest = false;
     std::shared_ptr<ProbeRecord> _stored;  // what the store step kept
 
     void Fields(quill::engine::FieldVisitor& v) override;

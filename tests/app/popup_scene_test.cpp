@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/main_scene.h"
+#include "core/popups/data_ui_popup_alert_info.h"
+#include "core/popups/ui_popup_error.h"
+#include "core/ui/ui_mgr.h"
+#include "platform/engine/world.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_dump.h"
+#include "platform/ui/tap.h"
+
+using namespace quill::engine;
+using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
+using Quillamor::Events::EventGameButton;
+
+namespace {
+
+// The centre of the shown button captioned `caption` in the alert's row, in screen pixels.
+quill::ui::Vec2 CentreOfButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
+    for (GameObject* child : alert.h_layout->gameObject()->children())
+        if (child->activeSelf() && child->GetComponent<EventGameButton>()->txt_btnName->text == caption) {
+            const auto rect = child->GetComponent<quill::ui::RectTransform>()->screenRect();
+            return {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2};
+        }
+    ADD_FAILURE() << "no button " << caption;
+    return {};
+}
+
+TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClosesIt) {
+    World world;
+    BuildMainScene(world);
+    auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
+    ASSERT_NE(popups, nullptr);
+
+    auto info = std::make_shared<DataUIPopupAlertInfo>();
+    info->_title = "Network Lost";
+    info->_content = "Please check your network or try again later";
+    const Color black{0, 0, 0, 1};
+    info->btnDataList =
+        std::vector<DataUIPopupAlertInfo::ButtonData>{{"Cancel", black, nullptr, EventGameButton::ButtonType::cancel},
+                                                      {"Retry", black, nullptr, EventGameButton::ButtonType::confirm}};
+    std::vector<EventGameButton::ButtonType> answers;
+    info->onClosed = [&](EventGameButton::ButtonType pressed) { answers.push_back(pressed); };
+    popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::Alert, {}, info, 0, false, false);
+    for (int frame = 0; frame < 2; ++frame) world.Step(1.0f / 60);
+    EXPECT_EQ(quill::ui::ScreenDump(world),
+              "canvas UILayer1 order=0  raycaster off\n"
+              "canvas UILayer2 order=10  raycaster off\n"
+              "canvas UILayer3 order=20\n"
+              "canvas PopupInGameHolder order=50\n"
+              "canvas PopupSystemHolder order=60\n"
+              "  UIPopupError\n"
+              "    Dim  image='' a=0.6\n"
+              "    Window  image='alert_warning_bg' a=1\n"
+              "      Title  text=\"Network Lost\"\n"
+              "      Message  text=\"Please check your network or try again later\"\n"
+              "      Buttons\n"
+              "        AlertButton  image='alert_button' a=1  button(tappable)\n"
+              "          Caption  text=\"Cancel\"\n"
+              "        AlertButton  image='alert_button' a=1  button(tappable)\n"
+              "          Caption  text=\"Retry\"\n"
+              "canvas UIFadingLayer order=100\n");
+
+    auto* alert = dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(quill::ui::TapAt(world, CentreOfButton(*alert, "Retry")));
+    EXPECT_EQ(answers, std::vector<EventGameButton::ButtonType>{EventGameButton::ButtonType::confirm});
+    EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(quill::ui::ScreenDump(world),
+              "canvas UILayer1 order=0\n"
+              "canvas UILayer2 order=10\n"
+              "canvas UILayer3 order=20\n"
+              "canvas PopupInGameHolder order=50\n"
+              "canvas PopupSystemHolder order=60\n"
+              "canvas UIFadingLayer order=100\n");
+}
+
+}  // namespace
