@@ -13,6 +13,17 @@ function isLoopback(address) {
   return plain === '::1' || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(plain);
 }
 
+// Operations the route areas add (ctx.controls): each answers its own or gives null.
+function areaControl(exchange, ctx) {
+  const operation = exchange.path.slice(prefix.length);
+  const body = exchange.body ? parseJson(exchange.body) : null;
+  for (const control of ctx.controls ?? []) {
+    const reply = control(exchange.method, operation, body);
+    if (reply) return reply;
+  }
+  return null;
+}
+
 function handleControl(exchange, remoteAddress, ctx) {
   if (!isLoopback(remoteAddress)) return jsonReply(403, { error: 'the control endpoint answers loopback peers only' });
   const route = `${exchange.method} ${exchange.path.slice(prefix.length)}`;
@@ -34,6 +45,7 @@ function handleControl(exchange, remoteAddress, ctx) {
     default:
       return (
         ctx.realtimeControl?.(exchange.method, exchange.path.slice(prefix.length), exchange.body) ??
+        areaControl(exchange, ctx) ??
         jsonReply(404, { error: `no control operation ${route}` })
       );
   }

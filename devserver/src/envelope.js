@@ -10,6 +10,9 @@ const codes = Object.freeze({
   loginFailed: '1001',
   alreadyRegistered: '1002',
   unknownIdentity: '1003',
+  noFreeSpins: '1101',
+  notEnoughChips: '1102',
+  identityLinkedElsewhere: '2101',
 });
 
 // Scalars become their text (null and undefined become ""), objects and arrays keep their shape

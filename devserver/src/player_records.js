@@ -6,10 +6,7 @@
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
-// The server's date-time text, "yyyy-MM-dd HH:mm:ss" in UTC.
-function serverDate(ms) {
-  return new Date(ms).toISOString().slice(0, 19).replace('T', ' ');
-}
+const { dateText: serverDate } = require('./server_date');
 
 function wholeNumber(text) {
   return /^\d+$/.test(String(text ?? '')) ? BigInt(text) : 0n;

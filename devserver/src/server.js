@@ -19,7 +19,7 @@ const attachRealtime = require('./realtime');
 
 const restBase = '/tomcat';
 const jsonBase = '/json';
-const routeAreas = ['auth', 'casino', 'catalogue', 'graph', 'player', 'social', 'store'];
+const routeAreas = ['account', 'auth', 'casino', 'catalogue', 'graph', 'player', 'room', 'social', 'spin', 'store'];
 
 function send(res, reply) {
   const body = reply.body ?? '';
@@ -62,10 +62,10 @@ function createServer(options) {
   const log = options.quiet ? () => {} : (line) => console.log(line);
   const state = new State(options.seedDir);
   const router = new Router(restBase);
-  for (const area of routeAreas) require(`./routes/${area}`)(router, state);
+  const ctx = { state, router, recorder: new Recorder(), faults: new Faults(), log, controls: [] };
+  for (const area of routeAreas) require(`./routes/${area}`)(router, state, ctx);
   jsonHostRoutes(router, options.jsonDirs, jsonBase);
 
-  const ctx = { state, router, recorder: new Recorder(), faults: new Faults(), log };
   const server = https.createServer(
     {
       key: fs.readFileSync(path.join(options.certDir, 'server-key.pem')),

@@ -1,5 +1,6 @@
 'use strict';
-// Server date-time texts as the REST replies and the realtime events carry them (UTC).
+// Server date-time texts as the REST replies and the realtime events carry them:
+// "yyyy-MM-dd HH:mm:ss" in UTC.
 
 const dayMs = 24 * 3600 * 1000;
 

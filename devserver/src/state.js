@@ -36,11 +36,13 @@ class State {
     this.players = new Map();
     this.deviceLogins = new Map();
     this.facebookLogins = new Map();
+    this.appleLogins = new Map();
     this.sessions = new Map();
     this.nextPlayerId = 1;
     this.seedDir = seedDir;
     this.casinos = readSeed(seedDir, 'casinos.json', []);
     this.catalogue = readSeed(seedDir, 'catalogue.json', {});
+    this.appleUsers = readSeed(seedDir, 'apple.json', []);
     const facebook = readSeed(seedDir, 'facebook.json', { appId: '', users: [] });
     this.facebookAppId = facebook.appId;
     this.facebookUsers = facebook.users;
@@ -87,6 +89,44 @@ class State {
   loginFacebook(fbUser) {
     const playerId = this.facebookLogins.get(fbUser.id);
     return playerId ? this.players.get(playerId) : null;
+  }
+
+  registerApple(appleUser, nickname) {
+    if (this.appleLogins.has(appleUser.userId)) return null;
+    const player = this.addPlayer({ nickname, playerImg: '', chips: '0' });
+    this.appleLogins.set(appleUser.userId, player.playerId);
+    return player;
+  }
+
+  loginApple(appleUser) {
+    const playerId = this.appleLogins.get(appleUser.userId);
+    return playerId ? this.players.get(playerId) : null;
+  }
+
+  appleUserForToken(token) {
+    return token ? this.appleUsers.find((u) => u.identityToken === token) ?? null : null;
+  }
+
+  // Ties an identity to a player; false when it belongs to another player already.
+  bindFacebook(player, fbUser) {
+    return this.bindIdentity(this.facebookLogins, fbUser.id, player, () => { player.fbId = fbUser.id; });
+  }
+
+  bindApple(player, appleUser) {
+    return this.bindIdentity(this.appleLogins, appleUser.userId, player, () => {});
+  }
+
+  bindIdentity(logins, identity, player, tie) {
+    const owner = logins.get(identity);
+    if (owner && owner !== player.playerId) return false;
+    logins.set(identity, player.playerId);
+    tie();
+    return true;
+  }
+
+  // A seed file of an area that reads its own (null when there is none).
+  seed(name) {
+    return readSeed(this.seedDir, name, null);
   }
 
   facebookUserForToken(token) {

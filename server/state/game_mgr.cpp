@@ -9,6 +9,7 @@ namespace Quillamor::Mgrs {
 void GameMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_gameConfigerHandler", _gameConfigerHandler);
     v("_allCasinoNRoomHandler", _allCasinoNRoomHandler);
+    v("_casinoRoomSlotBetHandler", _casinoRoomSlotBetHandler);
     v("_assetBundleInfoHandler", _assetBundleInfoHandler);
     v("_assetListHandler", _assetListHandler);
     v("_gameProductHandler", _gameProductHandler);

@@ -7,6 +7,7 @@
 #include "server/state/game_mgr_all_room_theme_jackpot_handler.h"
 #include "server/state/game_mgr_asset_bundle_info_handler.h"
 #include "server/state/game_mgr_asset_list_handler.h"
+#include "server/state/game_mgr_casino_room_slot_bet_handler.h"
 #include "server/state/game_mgr_casino_icons_detail_handler.h"
 #include "server/state/game_mgr_game_config_handler.h"
 #include "server/state/game_mgr_game_product_handler.h"
@@ -22,6 +23,7 @@ class GameMgr : public Frameworks::Singleton<GameMgr> {
 public:
     quill::engine::Ref<GameMgr_GameConfigHandler> _gameConfigerHandler;
     quill::engine::Ref<GameMgr_AllCasinoNRoomHandler> _allCasinoNRoomHandler;
+    quill::engine::Ref<GameMgr_CasinoRoomSlotBetHandler> _casinoRoomSlotBetHandler;
     quill::engine::Ref<GameMgr_AssetBundleInfoHandler> _assetBundleInfoHandler;
     quill::engine::Ref<GameMgr_AssetListHandler> _assetListHandler;
     quill::engine::Ref<GameMgr_GameProductHandler> _gameProductHandler;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/field_visitor.h"
 #include "server/api/records/api_get_all_casino_n_room_records.h"
 
 namespace Quillamor::Mgrs {
 
-// The casinos with their rooms, and the player's current casino and room.
+// The casinos and rooms and the player's current choice among them.
 class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
 public:
@@ -18,9 +19,15 @@ public:
     std::string _selectedRoomId;
     std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> _casinoNRoomInfo;
 
+    // The `roomId` of the room at `_selectedRoomIndex` in the casino whose id is
+    // `_selectedCasinoId`; empty when the list has no such casino or room.
+    std::string GetCurrentRoomID() const;
+
     void InitCasinoNRoomInfo(std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> reply) {
         _casinoNRoomInfo = std::move(reply);
     }
+
+    void Fields(quill::engine::FieldVisitor& v) override;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -14,6 +14,8 @@ void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_playerDailyGiftHandler", _playerDailyGiftHandler);
     v("_playerRankingHandler", _playerRankingHandler);
     v("_playerRedeemGiftResultHandler", _playerRedeemGiftResultHandler);
+    v("_playerRoomTournamentHandler", _playerRoomTournamentHandler);
+    v("_playerRoomThemeJackpotHandler", _playerRoomThemeJackpotHandler);
 }
 
 }  // namespace Quillamor::Mgrs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/singleton.h"
+#include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
 #include "server/state/player_mgr_player_daily_gift_handler.h"
 #include "server/state/player_mgr_player_gift_handler.h"
@@ -11,6 +12,8 @@
 #include "server/state/player_mgr_player_piggy_bank_handler.h"
 #include "server/state/player_mgr_player_profile_handler.h"
 #include "server/state/player_mgr_player_ranking_handler.h"
+#include "server/state/player_mgr_player_room_theme_jackpot_handler.h"
+#include "server/state/player_mgr_player_room_tournament_handler.h"
 #include "server/state/player_mgr_player_redeem_gift_result_handler.h"
 #include "server/state/player_mgr_player_used_asset_handler.h"
 
@@ -32,6 +35,8 @@ public:
     quill::engine::Ref<PlayerMgr_PlayerDailyGiftHandler> _playerDailyGiftHandler;
     quill::engine::Ref<PlayerMgr_PlayerRankingHandler> _playerRankingHandler;
     quill::engine::Ref<PlayerMgr_PlayerRedeemGiftResultHandler> _playerRedeemGiftResultHandler;
+    quill::engine::Ref<PlayerMgr_PlayerRoomTournamentHandler> _playerRoomTournamentHandler;
+    quill::engine::Ref<PlayerMgr_PlayerRoomThemeJackpotHandler> _playerRoomThemeJackpotHandler;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 };

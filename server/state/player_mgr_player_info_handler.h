@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/save/login_status_setting.h"
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
 #include "server/api/records/player_data.h"
@@ -24,6 +25,11 @@ public:
     void InitPlayerInfo(std::shared_ptr<PlayerData> record);
     // Refreshes the lobby top bar.
     void UpdatePlayerInfo();
+
+    LoginStatusSetting::LoginMode loginMode = LoginStatusSetting::LoginMode::Unknown;
+    // How this session signed in (set by the login replies).
+    void SetLoginModePlayer(LoginStatusSetting::LoginMode mode) { loginMode = mode; }
+    LoginStatusSetting::LoginMode curLoginMode() const { return loginMode; }
 };
 
 }  // namespace Quillamor::Mgrs

@@ -166,6 +166,10 @@ void StandInServer::InjectFault(const Fault& fault) {
 void StandInServer::ClearFaults() { Control("DELETE", "faults"); }
 void StandInServer::ClearRequests() { Control("DELETE", "requests"); }
 
+void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& reels) {
+    Control("POST", "spin/reels", json{{"reels", reels}}.dump());
+}
+
 std::vector<RecordedRequest> StandInServer::Requests(std::string_view path) {
     std::string operation = "requests";
     if (!path.empty()) operation += "?path=" + EscapeQueryValue(std::string(path));

@@ -78,6 +78,8 @@ public:
     // Recorded requests in arrival order; only those of one path when given.
     std::vector<RecordedRequest> Requests(std::string_view path = {});
     void ClearRequests();
+    // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
+    void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

@@ -1,7 +1,12 @@
 'use strict';
-// Registration and login by device identity and by Facebook access token.
+// Registration and login by device identity, by Facebook access token (checked as a game server
+// checks it with the Graph) and by Apple identity token. The tokens travel in the query string,
+// as the game sends them; the server's log names the path only.
 
 const { ok, fail, codes } = require('../envelope');
+const { tokenOwner } = require('./graph');
+
+const DEFAULT_NICKNAME = 'Default Player';
 
 function deviceRoutes(router, state) {
   router.rest('POST', 'slot/auth/player/register/device/', (ex) => {
@@ -19,22 +24,39 @@ function deviceRoutes(router, state) {
   });
 }
 
+// A login reply for the identity's player, or the failure of an unknown one.
+function sessionFor(state, player) {
+  return player ? ok(state.openSession(player)) : fail(codes.loginFailed, 'Login failed');
+}
+
 function facebookRoutes(router, state) {
   const withFacebookUser = (handler) => (ex) => {
-    const fbUser = state.facebookUserForToken(ex.query.get('fbAccessToken'));
+    const fbUser = tokenOwner(state, ex.query.get('fbAccessToken'));
     return fbUser ? handler(fbUser) : fail(codes.unknownIdentity, 'Invalid Facebook access token');
   };
 
   router.rest('POST', 'slot/auth/player/register/facebook/', withFacebookUser((fbUser) =>
     state.registerFacebook(fbUser) ? ok() : fail(codes.alreadyRegistered, 'Player already registered')));
 
-  router.rest('POST', 'slot/auth/player/facebook/', withFacebookUser((fbUser) => {
-    const player = state.loginFacebook(fbUser);
-    return player ? ok(state.openSession(player)) : fail(codes.loginFailed, 'Login failed');
-  }));
+  router.rest('POST', 'slot/auth/player/facebook/', withFacebookUser((fbUser) => sessionFor(state, state.loginFacebook(fbUser))));
+}
+
+function appleRoutes(router, state) {
+  const withAppleUser = (handler) => (ex) => {
+    const appleUser = state.appleUserForToken(ex.query.get('identityToken'));
+    return appleUser ? handler(appleUser, ex) : fail(codes.unknownIdentity, 'Invalid Apple identity token');
+  };
+
+  router.rest('POST', 'slot/auth/player/register/ios/', withAppleUser((appleUser, ex) =>
+    state.registerApple(appleUser, ex.query.get('nickname') || DEFAULT_NICKNAME)
+      ? ok()
+      : fail(codes.alreadyRegistered, 'Player already registered')));
+
+  router.rest('POST', 'slot/auth/player/ios/', withAppleUser((appleUser) => sessionFor(state, state.loginApple(appleUser))));
 }
 
 module.exports = function authRoutes(router, state) {
   deviceRoutes(router, state);
   facebookRoutes(router, state);
+  appleRoutes(router, state);
 };

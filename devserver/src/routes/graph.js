@@ -7,6 +7,12 @@
 
 const { jsonReply } = require('../envelope');
 
+// The check a game server makes of a Facebook access token, as debug_token answers it: the user
+// the token belongs to, or null.
+function tokenOwner(state, token) {
+  return state.facebookUserForToken(token);
+}
+
 function oauthError(message) {
   return jsonReply(400, { error: { message, type: 'OAuthException', code: 190 } });
 }
@@ -37,7 +43,7 @@ function pickFields(user, fieldList, state) {
   return out;
 }
 
-module.exports = function graphRoutes(router, state) {
+function graphRoutes(router, state) {
   const withUser = (handler) => (ex) => {
     const user = state.facebookUserForToken(accessToken(ex));
     return user ? handler(user, ex) : oauthError('Invalid OAuth access token.');
@@ -56,7 +62,7 @@ module.exports = function graphRoutes(router, state) {
 
   router.add('GET', '/graph/debug_token', (ex) => {
     if (!ex.query.get('access_token')) return oauthError('An access token is required to request this resource.');
-    const user = state.facebookUserForToken(ex.query.get('input_token'));
+    const user = tokenOwner(state, ex.query.get('input_token'));
     if (!user) {
       return jsonReply(200, { data: { is_valid: false, error: { code: 190, message: 'Invalid OAuth access token.' } } });
     }
@@ -64,4 +70,7 @@ module.exports = function graphRoutes(router, state) {
       data: { app_id: state.facebookAppId, type: 'USER', is_valid: true, user_id: user.id, scopes: ['public_profile', 'email'] },
     });
   });
-};
+}
+
+module.exports = graphRoutes;
+module.exports.tokenOwner = tokenOwner;

@@ -1,11 +1,10 @@
 'use strict';
 // Rewards and friends: redeeming gifts, the spin-progress wheel, rankings, friends' profiles,
-// Facebook invitations, gifts to friends and the favourite-game updates.
+// Facebook invitations and gifts to friends (favourite games are account updates: account.js).
 
 const { ok, fail, codes } = require('../envelope');
 const { authenticated } = require('./session');
 
-const favourMembers = ['addFavourGame', 'delFavourGame'];
 
 function inviteList(exchange) {
   const list = exchange.json()?.fbIdList;
@@ -34,11 +33,6 @@ module.exports = function socialRoutes(router, state) {
     const outcome = state.friends.sendGift(ex.player, ex.params.fbId);
     if (outcome === 'unknown') return fail(codes.notFound, `no player "${ex.params.fbId}"`);
     return outcome === 'again' ? fail(codes.badRequest, 'gift already sent') : ok();
-  });
-  route('PUT', 'slot/api/player/update/', (ex) => {
-    const body = ex.json();
-    const known = body !== null && typeof body === 'object' && favourMembers.some((m) => body[m] === '1');
-    return known ? ok() : fail(codes.badRequest, 'addFavourGame or delFavourGame is required');
   });
   // The product-item post carries no session and changes nothing.
   router.rest('POST', 'slot/api/player/update/', () => ok());

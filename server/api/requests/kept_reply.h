@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/api/records/reply_record.h"
+
+namespace Quillamor::API {
+
+// Reads a reply into a fresh record and keeps it in `field`; then `store` (when given) hands the
+// record on. A reply that does not fit leaves the field as it was and stores nothing.
+template <class Record, class Store>
+ReplyUse KeepReply(const quill::data::Json& reply, std::shared_ptr<Record>& field, Store&& store) {
+    auto record = ReadReply<Record>(reply);
+    if (record == nullptr) return {false, nullptr};
+    field = record;
+    store(std::move(record));
+    return {true, nullptr};
+}
+
+template <class Record>
+ReplyUse KeepReply(const quill::data::Json& reply, std::shared_ptr<Record>& field) {
+    return KeepReply(reply, field, [](const std::shared_ptr<Record>&) {});
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_get_room_theme_jackpot_response_data.h"
+
+namespace Quillamor::Mgrs {
+
+// The theme jackpots of the room the player sits in, kept fresh by the room's realtime data and a
+// poll while the player is in the room.
+class PlayerMgr_PlayerRoomThemeJackpotHandler : public quill::engine::Component {
+    QUILL_COMPONENT(PlayerMgr_PlayerRoomThemeJackpotHandler)
+public:
+    bool _isEnterRoom = false;
+    std::shared_ptr<API::APIGetRoomThemeJackpotResponseData> _playerRoomThemeJackpotInfo =
+        std::make_shared<API::APIGetRoomThemeJackpotResponseData>();
+    bool _isInited = false;
+    float _periodicTime = 5.0f;     // seconds between polls
+    float _tmpPeriodicTime = 0.0f;  // seconds left to the next poll
+    bool _isReady = false;
+
+    // Entering restarts the poll clock; leaving also forgets that data has arrived.
+    void SetIsEnterRoom(bool isEnterRoom);
+    void InitPlayerRoomThemeJackpotInfo(std::shared_ptr<API::APIGetRoomThemeJackpotResponseData> reply);
+};
+
+}  // namespace Quillamor::Mgrs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/records/api_post_create_slot_bet_response_data.h"
+
+namespace Quillamor::Mgrs {
+
+// Provided by the slot room's machine handler (Frameworks::Provide): stops the reels on a spin
+// result.
+class ISlotResultReceiver {
+public:
+    virtual ~ISlotResultReceiver() = default;
+    virtual void StopSpin(std::shared_ptr<API::APIPostCreateSlotBetResponseData> result) = 0;
+};
+
+}  // namespace Quillamor::Mgrs
