@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/data/try_parse.h"
 #include "server/state/view_handler_of_scene.h"
 
 namespace Quillamor::Mgrs {
@@ -11,6 +12,17 @@ void PlayerMgr_PlayerInfoHandler::InitPlayerInfo(std::shared_ptr<PlayerData> rec
     isFirstInit = false;
     _playerInfo = std::move(record);
     _updatePlayerInfoCB(_playerInfo);
+}
+
+quill::data::Decimal PlayerMgr_PlayerInfoHandler::GetCoin() const {
+    quill::data::Decimal balance;
+    if (_playerInfo == nullptr) return balance;
+    for (const Asset& asset : _playerInfo->assets) {
+        quill::data::Decimal amount;
+        if (asset.typeCode != "CHIP" || !quill::data::TryParse(asset.amount, amount)) continue;
+        if (auto sum = quill::data::Decimal::Add(balance, amount)) balance = *sum;
+    }
+    return balance;
 }
 
 void PlayerMgr_PlayerInfoHandler::UpdatePlayerInfo() {

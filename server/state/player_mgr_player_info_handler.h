@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/save/login_status_setting.h"
+#include "platform/data/decimal.h"
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
 #include "server/api/records/player_data.h"
@@ -25,6 +26,9 @@ public:
     void InitPlayerInfo(std::shared_ptr<PlayerData> record);
     // Refreshes the lobby top bar.
     void UpdatePlayerInfo();
+    // The coin balance of the stored record: the sum of its "CHIP" holdings; an amount that does
+    // not parse adds nothing.
+    quill::data::Decimal GetCoin() const;
 
     LoginStatusSetting::LoginMode loginMode = LoginStatusSetting::LoginMode::Unknown;
     // How this session signed in (set by the login replies).

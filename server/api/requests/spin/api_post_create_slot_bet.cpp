@@ -35,6 +35,10 @@ quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Data::DataN
     quill::net::Url url = SpinUrl(bets, rooms);
     const std::string body =
         bets != nullptr ? RequestBody(bets->CurrentLineNum(), bets->CurrentBetAmount(), _isFreeSpin) : std::string();
+    // The balance here is already debited for a paid spin: the bet is taken as the player spins.
+    const Mgrs::PlayerMgr_PlayerInfoHandler* player = Stores::PlayerInfo();
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo,
+                  "Current Coins : " + (player != nullptr ? player->GetCoin() : quill::data::Decimal()).ToString());
     Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo, "requestData : " + body);
     return Exchange(TextPost(std::move(url), body), Authorization::Session, [](const quill::data::Json& reply) {
         auto result = ReadReply<ResponseData>(reply);

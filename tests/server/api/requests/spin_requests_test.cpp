@@ -238,5 +238,23 @@ TEST_F(SpinRequestsTest, RoomRepliesReachTheRoomStores) {
     EXPECT_FALSE(themeJackpot->_isInited);
 }
 
+// Before the bet goes out the request logs the balance it was placed from: the sum of the
+// record's chip holdings, amounts that do not parse adding nothing.
+TEST_F(SpinRequestsTest, TheSpinLogsTheBalanceItWasPlacedFrom) {
+    auto record = std::make_shared<PlayerData>();
+    for (auto [amount, code] : {std::pair{"12345678901234567890", "CHIP"}, std::pair{"0.5", "CHIP"},
+                                std::pair{"junk", "CHIP"}, std::pair{"99", "VIP_POINT"}}) {
+        Asset asset;
+        asset.amount = amount;
+        asset.typeCode = code;
+        record->assets.push_back(asset);
+    }
+    playerMgr->_playerInfoHandler->_playerInfo = record;
+    log.Clear();
+    ASSERT_EQ(Spin(false).success, 1) << log.Text();
+    EXPECT_TRUE(log.Contains("GameInfo : Current Coins : 12345678901234567890.5")) << log.Text();
+}
+
+
 }  // namespace
 }  // namespace Quillamor::API::Testing
