@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/api/records/read_records.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 namespace {

@@ -1,6 +1,6 @@
 #include "server/api/records/api_get_casino_records.h"
 
-#include "server/api/records/read_records.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/common.h"
 #include "platform/data/try_parse.h"
-#include "server/api/records/read_records.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 

@@ -1,7 +1,6 @@
 #include "server/api/records/api_post_create_slot_bet_response_data.h"
 
-#include "server/api/records/read_records.h"
-#include "server/api/records/reply_record.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 

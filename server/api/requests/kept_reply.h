@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/api/records/reply_record.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 

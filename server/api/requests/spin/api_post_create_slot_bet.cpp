@@ -4,7 +4,7 @@
 #include "core/framework/provided.h"
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/records/reply_record.h"
+#include "server/api/records/record_reading.h"
 #include "server/api/requests/spin/spin_bet_source.h"
 #include "server/api/requests/stores.h"
 

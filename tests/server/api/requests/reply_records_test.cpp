@@ -6,7 +6,7 @@
 
 #include "server/api/records/api_get_room_tournament_response_data.h"
 #include "server/api/records/api_post_create_slot_bet_response_data.h"
-#include "server/api/records/reply_record.h"
+#include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
 namespace {
