@@ -85,3 +85,6 @@ public:                                                                   \
     std::string_view TypeName() const override { return kTypeName; }      \
                                                                           \
 private:
+
+// Component::GetComponent<T> is defined with GameObject; every user of the component base sees it.
+#include "platform/engine/game_object.h"
