@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/net/url.h"
 #include "server/api/api_base.h"
+#include "server/api/api_reply.h"
 #include "server/api/records/record_reading.h"
 
 namespace Quillamor::API {
@@ -21,6 +25,22 @@ ReplyUse KeepReply(const quill::data::Json& reply, std::shared_ptr<Record>& fiel
 template <class Record>
 ReplyUse KeepReply(const quill::data::Json& reply, std::shared_ptr<Record>& field) {
     return KeepReply(reply, field, [](const std::shared_ptr<Record>&) {});
+}
+
+// KeepReply as the reply handler of an exchange.
+template <class Record, class Store>
+ReplyHandler Keep(std::shared_ptr<Record>& kept, Store store) {
+    return [&kept, store = std::move(store)](const quill::data::Json& reply) { return KeepReply(reply, kept, store); };
+}
+
+template <class Record>
+ReplyHandler Keep(std::shared_ptr<Record>& kept) {
+    return Keep(kept, [](const std::shared_ptr<Record>&) {});
+}
+
+// "Path : " (or another label) and the address about to be asked, under ServerAPI.
+inline void LogAddress(std::string_view label, const quill::net::Url& url) {
+    Reply::Log(std::string(label) + (url.ok() ? url.text() : url.refusal()));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@ namespace Quillamor::API {
 
 quill::engine::Routine APIGetAllRoomThemeJackpot::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ALL_ROOM_JACKPOT);
-    LogPath("Path : ", url);
+    LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_allRoomThemeJackpotHandler, &Mgrs::GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_allRoomThemeJackpotHandler, &Mgrs::GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot)));
 }
 
 }  // namespace Quillamor::API

@@ -8,7 +8,7 @@ namespace Quillamor::API {
 
 quill::engine::Routine APIGetAndroidDiscountProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_ANDROID_DISCOUNT_PRODUCT)),
-                    Authorization::Session, ReadIntoRecord(_responseData));
+                    Authorization::Session, Keep(_responseData));
 }
 
 }  // namespace Quillamor::API

@@ -19,9 +19,9 @@ quill::net::Url BundleListUrl() {
 
 quill::engine::Routine APIGetAssetBundleList::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = BundleListUrl();
-    LogPath("Path : ", url);
+    LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_assetBundleInfoHandler, &Mgrs::GameMgr_AssetBundleInfoHandler::InitAssetBundleList)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_assetBundleInfoHandler, &Mgrs::GameMgr_AssetBundleInfoHandler::InitAssetBundleList)));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@ namespace Quillamor::API {
 
 quill::engine::Routine APIGetAssetList::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ASSET);
-    LogPath("Path : ", url);
+    LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_assetListHandler, &Mgrs::GameMgr_AssetListHandler::InitAssetInfoList)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_assetListHandler, &Mgrs::GameMgr_AssetListHandler::InitAssetInfoList)));
 }
 
 }  // namespace Quillamor::API

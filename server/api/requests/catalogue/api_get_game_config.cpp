@@ -10,9 +10,9 @@ void APIGetGameConfig::Fields(quill::engine::FieldVisitor& v) { v("_hardCodeResp
 
 quill::engine::Routine APIGetGameConfig::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = JsonHostUrl(Common::API_SUBPATH_GET_GAME_CONFIG);
-    LogPath("apiPath : ", url);
+    LogAddress("apiPath : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::None,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_gameConfigerHandler, &Mgrs::GameMgr_GameConfigHandler::InitGameConfig)),
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_gameConfigerHandler, &Mgrs::GameMgr_GameConfigHandler::InitGameConfig)),
                     ReplyTests::TransportAndBody);
 }
 

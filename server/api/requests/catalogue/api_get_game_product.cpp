@@ -9,7 +9,7 @@ namespace Quillamor::API {
 quill::engine::Routine APIGetGameProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ANDROID_PRODUCT);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_gameProductHandler, &Mgrs::GameMgr_GameProductHandler::InitGameProduct)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_gameProductHandler, &Mgrs::GameMgr_GameProductHandler::InitGameProduct)));
 }
 
 }  // namespace Quillamor::API

@@ -21,7 +21,7 @@ quill::net::Url IconsUrl() {
 
 quill::engine::Routine APIGetIconsDetail::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(IconsUrl()), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_casinoIconsDetailHandler,
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_casinoIconsDetailHandler,
                                                          &Mgrs::GameMgr_CasinoIconsDetailHandler::InitCasinoIconsDetailInfo)));
 }
 

@@ -8,7 +8,7 @@ namespace Quillamor::API {
 
 quill::engine::Routine APIGetItemProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_ITEM_PRODUCT)), Authorization::Session,
-                    ReadIntoRecord(_responseData));
+                    Keep(_responseData));
 }
 
 }  // namespace Quillamor::API

@@ -9,7 +9,7 @@ namespace Quillamor::API {
 quill::engine::Routine APIGetPromotionInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_PROMOTION_INFO);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_promotionInfoHandler, &Mgrs::GameMgr_PromotionInfoHandler::initPromotionInfo)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_promotionInfoHandler, &Mgrs::GameMgr_PromotionInfoHandler::initPromotionInfo)));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@ namespace Quillamor::API {
 
 quill::engine::Routine APIGetSpecialPromotion::CallAPI(std::shared_ptr<Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_SPECIAL_PROMOTION, {"android"});
-    LogPath("Path : ", url);
+    LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    ReadIntoRecord(_responseData, HandTo(&Mgrs::GameMgr::_specialPromotionHandler, &Mgrs::GameMgr_SpecialPromotionHandler::InitSpecialPromotionInfo)));
+                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_specialPromotionHandler, &Mgrs::GameMgr_SpecialPromotionHandler::InitSpecialPromotionInfo)));
 }
 
 }  // namespace Quillamor::API

@@ -29,7 +29,7 @@ public:
                                                          {T::PathArgument(*casinos)})
                                   : quill::net::Url::Refused("there is no casino store to name the casino or room");
         return this->Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                              ReadIntoRecord(_responseData));
+                              Keep(_responseData));
     }
 
     void Fields(quill::engine::FieldVisitor& v) override { v("_hostURL", _hostURL); }

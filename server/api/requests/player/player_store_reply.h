@@ -9,17 +9,12 @@
 #include "platform/engine/console.h"
 #include "platform/net/url.h"
 #include "server/api/api_base.h"
-#include "server/api/records/record_reading.h"
+#include "server/api/requests/kept_reply.h"
 #include "server/state/player_mgr.h"
 
 // What the player requests share: the reply read into a fresh record that the request keeps and
 // hands to its `PlayerMgr` handler.
 namespace Quillamor::API {
-
-// "Path : " (or another prefix) and the address, under ServerAPI.
-inline void LogAddress(std::string_view prefix, const quill::net::Url& url) {
-    Reply::Log(std::string(prefix) + (url.ok() ? url.text() : url.refusal()));
-}
 
 // A GET of a REST path, its address logged after `logPrefix` unless that is empty.
 inline quill::net::HttpRequest LoggedGet(quill::net::Url url, std::string_view logPrefix) {
@@ -29,19 +24,6 @@ inline quill::net::HttpRequest LoggedGet(quill::net::Url url, std::string_view l
 
 template <class Handler>
 using PlayerHandlerField = quill::engine::Ref<Handler> Mgrs::PlayerMgr::*;
-
-// Reads the reply into a new Record kept in `kept`. A reply that does not fit the record fails the
-// attempt and leaves `kept` as it was.
-template <class Record>
-ReplyHandler Keep(std::shared_ptr<Record>& kept, std::function<void(std::shared_ptr<Record>)> then = {}) {
-    return [&kept, then](const quill::data::Json& reply) {
-        std::shared_ptr<Record> record = ReadReply<Record>(reply);
-        if (record == nullptr) return ReplyUse{false, nullptr};
-        kept = record;
-        if (then) then(std::move(record));
-        return ReplyUse{};
-    };
-}
 
 // Keep, then hands that same record to the handler's `init` and runs `after` with it. A scene
 // without the handler is a set-up fault: it is logged, and the reply still counts.
