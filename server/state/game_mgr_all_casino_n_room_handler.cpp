@@ -2,6 +2,13 @@
 
 namespace Quillamor::Mgrs {
 
+GameMgr_AllCasinoNRoomHandler::Casino* GameMgr_AllCasinoNRoomHandler::getCasinoByID(const std::string& casinoId) const {
+    if (_casinoNRoomInfo == nullptr) return nullptr;
+    for (Casino& casino : _casinoNRoomInfo->casinos)
+        if (casino.casinoId == casinoId) return &casino;
+    return nullptr;
+}
+
 std::string GameMgr_AllCasinoNRoomHandler::GetCurrentRoomID() const {
     if (_casinoNRoomInfo == nullptr) return {};
     const std::string casinoId = std::to_string(_selectedCasinoId);

@@ -14,6 +14,8 @@ namespace Quillamor::Mgrs {
 class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
 public:
+    using Casino = API::APIGetAllCasinoNRoomCasinos;
+
     int32_t _selectedCasinoId = 0;
     int32_t _selectedRoomIndex = 0;
     std::string _selectedRoomId;
@@ -26,6 +28,9 @@ public:
     void InitCasinoNRoomInfo(std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> reply) {
         _casinoNRoomInfo = std::move(reply);
     }
+
+    // The first stored casino whose `casinoId` is the text; null when none is.
+    Casino* getCasinoByID(const std::string& casinoId) const;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 };
