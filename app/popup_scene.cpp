@@ -1,19 +1,66 @@
 #include "app/popup_scene.h"
 
+#include <memory>
+
+#include "app/popups/ui_popup_factory.h"
 #include "core/popups/alert_template.h"
+#include "core/popups/content_template.h"
 #include "core/popups/popup_handler.h"
 #include "core/popups/register_popups.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/popups/register_lobby_popups.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "slot_room/popups/register_slot_room_popups.h"
+
+namespace {
+
+using Quillamor::Mgrs::PopupUIPrefabContainer;
+
+struct PopupTemplateFile {
+    PopupUIPrefabContainer::Prefab PopupUIPrefabContainer::*field;
+    const char* popupClass;  // the template is content/popups/<class>.template.json
+};
+
+// Every popup class but the alert, whose pictures come with it (`LoadAlertTemplate`).
+constexpr PopupTemplateFile kPopupTemplates[] = {
+    {&PopupUIPrefabContainer::_popupUIMsgPrefab, "UIPopupMsg"},
+    {&PopupUIPrefabContainer::_popupUISelectGameLevelPrefab, "UIPopupSelectGameLevel"},
+    {&PopupUIPrefabContainer::_popupUIWinEffectPrefab, "UIPopupWinEffect"},
+    {&PopupUIPrefabContainer::_popupUIPayTablePrefab, "UIPopupPayTable"},
+    {&PopupUIPrefabContainer::_popupUIFreeSpinPrefab, "UIPopupFreeSpin"},
+    {&PopupUIPrefabContainer::_popupUITop5Players, "UIPopupTop5Players"},
+    {&PopupUIPrefabContainer::_popupUIThemeJackpot, "UIPopupThemeJackpot"},
+    {&PopupUIPrefabContainer::_popupUIBonusTitle, "UIPopupBonusTitle"},
+    {&PopupUIPrefabContainer::_popupUIBonusResult, "UIPopupBonusResult"},
+    {&PopupUIPrefabContainer::_popupUIFreeSpinResult, "UIPopupFreeSpinResult"},
+    {&PopupUIPrefabContainer::_popUIWeeklyJackpotResult, "UIPopupWeeklyJackpot"},
+    {&PopupUIPrefabContainer::_popupTournamentReward, "UIPopupTournamentReward"},
+};
+
+void RegisterPopupTypes(quill::engine::World& world) {
+    Quillamor::UIs::RegisterPopupComponents(world);
+    Quillamor::UIs::RegisterSlotRoomPopupComponents(world);
+    Quillamor::UIs::RegisterLobbyPopupComponents(world);
+}
+
+void LoadPopupTemplates(quill::engine::World& world, PopupUIPrefabContainer& container) {
+    container._popupUIErrorPrefab = Quillamor::Mgrs::LoadAlertTemplate(world);
+    for (const PopupTemplateFile& file : kPopupTemplates)
+        container.*file.field = Quillamor::Mgrs::LoadContentTemplate(
+            world, file.popupClass, std::string("popups/") + file.popupClass + ".template.json");
+}
+
+}  // namespace
 
 void BuildPopupHandler(Quillamor::Mgrs::UIMgr& uiMgr, quill::engine::GameObject* inGameHolder,
                        quill::engine::GameObject* systemHolder) {
     quill::engine::World& world = uiMgr.world();
-    Quillamor::UIs::RegisterPopupComponents(world);
+    RegisterPopupTypes(world);
     auto* popups = uiMgr.gameObject()->AddComponent<Quillamor::Mgrs::UIMgr_UIPopupHandler>();
     uiMgr._uiPopupHandler = popups;
     popups->_popupUIInGameHolder = inGameHolder;
     popups->_popupUISystemHolder = systemHolder;
-    popups->_popupUIPrefabContainer._popupUIErrorPrefab = Quillamor::Mgrs::LoadAlertTemplate(world);
+    LoadPopupTemplates(world, popups->_popupUIPrefabContainer);
+    uiMgr.gameObject()->AddComponent<Quillamor::App::UIPopupFactory>();
 }
