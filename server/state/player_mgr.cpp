@@ -16,6 +16,7 @@ void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_playerRedeemGiftResultHandler", _playerRedeemGiftResultHandler);
     v("_playerRoomTournamentHandler", _playerRoomTournamentHandler);
     v("_playerRoomThemeJackpotHandler", _playerRoomThemeJackpotHandler);
+    v("_playerLevelUpHandler", _playerLevelUpHandler);
 }
 
 }  // namespace Quillamor::Mgrs

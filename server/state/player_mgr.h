@@ -7,6 +7,7 @@
 #include "server/state/player_mgr_player_gift_handler.h"
 #include "server/state/player_mgr_player_inbox_handler.h"
 #include "server/state/player_mgr_player_info_handler.h"
+#include "server/state/player_mgr_player_level_up_handler.h"
 #include "server/state/player_mgr_player_mission_handler.h"
 #include "server/state/player_mgr_player_msg_notice_handler.h"
 #include "server/state/player_mgr_player_piggy_bank_handler.h"
@@ -37,6 +38,7 @@ public:
     quill::engine::Ref<PlayerMgr_PlayerRedeemGiftResultHandler> _playerRedeemGiftResultHandler;
     quill::engine::Ref<PlayerMgr_PlayerRoomTournamentHandler> _playerRoomTournamentHandler;
     quill::engine::Ref<PlayerMgr_PlayerRoomThemeJackpotHandler> _playerRoomThemeJackpotHandler;
+    quill::engine::Ref<PlayerMgr_PlayerLevelUpHandler> _playerLevelUpHandler;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 };

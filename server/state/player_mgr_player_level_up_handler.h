@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "server/api/records/api_post_create_slot_bet_response_data.h"
+
+namespace Quillamor::Mgrs {
+
+// The level-up gifts the current spin brought.
+class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
+    QUILL_COMPONENT(PlayerMgr_PlayerLevelUpHandler)
+public:
+    using LevelUpGift = API::APIPostCreateSlotBetResponseData::LevelUpGift;
+
+    // The current spin result's `levelUpGifts`, sharing that result; null without a result.
+    std::shared_ptr<std::vector<LevelUpGift>> GetLvUpGifts() const;
+};
+
+}  // namespace Quillamor::Mgrs
