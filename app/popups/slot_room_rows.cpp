@@ -3,12 +3,12 @@
 #include <array>
 
 #include "app/popups/open_popup.h"
+#include "app/popups/player_store.h"
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "core/popups/bonus_game_prefab_source.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
-#include "server/state/player_mgr.h"
 #include "server/state/slot_machine_state.h"
 #include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
@@ -95,8 +95,7 @@ UIPopupBase* OpenFreeSpin(PopupRequest& request) {
 
 UIPopupBase* OpenTop5Players(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupTop5Players>();
-    auto* rankings = Mgrs::PlayerMgr::instance() != nullptr ? Mgrs::PlayerMgr::instance()->_playerRankingHandler.Get()
-                                                             : nullptr;
+    auto* rankings = PlayerStore(&Mgrs::PlayerMgr::_playerRankingHandler);
     if (rankings != nullptr && rankings->_playerRankingInfo) {
         const auto& ranking = rankings->_playerRankingInfo;
         record->_selfRanking = std::shared_ptr<DataUIPopupTop5Players::RankInfo>(ranking, &ranking->selfWeekRank);

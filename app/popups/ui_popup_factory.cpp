@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "app/popups/feature_rows.h"
 #include "app/popups/lobby_rows.h"
 #include "app/popups/slot_room_rows.h"
 #include "core/framework/provided.h"
@@ -12,7 +13,9 @@ namespace Quillamor::App {
 namespace {
 
 PopupRow RowOf(Mgrs::PopUpUIType type) {
-    const std::array tables{SlotRoomPopupRows(), LobbyPopupRows()};
+    const std::array tables{SlotRoomPopupRows(), LobbyPopupRows(),   StorePopupRows(),
+                            RewardPopupRows(),   ProfilePopupRows(), SocialPopupRows(),
+                            PromotionPopupRows()};
     for (std::span<const PopupRowEntry> table : tables)
         for (const PopupRowEntry& entry : table)
             if (entry.type == type) return entry.row;

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingCase{static_cast<Mgrs::PopUpUIType>(34), false},
                       NothingCase{static_cast<Mgrs::PopUpUIType>(99), false},
                       NothingCase{Mgrs::PopUpUIType::Alert, false}, NothingCase{Mgrs::PopUpUIType::Alert, true},
+                      NothingCase{Mgrs::PopUpUIType::Promotion, false},
+                      NothingCase{Mgrs::PopUpUIType::Promotion, true},
                       NothingCase{Mgrs::PopUpUIType::WeeklyJackpotResult, false},
                       NothingCase{Mgrs::PopUpUIType::WeeklyJackpotResult, true},
                       NothingCase{Mgrs::PopUpUIType::TournamentReward, false},
