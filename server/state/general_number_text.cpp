@@ -27,7 +27,7 @@ std::string GeneralNumberText(double value) {
     const std::string scientific = Written(value, std::chars_format::scientific);
     const size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
-    if (exponent >= -5 && exponent < 15) return Written(value, std::chars_format::fixed);
+    if (exponent > -5 && exponent < 15) return Written(value, std::chars_format::fixed);
     const std::string_view digits = std::string_view(scientific).substr(0, e);
     const std::string magnitude = std::to_string(std::abs(exponent));
     return std::string(digits) + (exponent < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
