@@ -1,5 +1,8 @@
 #include "server/state/game_mgr_casino_room_slot_bet_handler.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/try_parse.h"
@@ -9,10 +12,29 @@ namespace Quillamor::Mgrs {
 
 namespace {
 
-quill::data::Decimal AmountOf(const std::string& text) {
-    quill::data::Decimal amount;
-    quill::data::TryParse(text, amount);
-    return amount;
+using quill::data::Decimal;
+
+// The amount texts added up, each that does not parse as 0. Amounts this large are beyond what
+// the server pays; should they overflow, the largest amount stands in and the log says so.
+Decimal SumOfAmounts(std::initializer_list<const std::string*> texts) {
+    Decimal total;
+    for (const std::string* text : texts) {
+        Decimal amount;
+        quill::data::TryParse(*text, amount);
+        const auto sum = Decimal::Add(total, amount);
+        if (!sum) {
+            GameLogError(DebugMsgCategory::GameInfo, "Spin result amounts overflow when added: " + *text);
+            return Decimal::MaxValue();
+        }
+        total = *sum;
+    }
+    return total;
+}
+
+const std::string kNoAmount;
+
+const std::string& BonusRewardOf(const API::APIPostCreateSlotBetResponseData& result) {
+    return result.bonus ? result.bonus->totalReward : kNoAmount;
 }
 
 }  // namespace
@@ -29,17 +51,26 @@ void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::APIPost
     }
 }
 
-quill::data::Decimal GameMgr_CasinoRoomSlotBetHandler::GetCurTotalWinAmount() const {
+Decimal GameMgr_CasinoRoomSlotBetHandler::GetCurTotalWinAmount() const {
     if (_curSlotGameInfo == nullptr) return {};
     const auto& result = *_curSlotGameInfo;
-    auto total = quill::data::Decimal::Add(AmountOf(result.payAmount), AmountOf(result.extraPayAmount));
-    if (total) total = quill::data::Decimal::Add(*total, GetCurTotalBonusReward());
-    return total.value_or(quill::data::Decimal::MaxValue());
+    return SumOfAmounts({&result.payAmount, &result.extraPayAmount, &BonusRewardOf(result)});
 }
 
-quill::data::Decimal GameMgr_CasinoRoomSlotBetHandler::GetCurTotalBonusReward() const {
-    if (_curSlotGameInfo == nullptr || !_curSlotGameInfo->bonus) return {};
-    return AmountOf(_curSlotGameInfo->bonus->totalReward);
+Decimal GameMgr_CasinoRoomSlotBetHandler::GetCurTotalBaseWinAmount() const {
+    if (_curSlotGameInfo == nullptr) return {};
+    return SumOfAmounts({&_curSlotGameInfo->payAmount, &_curSlotGameInfo->extraPayAmount});
+}
+
+Decimal GameMgr_CasinoRoomSlotBetHandler::GetCurTotalBonusReward() const {
+    if (_curSlotGameInfo == nullptr) return {};
+    return SumOfAmounts({&BonusRewardOf(*_curSlotGameInfo)});
+}
+
+int32_t GameMgr_CasinoRoomSlotBetHandler::GetCurScatterCount() const {
+    int32_t count = 0;
+    if (_curSlotGameInfo != nullptr) quill::data::TryParse(_curSlotGameInfo->freeSpin, count);
+    return count;
 }
 
 }  // namespace Quillamor::Mgrs
