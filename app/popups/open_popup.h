@@ -22,14 +22,18 @@ inline const Mgrs::PopupUIPrefabContainer& Prefabs(const PopupRequest& request) 
 }
 
 // The common end of a row, once the record is built: the popup from `prefab` under the holder,
-// entered with `record` as it is (its own close callback, if any), then `sound` played. Null, with
-// the reason on the console, when the popup cannot be built.
+// entered with `record` as it is (its own close callback, if any), then `sound` played. When the
+// popup cannot be built (the reason is on the console) the record's close callback runs at once,
+// so a flow waiting for the popup to close goes on; the result is then null.
 template <class TPopup, class TRecord>
 TPopup* OpenPopupWithOwnClose(const PopupRequest& request, const std::shared_ptr<quill::engine::Template>& prefab,
                               PopupHolder holder, std::shared_ptr<TRecord> record,
                               std::optional<Mgrs::SFXClipType> sound = std::nullopt) {
     auto* popup = Mgrs::InstantiatePopup<TPopup>(prefab, HolderOf(request.handler, holder));
-    if (popup == nullptr) return nullptr;
+    if (popup == nullptr) {
+        record->_confirmDelegate();
+        return nullptr;
+    }
     popup->OnEnter(std::move(record));
     if (sound) PlayPopupSound(*sound);
     return popup;

@@ -1,7 +1,7 @@
 #include "features/boosters/register_boosters_components.h"
 
 #include "features/boosters/ui_popup_props.h"
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 
 namespace Quillamor::UIs {
 

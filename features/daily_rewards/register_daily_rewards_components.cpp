@@ -2,7 +2,7 @@
 
 #include "features/daily_rewards/ui_popup_daily_login_claim.h"
 #include "features/daily_rewards/ui_popup_level_up.h"
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 
 namespace Quillamor::UIs {
 

@@ -2,7 +2,7 @@
 
 #include "features/inbox/ui_popup_mail_box.h"
 #include "features/inbox/ui_popup_mission.h"
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 
 namespace Quillamor::UIs {
 

@@ -3,7 +3,7 @@
 #include "features/offers/ui_popup_piggy_bank.h"
 #include "features/offers/ui_popup_promotion.h"
 #include "features/offers/ui_popup_revival_package.h"
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 
 namespace Quillamor::UIs {
 

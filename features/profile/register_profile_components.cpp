@@ -2,7 +2,7 @@
 
 #include "features/profile/ui_popup_fb_bind_fail_warning.h"
 #include "features/profile/ui_popup_profile.h"
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 
 namespace Quillamor::UIs {
 

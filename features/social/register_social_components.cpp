@@ -1,6 +1,6 @@
 #include "features/social/register_social_components.h"
 
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 #include "features/social/ui_popup_friend.h"
 #include "features/social/ui_popup_friend_detail.h"
 #include "features/social/ui_popup_ranking.h"

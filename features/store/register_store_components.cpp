@@ -1,6 +1,6 @@
 #include "features/store/register_store_components.h"
 
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 #include "features/store/ui_popup_store.h"
 #include "features/store/ui_popup_store_deal.h"
 #include "features/store/ui_popup_store_vip_tab_vip_benefit.h"

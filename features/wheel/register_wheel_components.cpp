@@ -1,6 +1,6 @@
 #include "features/wheel/register_wheel_components.h"
 
-#include "features/register_game_components.h"
+#include "core/framework/register_game_components.h"
 #include "features/wheel/ui_popup_wheel.h"
 
 namespace Quillamor::UIs {

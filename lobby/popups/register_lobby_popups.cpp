@@ -1,13 +1,12 @@
 #include "lobby/popups/register_lobby_popups.h"
 
+#include "core/framework/register_game_components.h"
 #include "lobby/popups/ui_popup_select_game_level.h"
-#include "platform/engine/world.h"
 
 namespace Quillamor::UIs {
 
 void RegisterLobbyPopupComponents(quill::engine::World& world) {
-    constexpr bool kNotInBundles = false;
-    world.registry().Register<UIPopupSelectGameLevel>(kNotInBundles);
+    RegisterGameComponents<UIPopupSelectGameLevel>(world);
 }
 
 }  // namespace Quillamor::UIs

@@ -1,6 +1,6 @@
 #include "slot_room/popups/register_slot_room_popups.h"
 
-#include "platform/engine/world.h"
+#include "core/framework/register_game_components.h"
 #include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
 #include "slot_room/popups/ui_popup_bonus_title.h"
@@ -16,19 +16,9 @@
 namespace Quillamor::UIs {
 
 void RegisterSlotRoomPopupComponents(quill::engine::World& world) {
-    constexpr bool kNotInBundles = false;
-    quill::engine::ComponentRegistry& types = world.registry();
-    types.Register<UIPopupWinEffect>(kNotInBundles);
-    types.Register<UIPopupPayTable>(kNotInBundles);
-    types.Register<UIPopupFreeSpin>(kNotInBundles);
-    types.Register<UIPopupTop5Players>(kNotInBundles);
-    types.Register<UIPopupThemeJackpot>(kNotInBundles);
-    types.Register<UIPopupFreeSpinResult>(kNotInBundles);
-    types.Register<UIPopupWeeklyJackpot>(kNotInBundles);
-    types.Register<UIPopupTournamentReward>(kNotInBundles);
-    types.Register<UIPopupBonusTitle>(kNotInBundles);
-    types.Register<UIPopupBonusResult>(kNotInBundles);
-    types.Register<UIPopupBonusGame>(kNotInBundles);
+    RegisterGameComponents<UIPopupWinEffect, UIPopupPayTable, UIPopupFreeSpin, UIPopupTop5Players, UIPopupThemeJackpot,
+                           UIPopupFreeSpinResult, UIPopupWeeklyJackpot, UIPopupTournamentReward, UIPopupBonusTitle,
+                           UIPopupBonusResult, UIPopupBonusGame>(world);
 }
 
 }  // namespace Quillamor::UIs

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "slot_room/popups/data_ui_popup_tournament_reward.h"
 #include "slot_room/popups/data_ui_popup_win_effect.h"
 #include "tests/app/popups/popup_factory_fixture.h"
 
@@ -45,6 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingCase{Mgrs::PopUpUIType::WeeklyJackpotResult, true},
                       NothingCase{Mgrs::PopUpUIType::TournamentReward, false},
                       NothingCase{Mgrs::PopUpUIType::TournamentReward, true}));
+
+// A popup whose template is missing cannot open, but its close callback (the request's, or the
+// caller's own for a row that keeps it) runs at once, so the flow waiting for it goes on.
+TEST_F(PopupFactoryTest, PopupWithoutTemplateTellsItsCallerAtOnce) {
+    popups->_popupUIPrefabContainer._popupUIWinEffectPrefab = nullptr;
+    Open(PopUpUIType::WinEffect, Closing("request"));
+    EXPECT_EQ(closed, std::vector<std::string>{"request"});
+
+    popups->_popupUIPrefabContainer._popupTournamentReward = nullptr;
+    auto reward = std::make_shared<Data::UIPopups::DataUIPopupTournamentReward>();
+    reward->_confirmDelegate = Closing("reward's own");
+    Open(PopUpUIType::TournamentReward, Closing("request"), reward);
+    EXPECT_EQ(closed, (std::vector<std::string>{"request", "reward's own"}));
+
+    Step(10);
+    EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    EXPECT_TRUE(world->FindObjectsOfType<UIs::UIPopupBase>().empty());
+    EXPECT_NE(log.Text().find("UIPopupWinEffect"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace Quillamor::App::Testing
