@@ -8,4 +8,8 @@ void GameAnalytics::LogEvent(std::string name, quill::sdk::AnalyticsParameters p
     if (_service != nullptr) _service->LogEvent(std::move(name), std::move(parameters));
 }
 
+void GameAnalytics::LevelUp(std::string levelName, quill::sdk::AnalyticsParameters parameters) {
+    if (_engine != nullptr) _engine->LevelUp(std::move(levelName), std::move(parameters));
+}
+
 }  // namespace Quillamor

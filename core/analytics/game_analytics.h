@@ -4,12 +4,14 @@
 
 #include "platform/engine/world.h"
 #include "platform/sdk/analytics_service.h"
+#include "platform/sdk/engine_analytics.h"
 
 namespace Quillamor {
 
-// The analytics service game code sends its events to: one per world
-// (`GameAnalytics::Of(world)`). Start-up (or a test) hands it the service with Use, and clears it
-// with Use(nullptr) before the service goes; without a service events are dropped.
+// The analytics services game code sends its events to: one per world
+// (`GameAnalytics::Of(world)`). Start-up (or a test) hands it the analytics service with Use and
+// the engine's own analytics with UseEngine, and clears each with nullptr before it goes; events
+// for a service that is not there are dropped.
 class GameAnalytics {
 public:
     // The service's standard login event.
@@ -18,10 +20,14 @@ public:
     static GameAnalytics& Of(quill::engine::World& world) { return world.Service<GameAnalytics>(); }
 
     void Use(quill::sdk::AnalyticsService* service) { _service = service; }
+    void UseEngine(quill::sdk::EngineAnalytics* engine) { _engine = engine; }
     void LogEvent(std::string name, quill::sdk::AnalyticsParameters parameters = {});
+    // The engine analytics' level-up event.
+    void LevelUp(std::string levelName, quill::sdk::AnalyticsParameters parameters);
 
 private:
     quill::sdk::AnalyticsService* _service = nullptr;
+    quill::sdk::EngineAnalytics* _engine = nullptr;
 };
 
 }  // namespace Quillamor

@@ -83,6 +83,7 @@ public:
 
     static constexpr std::string_view PLAYER_PREFS_INT_IS_BGM_ON = "IsBGMOn";
     static constexpr std::string_view PLAYER_PREFS_INT_IS_SFX_ON = "IsSFXOn";
+    static constexpr std::string_view PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF = "LocalNotificationOnOff";
 
     // The terms-and-conditions page opened from the settings; the operator's address is
     // configuration, set at start-up with the hosts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/framework/singleton.h"
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
@@ -11,8 +13,10 @@
 #include "server/state/game_mgr_casino_icons_detail_handler.h"
 #include "server/state/game_mgr_game_config_handler.h"
 #include "server/state/game_mgr_game_product_handler.h"
+#include "server/state/game_mgr_mega_jackpot_handler.h"
 #include "server/state/game_mgr_promotion_info_handler.h"
 #include "server/state/game_mgr_special_promotion_handler.h"
+#include "server/state/game_mgr_switch_scene_update_handler.h"
 
 namespace Quillamor::Mgrs {
 
@@ -21,16 +25,24 @@ namespace Quillamor::Mgrs {
 class GameMgr : public Frameworks::Singleton<GameMgr> {
     QUILL_COMPONENT(GameMgr)
 public:
+    // Where the app is: set by the login flow and by entering and leaving a room.
+    enum class GameStage : int32_t { Login = 0, Loading = 1, Lobby = 2, InGame = 3 };
+
     quill::engine::Ref<GameMgr_GameConfigHandler> _gameConfigerHandler;
     quill::engine::Ref<GameMgr_AllCasinoNRoomHandler> _allCasinoNRoomHandler;
-    quill::engine::Ref<GameMgr_CasinoRoomSlotBetHandler> _casinoRoomSlotBetHandler;
     quill::engine::Ref<GameMgr_AssetBundleInfoHandler> _assetBundleInfoHandler;
+    quill::engine::Ref<GameMgr_CasinoRoomSlotBetHandler> _casinoRoomSlotBetHandler;
+    quill::engine::Ref<GameMgr_SwitchSceneUpdateHandler> _switchSceneUpdateHandler;
     quill::engine::Ref<GameMgr_AssetListHandler> _assetListHandler;
     quill::engine::Ref<GameMgr_GameProductHandler> _gameProductHandler;
     quill::engine::Ref<GameMgr_AllRoomThemeJackpotHandler> _allRoomThemeJackpotHandler;
     quill::engine::Ref<GameMgr_CasinoIconsDetailHandler> _casinoIconsDetailHandler;
     quill::engine::Ref<GameMgr_SpecialPromotionHandler> _specialPromotionHandler;
     quill::engine::Ref<GameMgr_PromotionInfoHandler> _promotionInfoHandler;
+    quill::engine::Ref<GameMgr_MegaJackpotHandler> _megaJackpotHandler;
+
+    GameStage currentStge() const { return _currentStage; }
+    void currentStge(GameStage stage) { _currentStage = stage; }
 
     // The handler in one of the running store's fields; null, and an error on the console, when
     // there is no store or the field is not set (the scene is not put together right).
@@ -44,7 +56,12 @@ public:
 
     void Fields(quill::engine::FieldVisitor& v) override;
 
+protected:
+    // Keeps the device screen from sleeping while the game runs.
+    void Start() override;
+
 private:
+    GameStage _currentStage = GameStage::Login;
     static void ReportMissing(std::string_view handler);
 };
 

@@ -14,18 +14,28 @@ namespace Quillamor::Mgrs {
 class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
 public:
+    using Casino = API::APIGetAllCasinoNRoomCasinos;
+    using Room = API::APIGetAllCasinoNRoomRooms;
+
     int32_t _selectedCasinoId = 0;
     int32_t _selectedRoomIndex = 0;
     std::string _selectedRoomId;
     std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> _casinoNRoomInfo;
 
-    // The `roomId` of the room at `_selectedRoomIndex` in the casino whose id is
-    // `_selectedCasinoId`; empty when the list has no such casino or room.
-    std::string GetCurrentRoomID() const;
-
     void InitCasinoNRoomInfo(std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> reply) {
         _casinoNRoomInfo = std::move(reply);
     }
+
+    // The first stored casino whose `casinoId` is the text; null when none is.
+    Casino* getCasinoByID(const std::string& casinoId) const;
+    // The casino's room at the index given as text (a text that does not parse counts as 0);
+    // null for no casino or an index outside its rooms.
+    static Room* getRoomByID(Casino* casino, const std::string& roomIndex);
+    Room* getRoomByID(const std::string& casinoId, const std::string& roomIndex) const;
+
+    // The `roomId` of the room at `_selectedRoomIndex` in the casino whose id is
+    // `_selectedCasinoId`; empty when the list has no such casino or room.
+    std::string GetCurrentRoomID() const;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/bundles/asset_bundle_list_source.h"
 #include "platform/engine/component.h"
@@ -22,8 +24,18 @@ public:
 
     std::optional<AssetBundleListInfo> AssetBundleList() const override;
 
+    // The casino's bundle on the JSON host, relative to it: the list's `urlPath`, then the bundle
+    // name of the last `base_casino_configs` entry of that casino; empty when either is empty.
+    std::string GetCasinoAssetBundleRelativePath(int32_t casinoId) const;
+    // The casino's bundle file in the bundle cache; empty without a bundle name, or for a name
+    // that is not one plain file name.
+    std::string GetCasinoAssetBundleLocalFullPath(int32_t casinoId) const;
+
 protected:
     void Awake() override;
+
+private:
+    std::string CasinoBundleName(int32_t casinoId) const;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -13,7 +13,8 @@ class GameMgr_GameProductHandler : public quill::engine::Component {
 public:
     std::shared_ptr<API::APIGetGameProductResponseData> _gameProduct;
 
-    void InitGameProduct(std::shared_ptr<API::APIGetGameProductResponseData> reply) { _gameProduct = std::move(reply); }
+    // Keeps the catalogue and hands it to the store's purchase flow.
+    void InitGameProduct(std::shared_ptr<API::APIGetGameProductResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

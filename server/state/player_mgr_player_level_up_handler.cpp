@@ -4,11 +4,17 @@
 
 namespace Quillamor::Mgrs {
 
-const std::vector<PlayerMgr_PlayerLevelUpHandler::LevelUpGift>& PlayerMgr_PlayerLevelUpHandler::GetLvUpGifts() const {
-    static const std::vector<LevelUpGift> none;
-    const GameMgr* gameMgr = GameMgr::instance();
-    const GameMgr_CasinoRoomSlotBetHandler* spins = gameMgr != nullptr ? gameMgr->_casinoRoomSlotBetHandler.Get() : nullptr;
-    return spins != nullptr && spins->_curSlotGameInfo != nullptr ? spins->_curSlotGameInfo->levelUpGifts : none;
+bool PlayerMgr_PlayerLevelUpHandler::HasLvUpGifts() const {
+    auto gifts = GetLvUpGifts();
+    return gifts != nullptr && !gifts->empty();
+}
+
+std::shared_ptr<std::vector<PlayerMgr_PlayerLevelUpHandler::LevelUpGift>> PlayerMgr_PlayerLevelUpHandler::GetLvUpGifts()
+    const {
+    auto* results = GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler);
+    if (results == nullptr || results->_curSlotGameInfo == nullptr) return nullptr;
+    const auto& result = results->_curSlotGameInfo;
+    return std::shared_ptr<std::vector<LevelUpGift>>(result, &result->levelUpGifts);
 }
 
 }  // namespace Quillamor::Mgrs

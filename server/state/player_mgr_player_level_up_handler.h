@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -7,8 +8,9 @@
 
 namespace Quillamor::Mgrs {
 
-// The level-up gifts of the current spin, and the gift whose level the level-up analytics read.
-class PlayerMgr_PlayerLevelUpHandler final : public quill::engine::Component {
+// The level-up gifts the current spin brought, and the gift whose level the level-up analytics
+// read.
+class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerLevelUpHandler)
 public:
     using LevelUpGift = API::APIPostCreateSlotBetResponseData::LevelUpGift;
@@ -17,9 +19,9 @@ public:
 
     void SetCurrentPlayerLevelGift(const LevelUpGift& gift) { _curLevelUpGift = gift; }
     // The current spin result has level-up gifts.
-    bool HasLvUpGifts() const { return !GetLvUpGifts().empty(); }
-    // The current spin result's level-up gifts; none without a current result.
-    const std::vector<LevelUpGift>& GetLvUpGifts() const;
+    bool HasLvUpGifts() const;
+    // The current spin result's `levelUpGifts`, sharing that result; null without a result.
+    std::shared_ptr<std::vector<LevelUpGift>> GetLvUpGifts() const;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -56,8 +56,9 @@ public:
         void Read(quill::data::JsonReader& reader);
     };
 
-    // "-1" everywhere is what a spin without a theme jackpot leaves.
-    struct ThemeJackpot {
+    // "-1" everywhere is what a spin without a theme jackpot leaves. A record node of its own: the
+    // theme-jackpot popup takes it from its opener.
+    struct ThemeJackpot : public Data::API::DataAPIBase {
         std::string number = "-1";
         std::string amount = "-1";
         std::string icon_id = "-1";

@@ -45,10 +45,12 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
         Serve("slot/api/101/game/bet/", std::string(R"({"success":"true")") + (c.gifts ? std::string(R"(,"levelUpGifts":)") + c.gifts : "") + "}");
         EXPECT_EQ(Call<API::APIPostCreateSlotBet>(&APIMgr::APIMethod::_apiPostCreateSlotBetGame)->success, 1) << log.Text();
         EXPECT_EQ(levelUp->HasLvUpGifts(), c.count > 0);
-        ASSERT_EQ(levelUp->GetLvUpGifts().size(), c.count);
+        auto gifts = levelUp->GetLvUpGifts();
+        ASSERT_NE(gifts, nullptr);
+        ASSERT_EQ(gifts->size(), c.count);
         if (c.count > 0) {
-            EXPECT_EQ(levelUp->GetLvUpGifts()[0].levelNumber, "12");
-            levelUp->SetCurrentPlayerLevelGift(levelUp->GetLvUpGifts()[1]);
+            EXPECT_EQ((*gifts)[0].levelNumber, "12");
+            levelUp->SetCurrentPlayerLevelGift((*gifts)[1]);
             EXPECT_EQ(levelUp->_curLevelUpGift.levelNumber, "13");
         }
     }

@@ -1,0 +1,119 @@
+#include <array>
+#include <string>
+
+#include "app/popups/feature_rows.h"
+#include "app/popups/open_popup.h"
+#include "app/popups/player_store.h"
+#include "core/analytics/game_analytics.h"
+#include "features/daily_rewards/ui_popup_daily_login_claim.h"
+#include "features/daily_rewards/ui_popup_level_up.h"
+#include "features/inbox/ui_popup_mail_box.h"
+#include "features/inbox/ui_popup_mission.h"
+#include "features/offers/ui_popup_piggy_bank.h"
+#include "features/offers/ui_popup_revival_package.h"
+#include "features/wheel/ui_popup_wheel.h"
+#include "platform/data/try_parse.h"
+#include "server/state/game_mgr.h"
+
+namespace Quillamor::App {
+
+namespace {
+
+using namespace Data::UIPopups;
+using Mgrs::GameMgr;
+using Mgrs::PlayerMgr;
+using Mgrs::PopUpUIType;
+using UIs::UIPopupBase;
+
+UIPopupBase* OpenPiggyBank(PopupRequest& request) {
+    auto record = std::make_shared<DataUIPopupPiggyBank>();
+    if (auto* piggyBank = PlayerStore(&PlayerMgr::_playerPiggyBankHandler)) record->_piggyBankInfo = piggyBank->_piggyBankInfo;
+    if (auto player = StoredPlayer()) {
+        record->_playerPiggyBankAmt = player->playerPiggyBankAmt;
+        record->_maxPiggyBankAmt = player->maxPiggyBankAmt;
+    }
+    return OpenPopup<UIs::UIPopupPiggyBank>(request, Prefabs(request)._popupUIPiggyPrefab, PopupHolder::System, record);
+}
+
+// The daily free spin: the inbox's wheel, the player, and the first double-up product on sale.
+std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
+    auto record = std::make_shared<DataUIPopupWheel>();
+    auto* inbox = PlayerStore(&PlayerMgr::_playerInboxHandler);
+    if (inbox != nullptr && inbox->_inboxInfo && inbox->_inboxInfo->roulette)
+        record->_rouletteInfo =
+            std::shared_ptr<API::PlayerInboxReply::Roulette>(inbox->_inboxInfo, &*inbox->_inboxInfo->roulette);
+    record->_playerInfo = StoredPlayer();
+    record->mode = UIs::UIPopupWheel::Mode::Free;
+    auto* products = GameMgr::Find(&GameMgr::_gameProductHandler);
+    if (products != nullptr && products->_gameProduct && !products->_gameProduct->dbUpRoulette.empty())
+        record->iAPInfo = std::shared_ptr<API::APIGetGameProductIAPInfo>(products->_gameProduct,
+                                                                         &products->_gameProduct->dbUpRoulette.front());
+    return record;
+}
+
+UIPopupBase* OpenDailyWheel(PopupRequest& request) {
+    auto record = std::dynamic_pointer_cast<DataUIPopupWheel>(request.data);
+    if (!record) record = DailyWheelRecord();
+    return OpenPopup<UIs::UIPopupWheel>(request, Prefabs(request)._popupUIWheelDailyPrefab, PopupHolder::System,
+                                        record);
+}
+
+UIPopupBase* OpenDailyLoginClaim(PopupRequest& request) {
+    auto record = std::make_shared<DataUIPopupDailyLoginClaim>();
+    if (auto* daily = PlayerStore(&PlayerMgr::_playerDailyGiftHandler)) record->_dailyLoginClaimInfo = daily->_playerDailyGift;
+    return OpenPopup<UIs::UIPopupDailyLoginClaim>(request, Prefabs(request)._popupUIDailyLoginClaimPrefab,
+                                                  PopupHolder::System, record);
+}
+
+UIPopupBase* OpenMission(PopupRequest& request) {
+    auto record = std::make_shared<DataUIPopupMission>();
+    if (auto* missions = PlayerStore(&PlayerMgr::_playerMissionHandler)) record->_playerMissionData = missions->_playerMission;
+    return OpenPopup<UIs::UIPopupMission>(request, Prefabs(request)._popupUIMissionPrefab, PopupHolder::System, record);
+}
+
+UIPopupBase* OpenMailBox(PopupRequest& request) {
+    auto record = std::make_shared<DataUIPopupMailBox>();
+    record->_selectedTab = UIs::UIPopupMailBox::MailBoxTab::Message;
+    if (auto* inbox = PlayerStore(&PlayerMgr::_playerInboxHandler)) record->_playerInboxInfo = inbox->_inboxInfo;
+    return OpenPopup<UIs::UIPopupMailBox>(request, Prefabs(request)._popupUIMailBoxPrefab, PopupHolder::System, record);
+}
+
+// The engine analytics hears of every level-up popup: the player, the level and the coins.
+void ReportLevelUp(quill::engine::World& world) {
+    auto player = StoredPlayer();
+    int32_t level = 0;
+    if (player) quill::data::TryParse(player->currentLevelNumber, level);
+    auto* info = PlayerStore(&PlayerMgr::_playerInfoHandler);
+    GameAnalytics::Of(world).LevelUp(
+        "LevelUp", {{"userID", player ? player->playerId : std::string()},
+                    {"current level", int64_t{level}},
+                    {"coins", info != nullptr ? info->GetCoin().ToString() : std::string("0")}});
+}
+
+UIPopupBase* OpenLevelUp(PopupRequest& request) {
+    ReportLevelUp(request.handler.world());
+    auto record = std::make_shared<DataUIPopupLevelUp>();
+    if (auto* levels = PlayerStore(&PlayerMgr::_playerLevelUpHandler)) record->_lvUpGifts = levels->GetLvUpGifts();
+    return OpenPopup<UIs::UIPopupLevelUp>(request, Prefabs(request)._popupUILevelUp, PopupHolder::System, record);
+}
+
+UIPopupBase* OpenRevivalPackage(PopupRequest& request) {
+    return OpenPopup<UIs::UIPopupRevivalPackage>(request, Prefabs(request)._popupUIRevivalPackage, PopupHolder::System,
+                                                 std::make_shared<DataUIPopupRevivalPackage>());
+}
+
+constexpr std::array kRows{
+    PopupRowEntry{PopUpUIType::PiggyBank, OpenPiggyBank},
+    PopupRowEntry{PopUpUIType::DailyWheel, OpenDailyWheel},
+    PopupRowEntry{PopUpUIType::DailyLoginClaim, OpenDailyLoginClaim},
+    PopupRowEntry{PopUpUIType::Mission, OpenMission},
+    PopupRowEntry{PopUpUIType::MailBox, OpenMailBox},
+    PopupRowEntry{PopUpUIType::LevelUp, OpenLevelUp},
+    PopupRowEntry{PopUpUIType::RevivalPackage, OpenRevivalPackage},
+};
+
+}  // namespace
+
+std::span<const PopupRowEntry> RewardPopupRows() { return kRows; }
+
+}  // namespace Quillamor::App

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/popups/ui_popup_factory.h"
+#include "platform/engine/component.h"
+
+namespace Quillamor::App {
+
+// The popup factory of the running game: it sees every subsystem, so it opens every popup type the
+// handler does not open itself. Registers itself as the provider of `IUIPopupFactory` when created.
+// `None`, the types that open nothing (`FaceBookPromotion`, `facebookInvitePromotion`) and values
+// outside the enumeration open nothing.
+class UIPopupFactory : public quill::engine::Component, public Mgrs::IUIPopupFactory {
+    QUILL_COMPONENT(UIPopupFactory)
+public:
+    UIs::UIPopupBase* CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
+                                  CB closePopupCB, std::shared_ptr<Data::DataNode> data) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Quillamor::App

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quill::engine {
+class World;
+}
+
+namespace Quillamor::UIs {
+
+// Makes the piggy-bank, revival-package and promotion popups buildable from the game's templates.
+// Call once per world before loading their templates.
+void RegisterOfferComponents(quill::engine::World& world);
+
+}  // namespace Quillamor::UIs

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "core/popups/data_ui_popup_msg.h"
+#include "server/api/records/api_get_special_promotion_records.h"
+
+namespace Quillamor::Data::UIPopups {
+
+// The special sale on show, as the special-sale store holds it.
+class DataUIPopupStoreDeal : public DataUIPopupMsg {
+public:
+    std::shared_ptr<Quillamor::API::APIGetSpecialPromotionResponseData> _specialPromotionlInfo;
+};
+
+}  // namespace Quillamor::Data::UIPopups

@@ -1,0 +1,14 @@
+#include "features/store/register_store_components.h"
+
+#include "features/register_game_components.h"
+#include "features/store/ui_popup_store.h"
+#include "features/store/ui_popup_store_deal.h"
+#include "features/store/ui_popup_store_vip_tab_vip_benefit.h"
+
+namespace Quillamor::UIs {
+
+void RegisterStoreComponents(quill::engine::World& world) {
+    RegisterGameComponents<UIPopupStore, UIPopupStoreDeal, UIPopupStore_VIPTab_VIPBenefit>(world);
+}
+
+}  // namespace Quillamor::UIs

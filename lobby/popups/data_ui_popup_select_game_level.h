@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "core/popups/data_ui_popup_msg.h"
+#include "server/api/records/api_get_all_casino_n_room_records.h"
+
+namespace Quillamor::Data::UIPopups {
+
+// The casino whose rooms are offered, a part of the casino store's reply (the pointer shares that
+// reply); null when the store has no such casino.
+class DataUIPopupSelectGameLevel : public DataUIPopupMsg {
+public:
+    std::shared_ptr<Quillamor::API::APIGetAllCasinoNRoomCasinos> _selectedCasinos;
+};
+
+}  // namespace Quillamor::Data::UIPopups

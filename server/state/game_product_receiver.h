@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/records/api_get_game_product_records.h"
+
+namespace Quillamor::Mgrs {
+
+// Provided by the store's purchase button manager (`MyIAPButtonManager`, Frameworks::Provide):
+// takes each catalogue that arrives and sets up the purchase client with its products.
+class IGameProductReceiver {
+public:
+    virtual ~IGameProductReceiver() = default;
+    virtual void initWithData(std::shared_ptr<API::APIGetGameProductResponseData> productInfo) = 0;
+};
+
+}  // namespace Quillamor::Mgrs

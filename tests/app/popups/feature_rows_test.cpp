@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/analytics/game_analytics.h"
+#include "core/settings/common.h"
+#include "core/settings/player_prefs_mgr.h"
+#include "features/daily_rewards/ui_popup_level_up.h"
+#include "features/offers/ui_popup_promotion.h"
+#include "features/profile/ui_popup_profile.h"
+#include "features/store/ui_popup_store.h"
+#include "features/store/ui_popup_store_vip_tab_vip_benefit.h"
+#include "features/wheel/ui_popup_wheel.h"
+#include "platform/sdk/delivery_queue.h"
+#include "platform/sdk/local_analytics.h"
+#include "platform/storage/preferences.h"
+#include "tests/app/popups/popup_factory_fixture.h"
+
+namespace Quillamor::App::Testing {
+namespace {
+
+using namespace Data::UIPopups;
+using Strings = std::vector<std::string>;
+
+enum class Closes { Request, Nothing };
+
+struct FeatureRowCase {
+    Mgrs::PopUpUIType type;
+    const char* popupClass;
+    Closes closes;
+};
+
+class FeatureRows : public PopupFactoryTest, public ::testing::WithParamInterface<FeatureRowCase> {};
+
+// Every feature popup opens under the system holder; a tap on its close button runs the request's
+// close callback, except for the profile, which does not take one.
+TEST_P(FeatureRows, OpensItsClassUnderTheSystemHolderAndATapOnCloseRunsItsCloseCallback) {
+    const FeatureRowCase& row = GetParam();
+    Open(row.type, Closing("request"));
+    ASSERT_NE(Shown(), nullptr) << log.Text();
+    EXPECT_EQ(Shown()->TypeName(), row.popupClass);
+    EXPECT_TRUE(ShownUnder(popups->_popupUISystemHolder));
+
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(closed, row.closes == Closes::Request ? Strings{"request"} : Strings{});
+    EXPECT_EQ(popups->GetCurPopupCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, FeatureRows,
+    ::testing::Values(FeatureRowCase{Mgrs::PopUpUIType::Profile_TabSetting, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Mgrs::PopUpUIType::Profile_TabProfile, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Mgrs::PopUpUIType::Profile_TabNewsNEvent, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Mgrs::PopUpUIType::PiggyBank, "UIPopupPiggyBank", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::DailyWheel, "UIPopupWheel", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Store, "UIPopupStore", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Store_VIPTab, "UIPopupStore", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Props, "UIPopupProps", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::DailyLoginClaim, "UIPopupDailyLoginClaim", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Mission, "UIPopupMission", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::StoreDeal, "UIPopupStoreDeal", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::FriendList, "UIPopupFriend", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::FriendDetail, "UIPopupFriendDetail", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Ranking, "UIPopupRanking", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::MailBox, "UIPopupMailBox", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::Store_VIPTab_VIPBenefit, "UIPopupStore_VIPTab_VIPBenefit",
+                                     Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::RankingBenefit, "UIPopupRankingBenefit", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::FBBindFailWarning, "UIPopupFBBindFailWarning",
+                                     Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::Request},
+                      FeatureRowCase{Mgrs::PopUpUIType::RevivalPackage, "UIPopupRevivalPackage", Closes::Request}),
+    [](const ::testing::TestParamInfo<FeatureRowCase>& info) {
+        return std::to_string(static_cast<int>(info.param.type)) + "_" + info.param.popupClass;
+    });
+
+using FeatureRow = PopupFactoryTest;
+
+TEST_F(FeatureRow, StoreVipTabEntersTheStoreOnItsVipTabAndPlaysTheShopSoundOnce) {
+    auto player = std::make_shared<PlayerData>();
+    playerMgr->_playerInfoHandler->_playerInfo = player;
+
+    Open(Mgrs::PopUpUIType::Store_VIPTab, {});
+    auto* store = ShownAs<UIs::UIPopupStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Data()->_selectedTab, UIs::UIPopupStore::StoreTab::Vip);
+    EXPECT_EQ(store->Data()->_playerInfo, player);
+    EXPECT_EQ(EffectsPlaying(), Strings{"enter_shop"});
+}
+
+// The switch never written is written as on (and saved); one written off stays off.
+TEST_F(FeatureRow, ProfileSettingsShowTheNotificationSwitchWritingAMissingOneAsOn) {
+    constexpr auto key = Common::PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF;
+    auto saved = [&] { return quill::storage::Preferences(quill::storage::Preferences::DefaultFile()).GetInt(key, -1); };
+    ASSERT_EQ(saved(), -1);
+
+    Open(Mgrs::PopUpUIType::Profile_TabSetting, {});
+    auto* profile = ShownAs<UIs::UIPopupProfile>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Data()->_selectedTab, Common::UIPopupSwitch_Tab::PageThree);
+    EXPECT_TRUE(profile->Data()->_isNotificationOn);
+    EXPECT_TRUE(profile->Data()->_isBGMOn);
+    EXPECT_TRUE(profile->Data()->_isSFXOn);
+    EXPECT_EQ(saved(), 1);
+    EXPECT_TRUE(TapClose());
+
+    Mgrs::PlayerPrefsMgr::instance()->SavePlayerPrefs(key, int32_t{0});
+    Open(Mgrs::PopUpUIType::Profile_TabProfile, {});
+    ASSERT_NE(ShownAs<UIs::UIPopupProfile>(), nullptr);
+    EXPECT_EQ(ShownAs<UIs::UIPopupProfile>()->Data()->_selectedTab, Common::UIPopupSwitch_Tab::PageOne);
+    EXPECT_FALSE(ShownAs<UIs::UIPopupProfile>()->Data()->_isNotificationOn);
+    EXPECT_EQ(saved(), 0);
+}
+
+TEST_F(FeatureRow, LevelUpTellsTheEngineAnalyticsBeforeShowingTheSpinsGifts) {
+    quill::sdk::DeliveryQueue deliveries(world->clock());
+    quill::sdk::LocalAnalytics analytics(deliveries);
+    GameAnalytics::Of(*world).UseEngine(&analytics);
+    auto player = std::make_shared<PlayerData>();
+    player->playerId = "P-1001";
+    player->currentLevelNumber = "level nine";
+    playerMgr->_playerInfoHandler->_playerInfo = player;
+    auto* levels = world->CreateObject("PlayerLevelUp")->AddComponent<Mgrs::PlayerMgr_PlayerLevelUpHandler>();
+    playerMgr->_playerLevelUpHandler = levels;
+    auto result = StoreSpinResult("0", "");
+    result->levelUpGifts.resize(2);
+
+    Open(Mgrs::PopUpUIType::LevelUp, {});
+    ASSERT_NE(ShownAs<UIs::UIPopupLevelUp>(), nullptr);
+    EXPECT_EQ(ShownAs<UIs::UIPopupLevelUp>()->Data()->_lvUpGifts.get(), &result->levelUpGifts);
+    const auto* event = analytics.LastEvent("levelUp");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->source, quill::sdk::RecordedAnalyticsEvent::Source::Engine);
+    EXPECT_EQ(*event->Parameter("level_name"), quill::sdk::AnalyticsValue(std::string("LevelUp")));
+    EXPECT_EQ(*event->Parameter("userID"), quill::sdk::AnalyticsValue(std::string("P-1001")));
+    EXPECT_EQ(*event->Parameter("current level"), quill::sdk::AnalyticsValue(int64_t{0}));
+    EXPECT_EQ(*event->Parameter("coins"), quill::sdk::AnalyticsValue(std::string("0")));
+    GameAnalytics::Of(*world).UseEngine(nullptr);
+}
+
+TEST_F(FeatureRow, TheDailyWheelTakesTheCallersRecordWithTheRequestsCloseCallback) {
+    auto record = std::make_shared<DataUIPopupWheel>();
+    record->mode = UIs::UIPopupWheel::Mode::Paid;
+    record->_confirmDelegate = Closing("record");
+
+    Open(Mgrs::PopUpUIType::DailyWheel, Closing("request"), record);
+    ASSERT_NE(ShownAs<UIs::UIPopupWheel>(), nullptr);
+    EXPECT_EQ(ShownAs<UIs::UIPopupWheel>()->Data(), record);
+    EXPECT_EQ(record->mode, UIs::UIPopupWheel::Mode::Paid);
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(closed, Strings{"request"});
+}
+
+// A promotion's answer is noted as "finished <auto-run>" or "ignored <auto-run>".
+class PromotionRow : public PopupFactoryTest {
+protected:
+    std::shared_ptr<DataUIPopupPromotion> Promotion(const std::string& picture, const std::string& redirectPageCode) {
+        auto record = std::make_shared<DataUIPopupPromotion>();
+        record->info = std::make_shared<DataUIPopupPromotion::PromotionInfo>();
+        record->info->urlFiles.popUpBgImg = picture;
+        record->info->redirectPageCode = redirectPageCode;
+        record->isAutoRun = true;
+        record->OnPromotionFinished = [this](std::shared_ptr<DataUIPopupPromotion::PromotionInfo>, bool autoRun) {
+            closed.push_back(std::string("finished ") + (autoRun ? "auto" : "banner"));
+        };
+        return record;
+    }
+};
+
+TEST_F(PromotionRow, WithoutAPictureItLeadsToTheStoreWhoseCloseReportsThePromotionFinished) {
+    Open(Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion("", "8"));
+    Step(2);
+    auto* store = ShownAs<UIs::UIPopupStore>();
+    ASSERT_NE(store, nullptr) << log.Text();
+    EXPECT_EQ(popups->GetCurPopupCount(), 1);
+
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(closed, Strings{"finished auto"});
+}
+
+TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
+    struct Case {
+        const char* picture;
+        const char* redirectPageCode;
+        const char* opens;  // the popup class, or "" for nothing
+    };
+    for (const Case& c : {Case{"promo/bg.png", "", "UIPopupPromotion"}, Case{"promo/bg.png", "8", "UIPopupPromotion"},
+                          Case{"promo/bg.png", "32", ""}, Case{"promo/bg.png", "web", ""}, Case{"", "", ""},
+                          Case{"", "32", ""}}) {
+        closed.clear();
+        Open(Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion(c.picture, c.redirectPageCode));
+        Step(2);
+        EXPECT_EQ(Shown() != nullptr ? std::string(Shown()->TypeName()) : "", c.opens)
+            << c.picture << " " << c.redirectPageCode;
+        if (Shown() != nullptr) {
+            EXPECT_TRUE(TapClose());
+        }
+        EXPECT_EQ(closed, *c.opens != '\0' ? Strings{"request"} : Strings{});
+        EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Quillamor::App::Testing

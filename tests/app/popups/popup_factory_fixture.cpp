@@ -1,0 +1,90 @@
+#include "tests/app/popups/popup_factory_fixture.h"
+
+#include "app/main_scene.h"
+#include "core/audio/audio_mgr.h"
+#include "core/framework/provided.h"
+#include "core/ui/ui_mgr.h"
+#include "platform/storage/data_folders.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tap.h"
+
+namespace Quillamor::App::Testing {
+
+void SlotRoomDoubles::Awake() {
+    Frameworks::Provide<Mgrs::ISlotMachineState>(this);
+    Frameworks::Provide<Mgrs::IBonusGamePrefabSource>(this);
+}
+
+void PopupFactoryTest::SetUp() {
+    _previousFolder = quill::storage::DataFolders::Persistent();
+    quill::storage::DataFolders::SetPersistent(persistent.Path());
+    world = std::make_unique<quill::engine::World>();
+    BuildMainScene(*world);
+    popups = Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
+
+    auto* game = world->CreateObject("GameMgr");
+    gameMgr = game->AddComponent<Mgrs::GameMgr>();
+    gameMgr->_allCasinoNRoomHandler = game->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
+    gameMgr->_casinoRoomSlotBetHandler = game->AddComponent<Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
+    gameMgr->_gameProductHandler = game->AddComponent<Mgrs::GameMgr_GameProductHandler>();
+    gameMgr->_casinoIconsDetailHandler = game->AddComponent<Mgrs::GameMgr_CasinoIconsDetailHandler>();
+    gameMgr->_specialPromotionHandler = game->AddComponent<Mgrs::GameMgr_SpecialPromotionHandler>();
+    auto* player = world->CreateObject("PlayerMgr");
+    playerMgr = player->AddComponent<Mgrs::PlayerMgr>();
+    playerMgr->_playerInfoHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerInfoHandler>();
+    playerMgr->_playerPiggyBankHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerPiggyBankHandler>();
+    playerMgr->_playerInboxHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerInboxHandler>();
+    playerMgr->_playerDailyGiftHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerDailyGiftHandler>();
+    playerMgr->_playerMissionHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerMissionHandler>();
+    playerMgr->_playerRankingHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerRankingHandler>();
+    room = world->CreateObject("SlotRoom")->AddComponent<SlotRoomDoubles>();
+    Step();
+    log.Clear();
+}
+
+void PopupFactoryTest::TearDown() {
+    world.reset();
+    quill::storage::DataFolders::SetPersistent(_previousFolder);
+}
+
+CB PopupFactoryTest::Closing(const std::string& label) {
+    return [this, label] { closed.push_back(label); };
+}
+
+void PopupFactoryTest::Open(PopUpUIType type, CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
+    popups->CreateUIPopup(type, std::move(closePopupCB), std::move(data), 0, false, false);
+    Step(2);
+}
+
+void PopupFactoryTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world->Step(1.0f / 60);
+}
+
+bool PopupFactoryTest::ShownUnder(quill::engine::ObjectRef holder) const {
+    return Shown() != nullptr && Shown()->gameObject()->parent() == holder.Get();
+}
+
+bool PopupFactoryTest::TapClose() {
+    quill::engine::GameObject* close = Shown() != nullptr ? Shown()->gameObject()->Find("Window/Close") : nullptr;
+    auto* button = close != nullptr ? close->GetComponent<quill::ui::Button>() : nullptr;
+    return button != nullptr && quill::ui::Tap(*button);
+}
+
+std::vector<std::string> PopupFactoryTest::EffectsPlaying() const {
+    std::vector<std::string> names;
+    for (const quill::audio::Voice& voice : Mgrs::AudioMgr::instance()->_sfxHandler->_audioSource->oneShots())
+        names.push_back(voice.clip->name());
+    return names;
+}
+
+std::shared_ptr<API::APIPostCreateSlotBetResponseData> PopupFactoryTest::StoreSpinResult(
+    const std::string& payAmount, const std::string& bonusTotal) {
+    auto result = std::make_shared<API::APIPostCreateSlotBetResponseData>();
+    result->payAmount = payAmount;
+    result->extraPayAmount = "0";
+    if (!bonusTotal.empty()) result->bonus.emplace().totalReward = bonusTotal;
+    gameMgr->_casinoRoomSlotBetHandler->_curSlotGameInfo = result;
+    return result;
+}
+
+}  // namespace Quillamor::App::Testing

@@ -1,0 +1,71 @@
+#include "tests/server/state/game/game_stores_fixture.h"
+
+#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/api/requests/catalogue/api_get_all_room_theme_jackpot.h"
+#include "server/api/requests/catalogue/api_get_asset_bundle_list.h"
+#include "server/api/requests/catalogue/api_get_game_config.h"
+#include "server/api/requests/catalogue/api_get_game_product.h"
+#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "server/api/server_mode_mgr.h"
+
+namespace Quillamor::Mgrs::Testing {
+
+void StoreNeighbours::Awake() {
+    Frameworks::Provide<API::ISpinBetSource>(this);
+    Frameworks::Provide<ISlotResultReceiver>(this);
+    Frameworks::Provide<IGameProductReceiver>(this);
+}
+
+void GameStoresTest::SetUp() {
+    APITest::SetUp();
+    NewDevice();
+    auto* mode = world.CreateObject("ServerModeMgr");
+    mode->SetActive(false);
+    mode->AddComponent<ServerModeMgr>()->UseDevServer(server.BaseUrl());
+    mode->SetActive(true);
+
+    auto* object = world.CreateObject("GameMgr");
+    gameMgr = object->AddComponent<GameMgr>();
+    gameMgr->_gameConfigerHandler = object->AddComponent<GameMgr_GameConfigHandler>();
+    gameMgr->_allCasinoNRoomHandler = object->AddComponent<GameMgr_AllCasinoNRoomHandler>();
+    gameMgr->_assetBundleInfoHandler = object->AddComponent<GameMgr_AssetBundleInfoHandler>();
+    gameMgr->_casinoRoomSlotBetHandler = object->AddComponent<GameMgr_CasinoRoomSlotBetHandler>();
+    gameMgr->_switchSceneUpdateHandler = object->AddComponent<GameMgr_SwitchSceneUpdateHandler>();
+    gameMgr->_assetListHandler = object->AddComponent<GameMgr_AssetListHandler>();
+    gameMgr->_gameProductHandler = object->AddComponent<GameMgr_GameProductHandler>();
+    gameMgr->_allRoomThemeJackpotHandler = object->AddComponent<GameMgr_AllRoomThemeJackpotHandler>();
+    gameMgr->_casinoIconsDetailHandler = object->AddComponent<GameMgr_CasinoIconsDetailHandler>();
+    gameMgr->_specialPromotionHandler = object->AddComponent<GameMgr_SpecialPromotionHandler>();
+    gameMgr->_promotionInfoHandler = object->AddComponent<GameMgr_PromotionInfoHandler>();
+    gameMgr->_megaJackpotHandler = object->AddComponent<GameMgr_MegaJackpotHandler>();
+    neighbours = world.CreateObject("Neighbours")->AddComponent<StoreNeighbours>();
+
+    auto& m = apiMgr->_apiMethods;
+    m._apiGetGameConfig = AddTemplate<API::APIGetGameConfig>();
+    m._apiGetAllCasinoNRoom = AddTemplate<API::APIGetAllCasinoNRoom>();
+    m._apiGetAssetBundleList = AddTemplate<API::APIGetAssetBundleList>();
+    m._apiGetAllRoomThemeJackpot = AddTemplate<API::APIGetAllRoomThemeJackpot>();
+    m._apiGetGameProduct = AddTemplate<API::APIGetGameProduct>();
+    m._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
+    LogIn();
+    Step();  // the managers' first frame
+    log.Clear();
+}
+
+void GameStoresTest::TearDown() { GameDevice::Of(world).Use(nullptr); }
+
+void GameStoresTest::NewDevice() {
+    GameDevice::Of(world).Use(nullptr);
+    device = std::make_unique<quill::sdk::LocalDevice>(persistent.Path());
+    GameDevice::Of(world).Use(device.get());
+}
+
+void GameStoresTest::ServeRest(std::string_view subPath, std::string body) {
+    server.InjectFault({.kind = quill::test::FaultKind::Body, .path = Path(subPath), .body = std::move(body)});
+}
+
+void GameStoresTest::ServeGameConfig(std::string body) {
+    server.InjectFault({.kind = quill::test::FaultKind::Body, .path = "/json/slot/gameConfig.js", .body = std::move(body)});
+}
+
+}  // namespace Quillamor::Mgrs::Testing
