@@ -66,6 +66,10 @@ public:
     // The template in one of the API manager's fields when it is of this class, else null.
     static T* Template(const Mgrs::APIMgr::APIMethod::Slot& field) { return dynamic_cast<T*>(field.Get()); }
 
+    IAPIBase* PrepareCall(std::shared_ptr<Data::API::DataAPIRequest> requestData) override {
+        return PrepareAPI(static_cast<T*>(this), std::move(requestData));
+    }
+
     void Init(std::shared_ptr<Data::API::DataAPIRequest> requestData) override;
     void InitFromFail() override { InternalInit(); }
 

@@ -17,6 +17,10 @@ public:
     virtual void InitFromFail() {}
     // Destroys the request's scene object (at the end of the frame).
     virtual void CleanUp();
+    // Prepares a call of this template's class (`APIBase<T>::PrepareAPI`) for code that holds the
+    // template only through the API manager's slot; returns the clone, or null when it could not
+    // be prepared.
+    virtual IAPIBase* PrepareCall(std::shared_ptr<Data::API::DataAPIRequest> requestData) = 0;
 };
 
 }  // namespace Quillamor::API

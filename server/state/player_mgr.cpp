@@ -1,11 +1,15 @@
 #include "server/state/player_mgr.h"
 
+#include "core/debug/game_log.h"
+
 namespace Quillamor::Mgrs {
 
 void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_playerInfoHandler", _playerInfoHandler);
     v("_playerGiftHandler", _playerGiftHandler);
     v("_playerUsedAssetHandler", _playerUsedAssetHandler);
+    v("_playerRoomTournamentHandler", _playerRoomTournamentHandler);
+    v("_playerRoomThemeJackpotHandler", _playerRoomThemeJackpotHandler);
     v("_playerProfileHandler", _playerProfileHandler);
     v("_playerMissionHandler", _playerMissionHandler);
     v("_playerMsgNoticeHandler", _playerMsgNoticeHandler);
@@ -13,10 +17,25 @@ void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_playerInboxHandler", _playerInboxHandler);
     v("_playerDailyGiftHandler", _playerDailyGiftHandler);
     v("_playerRankingHandler", _playerRankingHandler);
-    v("_playerRedeemGiftResultHandler", _playerRedeemGiftResultHandler);
-    v("_playerRoomTournamentHandler", _playerRoomTournamentHandler);
-    v("_playerRoomThemeJackpotHandler", _playerRoomThemeJackpotHandler);
     v("_playerLevelUpHandler", _playerLevelUpHandler);
+    v("_playerRedeemGiftResultHandler", _playerRedeemGiftResultHandler);
+    v("_vipIconSprite", _vipIconSprite);
+}
+
+std::string PlayerMgr::GetTransformedPlayerName(std::string_view nickname) {
+    // A UTF-8 character starts at every byte that is not a continuation byte (10xxxxxx).
+    size_t characters = 0;
+    for (size_t i = 0; i < nickname.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(nickname[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > kNameLength) return std::string(nickname.substr(0, i)) + "...";
+    }
+    return std::string(nickname);
+}
+
+std::shared_ptr<PlayerData> PlayerMgr::PlayerInfo() const {
+    const PlayerMgr_PlayerInfoHandler* handler = _playerInfoHandler.Get();
+    if (handler == nullptr) GameLogError(DebugMsgCategory::GameInfo, "No PlayerMgr_PlayerInfoHandler to fill the player's widgets");
+    return handler != nullptr ? handler->_playerInfo : nullptr;
 }
 
 }  // namespace Quillamor::Mgrs

@@ -4,6 +4,11 @@
 
 namespace Quillamor::Mgrs {
 
+bool PlayerMgr_PlayerLevelUpHandler::HasLvUpGifts() const {
+    auto gifts = GetLvUpGifts();
+    return gifts != nullptr && !gifts->empty();
+}
+
 std::shared_ptr<std::vector<PlayerMgr_PlayerLevelUpHandler::LevelUpGift>> PlayerMgr_PlayerLevelUpHandler::GetLvUpGifts()
     const {
     auto* results = GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler);

@@ -8,12 +8,18 @@
 
 namespace Quillamor::Mgrs {
 
-// The level-up gifts the current spin brought.
+// The level-up gifts the current spin brought, and the gift whose level the level-up analytics
+// read.
 class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerLevelUpHandler)
 public:
     using LevelUpGift = API::APIPostCreateSlotBetResponseData::LevelUpGift;
 
+    LevelUpGift _curLevelUpGift;
+
+    void SetCurrentPlayerLevelGift(const LevelUpGift& gift) { _curLevelUpGift = gift; }
+    // The current spin result has level-up gifts.
+    bool HasLvUpGifts() const;
     // The current spin result's `levelUpGifts`, sharing that result; null without a result.
     std::shared_ptr<std::vector<LevelUpGift>> GetLvUpGifts() const;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "server/api/records/player_mission_reply.h"
+#include "server/state/counting_number_text.h"
 
 namespace Quillamor::Mgrs {
 
@@ -16,6 +19,14 @@ public:
 
     // Keeps the reply itself, then refreshes the lobby bottom bar (its mission badge).
     void InitPlayerMission(std::shared_ptr<API::PlayerMissionReply::ResponseData> reply);
+    // Missions whose reward can be claimed ("claimBtn" "true" in any case).
+    int GetCompletedDailyMissionNumber() const;
+    int GetCompletedMainMissionNumber() const;
+    // The claimable missions as a badge: hidden, with its container, when there are none.
+    void UpdateMissionCount(CountingNumberText* countText, quill::engine::GameObject* container) const;
+
+private:
+    static int Claimable(const std::vector<API::PlayerMissionReply::MissionInfo>& missions);
 };
 
 }  // namespace Quillamor::Mgrs

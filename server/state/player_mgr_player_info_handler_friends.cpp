@@ -1,0 +1,60 @@
+#include <memory>
+
+#include "core/debug/game_log.h"
+#include "core/framework/provided.h"
+#include "platform/data/json.h"
+#include "server/api/api_mgr.h"
+#include "server/api/data_api_text.h"
+#include "server/api/i_api_base.h"
+#include "server/state/facebook_friend_list.h"
+#include "server/state/player_mgr_player_info_handler.h"
+
+namespace Quillamor::Mgrs {
+namespace {
+
+void LogFriendListProblem(const std::string& problem) {
+    GameLogWarning(DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
+}
+
+}  // namespace
+
+void PlayerMgr_PlayerInfoHandler::updateFriendList(const CBWithObj& cb) {
+    IFacebookFriendList* facebook = Frameworks::Provided<IFacebookFriendList>();
+    if (facebook == nullptr || !facebook->IsLoggedIn()) return;
+    onUpdateCB = cb;
+    facebook->GetFBFdList(quill::engine::Callback<const quill::sdk::FacebookGraphResult&>::Method(
+        this, &PlayerMgr_PlayerInfoHandler::OnFriendListAnswered));
+}
+
+// A failed or unreadable answer keeps the friends known so far and asks for no profile.
+void PlayerMgr_PlayerInfoHandler::OnFriendListAnswered(const quill::sdk::FacebookGraphResult& result) {
+    if (result.cancelled || !result.error.empty()) return LogFriendListProblem(result.cancelled ? "cancelled" : result.error);
+    auto answer = quill::data::ParseJson(result.rawResult);
+    if (!answer.ok()) return LogFriendListProblem(answer.error());
+    const auto data = answer->is_object() ? answer->find("data") : answer->end();
+    if (!answer->is_object() || data == answer->end() || !data->is_array()) return LogFriendListProblem("no \"data\" list");
+    std::vector<std::string> ids;
+    for (const quill::data::Json& entry : *data) {
+        const auto id = entry.is_object() ? entry.find("id") : entry.end();
+        if (entry.is_object() && id != entry.end() && id->is_string()) ids.push_back(id->get<std::string>());
+        else LogFriendListProblem("an entry without a text \"id\" was left out");
+    }
+    FbFriendIDs = std::move(ids);
+    for (const std::string& fbId : FbFriendIDs) RequestFriendProfile(fbId);
+}
+
+void PlayerMgr_PlayerInfoHandler::RequestFriendProfile(const std::string& fbId) {
+    APIMgr* apiMgr = APIMgr::instance();
+    API::IAPIBase* profileTemplate = apiMgr != nullptr ? apiMgr->_apiMethods._APIGetFriendInfo.Get() : nullptr;
+    if (profileTemplate == nullptr) {
+        GameLogError(DebugMsgCategory::ServerAPI, "No friend-profile request (_APIGetFriendInfo) to ask for a friend");
+        return;
+    }
+    auto request = std::make_shared<Data::API::DataAPIRequest>();
+    request->_isFailNRetry = true;
+    request->data = std::make_shared<Data::API::DataAPIText>(fbId);
+    request->_successCBWithData = onUpdateCB;
+    profileTemplate->PrepareCall(std::move(request));
+}
+
+}  // namespace Quillamor::Mgrs

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "server/api/requests/spin/spin_bet_source.h"
+#include "tests/server/state/player/player_stores_fixture.h"
+
+namespace Quillamor::Mgrs::Testing {
+namespace {
+
+class SpinBetDouble final : public quill::engine::Component, public API::ISpinBetSource {
+    QUILL_COMPONENT(SpinBetDouble)
+public:
+    void Awake() override { Frameworks::Provide<API::ISpinBetSource>(this); }
+    int32_t CurrentLineNum() const override { return 25; }
+    quill::data::Decimal CurrentBetAmount() const override { return 100; }
+};
+
+// The level-up gifts are those of the spin result the game store holds now.
+TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
+    PlayerMgr_PlayerLevelUpHandler* levelUp = playerMgr->_playerLevelUpHandler.Get();
+    EXPECT_FALSE(levelUp->HasLvUpGifts()) << "no spin store";
+    GameMgr::instance()->_casinoRoomSlotBetHandler = rooms->gameObject()->AddComponent<GameMgr_CasinoRoomSlotBetHandler>();
+    EXPECT_FALSE(levelUp->HasLvUpGifts()) << "no spin yet";
+
+    world.CreateObject("LinesAndBet")->AddComponent<SpinBetDouble>();
+    apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
+    auto casinos = std::make_shared<API::APIGetAllCasinoNRoomResponseData>();
+    casinos->casinos.emplace_back().casinoId = "1";
+    casinos->casinos[0].rooms.emplace_back().roomId = "101";
+    rooms->_casinoNRoomInfo = casinos;
+    rooms->_selectedCasinoId = 1;
+    rooms->_selectedRoomIndex = 0;
+    rooms->_selectedRoomId = "101";
+    const struct {
+        const char* what;
+        const char* gifts;
+        size_t count;
+    } cases[] = {
+        {"two levels gained", R"([{"levelNumber":"12","assets":[{"amount":"500","typeCode":"CHIP"}]},{"levelNumber":"13"}])", 2},
+        {"no level gained", "[]", 0},
+        {"a reply without the list", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Serve("slot/api/101/game/bet/", std::string(R"({"success":"true")") + (c.gifts ? std::string(R"(,"levelUpGifts":)") + c.gifts : "") + "}");
+        EXPECT_EQ(Call<API::APIPostCreateSlotBet>(&APIMgr::APIMethod::_apiPostCreateSlotBetGame)->success, 1) << log.Text();
+        EXPECT_EQ(levelUp->HasLvUpGifts(), c.count > 0);
+        auto gifts = levelUp->GetLvUpGifts();
+        ASSERT_NE(gifts, nullptr);
+        ASSERT_EQ(gifts->size(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ((*gifts)[0].levelNumber, "12");
+            levelUp->SetCurrentPlayerLevelGift((*gifts)[1]);
+            EXPECT_EQ(levelUp->_curLevelUpGift.levelNumber, "13");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Quillamor::Mgrs::Testing
