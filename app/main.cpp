@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "app/main_scene.h"
+#include "core/device/game_device.h"
 #include "core/net/game_http.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
+#include "platform/sdk/local_device.h"
+#include "platform/storage/data_folders.h"
 #include "platform/ui/screen_dump.h"
 
 namespace {
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
     using namespace quill::engine;
     World world;
     Console::Info("Quillamor client starting");
+    quill::sdk::LocalDevice device(quill::storage::DataFolders::Persistent());
+    Quillamor::GameDevice::Of(world).Use(&device);
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
@@ -41,5 +46,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", quill::ui::ScreenDump(world).c_str());
     std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
+    Quillamor::GameDevice::Of(world).Use(nullptr);
     return 0;
 }

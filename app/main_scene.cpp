@@ -18,6 +18,7 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/state/store_objects.h"
 
 namespace {
 
@@ -92,4 +93,6 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     if (!options.serverUrl.empty()) serverModeMgr->UseDevServer(options.serverUrl);
     serverMode->SetActive(true);
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
+    Quillamor::Mgrs::BuildGameMgr(world);
+    Quillamor::Mgrs::BuildPlayerMgr(world);
 }

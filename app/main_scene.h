@@ -12,8 +12,9 @@ struct MainSceneOptions {
     std::string serverUrl;
 };
 
-// Builds the main scene: the managers, the three UI layers with their input raycasters, the
-// screens of the app core in the screen manager's container and the fading view above them all.
+// Builds the main scene: the managers (the game and player stores among them), the three UI layers
+// with their input raycasters, the screens of the app core in the screen manager's container and
+// the fading view above them all.
 // Managers register in their creation hooks, before any first frame. The screens of the login,
 // lobby, overlay bars and in-room panels join the container as their subsystems bring them.
 void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options = {});

@@ -5,7 +5,7 @@
 
 namespace Quillamor::UIs {
 
-// The piggy bank: the pig, what breaking it gives, and its purchase.
+// The piggy bank: what it holds and what breaking it gives.
 class UIPopupPiggyBank : public GenericUIPopup<Data::UIPopups::DataUIPopupPiggyBank> {
     QUILL_COMPONENT(UIPopupPiggyBank)
 };

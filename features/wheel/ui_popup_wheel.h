@@ -6,7 +6,7 @@
 
 namespace Quillamor::UIs {
 
-// The lucky wheel: eight segments, turned to the one the server chose.
+// The lucky wheel: a free, a bought or an event spin, or a progress-bar reward.
 class UIPopupWheel : public GenericUIPopup<Data::UIPopups::DataUIPopupWheel> {
     QUILL_COMPONENT(UIPopupWheel)
 public:

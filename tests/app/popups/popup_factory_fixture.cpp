@@ -22,21 +22,8 @@ void PopupFactoryTest::SetUp() {
     BuildMainScene(*world);
     popups = Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
 
-    auto* game = world->CreateObject("GameMgr");
-    gameMgr = game->AddComponent<Mgrs::GameMgr>();
-    gameMgr->_allCasinoNRoomHandler = game->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
-    gameMgr->_casinoRoomSlotBetHandler = game->AddComponent<Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
-    gameMgr->_gameProductHandler = game->AddComponent<Mgrs::GameMgr_GameProductHandler>();
-    gameMgr->_casinoIconsDetailHandler = game->AddComponent<Mgrs::GameMgr_CasinoIconsDetailHandler>();
-    gameMgr->_specialPromotionHandler = game->AddComponent<Mgrs::GameMgr_SpecialPromotionHandler>();
-    auto* player = world->CreateObject("PlayerMgr");
-    playerMgr = player->AddComponent<Mgrs::PlayerMgr>();
-    playerMgr->_playerInfoHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerInfoHandler>();
-    playerMgr->_playerPiggyBankHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerPiggyBankHandler>();
-    playerMgr->_playerInboxHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerInboxHandler>();
-    playerMgr->_playerDailyGiftHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerDailyGiftHandler>();
-    playerMgr->_playerMissionHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerMissionHandler>();
-    playerMgr->_playerRankingHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerRankingHandler>();
+    gameMgr = Mgrs::GameMgr::instance();
+    playerMgr = Mgrs::PlayerMgr::instance();
     room = world->CreateObject("SlotRoom")->AddComponent<SlotRoomDoubles>();
     Step();
     log.Clear();

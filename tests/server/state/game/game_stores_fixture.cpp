@@ -7,6 +7,7 @@
 #include "server/api/requests/catalogue/api_get_game_product.h"
 #include "server/api/requests/spin/api_post_create_slot_bet.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/state/store_objects.h"
 
 namespace Quillamor::Mgrs::Testing {
 
@@ -24,20 +25,7 @@ void GameStoresTest::SetUp() {
     mode->AddComponent<ServerModeMgr>()->UseDevServer(server.BaseUrl());
     mode->SetActive(true);
 
-    auto* object = world.CreateObject("GameMgr");
-    gameMgr = object->AddComponent<GameMgr>();
-    gameMgr->_gameConfigerHandler = object->AddComponent<GameMgr_GameConfigHandler>();
-    gameMgr->_allCasinoNRoomHandler = object->AddComponent<GameMgr_AllCasinoNRoomHandler>();
-    gameMgr->_assetBundleInfoHandler = object->AddComponent<GameMgr_AssetBundleInfoHandler>();
-    gameMgr->_casinoRoomSlotBetHandler = object->AddComponent<GameMgr_CasinoRoomSlotBetHandler>();
-    gameMgr->_switchSceneUpdateHandler = object->AddComponent<GameMgr_SwitchSceneUpdateHandler>();
-    gameMgr->_assetListHandler = object->AddComponent<GameMgr_AssetListHandler>();
-    gameMgr->_gameProductHandler = object->AddComponent<GameMgr_GameProductHandler>();
-    gameMgr->_allRoomThemeJackpotHandler = object->AddComponent<GameMgr_AllRoomThemeJackpotHandler>();
-    gameMgr->_casinoIconsDetailHandler = object->AddComponent<GameMgr_CasinoIconsDetailHandler>();
-    gameMgr->_specialPromotionHandler = object->AddComponent<GameMgr_SpecialPromotionHandler>();
-    gameMgr->_promotionInfoHandler = object->AddComponent<GameMgr_PromotionInfoHandler>();
-    gameMgr->_megaJackpotHandler = object->AddComponent<GameMgr_MegaJackpotHandler>();
+    gameMgr = BuildGameMgr(world);
     neighbours = world.CreateObject("Neighbours")->AddComponent<StoreNeighbours>();
 
     auto& m = apiMgr->_apiMethods;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace quill::engine {
+class World;
+}
+
+namespace Quillamor::Mgrs {
+
+class GameMgr;
+class PlayerMgr;
+
+// The game store on its own object with every handler beside it and named in its fields, as the
+// main scene holds it.
+GameMgr* BuildGameMgr(quill::engine::World& world);
+
+// The player store likewise; its VIP badge pictures are left for the content to set.
+PlayerMgr* BuildPlayerMgr(quill::engine::World& world);
+
+}  // namespace Quillamor::Mgrs
