@@ -31,7 +31,7 @@ public:
 
     constexpr Decimal() = default;
 
-    // Every integer converts exactly, as in the original's implicit conversions.
+    // Every integer converts exactly, implicitly.
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     constexpr Decimal(T value) {  // NOLINT(google-explicit-constructor)

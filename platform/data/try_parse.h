@@ -14,7 +14,7 @@ namespace quill::data {
 // or "-". None accepts group separators, a trailing sign, or anything else after the value; an
 // empty or blank text fails.
 // - Integers: ASCII digits only (leading zeros allowed); a value outside the type fails. The
-//   unsigned parser takes "-0" as 0, like the original's.
+//   unsigned parser takes "-0" as 0.
 // - float/double: digits with an optional "." fraction (".5" and "5." too) and an optional
 //   exponent ("1e3", "2.5E-2"); "Infinity", "NaN", hexadecimal and values beyond the type's range
 //   (overflow or underflow) fail.

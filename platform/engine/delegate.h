@@ -71,9 +71,8 @@ private:
     MethodKey _method{};
 };
 
-// A multicast delegate: callbacks combined with `+=`, removed with `-=` (the last equal one, as
-// the original's delegates did), called in the order added. Entries whose component is gone are
-// skipped and dropped.
+// A multicast delegate: callbacks combined with `+=`, removed with `-=` (the most recently added
+// equal one), called in the order added. Entries whose component is gone are skipped and dropped.
 template <class... Args>
 class Delegate {
 public:

@@ -12,8 +12,8 @@
 
 namespace quill::storage {
 
-// A key-value store of integers, floats and texts kept in one file, like the original engine's
-// player preferences. Changes live in memory until Save(). A read asks for one type: a key
+// A key-value store of integers, floats and texts kept in one file: the game's player
+// preferences. Changes live in memory until Save(). A read asks for one type: a key
 // that holds another type reads as missing, and the caller says what missing gives.
 // Main thread only.
 class Preferences {

@@ -21,7 +21,7 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
 };
 
-// The ease of every tween that names none, as the original tweening library had it.
+// The ease of every tween that names none.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased share of the way at `progress` in [0, 1]; exactly 0 at 0 and exactly 1 at 1.

@@ -42,7 +42,7 @@ Asset* LastChips(PlayerData& record, std::string_view subCode) {
 // back as text; a holding whose amount does not parse is left alone.
 void Spend(Asset* chips, Decimal& remaining) {
     Decimal held;
-    if (chips == nullptr || remaining <= Decimal() || !quill::data::TryParse(chips->amount, held)) return;
+    if (chips == nullptr || !quill::data::TryParse(chips->amount, held)) return;
     if (held > remaining) {
         held = *Decimal::Subtract(held, remaining);  // both positive, held the larger: no overflow
         remaining = Decimal();

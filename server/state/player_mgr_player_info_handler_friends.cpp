@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "core/debug/game_log.h"
@@ -14,6 +15,14 @@ namespace {
 
 void LogFriendListProblem(const std::string& problem) {
     GameLogWarning(DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
+}
+
+// Facebook user ids are decimal digits; anything else would go into the profile request's path,
+// where it is refused and retried until the player is told the network is lost.
+bool IsFacebookId(const quill::data::Json& id) {
+    if (!id.is_string()) return false;
+    const std::string& text = id.get_ref<const std::string&>();
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -36,8 +45,8 @@ void PlayerMgr_PlayerInfoHandler::OnFriendListAnswered(const quill::sdk::Faceboo
     std::vector<std::string> ids;
     for (const quill::data::Json& entry : *data) {
         const auto id = entry.is_object() ? entry.find("id") : entry.end();
-        if (entry.is_object() && id != entry.end() && id->is_string()) ids.push_back(id->get<std::string>());
-        else LogFriendListProblem("an entry without a text \"id\" was left out");
+        if (entry.is_object() && id != entry.end() && IsFacebookId(*id)) ids.push_back(id->get<std::string>());
+        else LogFriendListProblem("an entry without a text \"id\" of digits was left out");
     }
     FbFriendIDs = std::move(ids);
     for (const std::string& fbId : FbFriendIDs) RequestFriendProfile(fbId);

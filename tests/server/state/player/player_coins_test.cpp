@@ -37,6 +37,7 @@ TEST_F(PlayerStoresTest, UseCoinTakesGiftChipsThenPaidChips) {
         {"no gift chips", std::nullopt, "50", "20", std::nullopt, "30", "30"},
         {"no chips at all", std::nullopt, std::nullopt, "20", std::nullopt, std::nullopt, "0"},
         {"gift alone covers it", "100", "50", "100", "0", "50", "50"},
+        {"gift covers it, a negative paid holding still floors at 0", "100", "-5", "20", "80", "0", "80"},
         {"nothing to spend", "100", "50", "0", "100", "50", "150"},
         {"a negative spend", "100", "50", "-5", "100", "50", "150"},
         {"gift chips that do not parse", "lots", "50", "20", "lots", "30", "30"},

@@ -91,12 +91,13 @@ TEST_F(PlayerFriendsTest, NoFriendListWithoutAnAnswer) {
 // Entries of the answer without a text id are left out; the others are asked for.
 TEST_F(PlayerFriendsTest, FriendEntriesWithoutAnIdAreLeftOut) {
     facebookSdk.facebook().SetLoggedIn(kGus);
-    facebookSdk.facebook().ScriptGraph(Answer<std::string>::Succeed(R"({"data":[{"name":"No Id"},{"id":90000002},"x",{"id":"90000001"}]})"));
+    facebookSdk.facebook().ScriptGraph(Answer<std::string>::Succeed(R"({"data":[{"name":"No Id"},{"id":90000002},"x",{"id":""},{"id":".."},{"id":"9/../1"},{"id":"90000001"}]})"));
     info->updateFriendList(collector->Callback());
     ASSERT_TRUE(StepUntil([&] { return collector->friends.size() == 1; })) << log.Text();
     EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000001"}));
     EXPECT_EQ(collector->friends[0]->fbId, "90000001");
-    EXPECT_NE(log.Text().find("without a text \"id\""), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("without a text \"id\" of digits"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("Retry"), std::string::npos) << log.Text();
 }
 
 const char* kSample = R"({"success":"true","message":[{"msgType":"ThemeJackpot","detail1":"Sample Sam","detail2":"1,000"}]})";

@@ -53,8 +53,9 @@ public:
     bool CanClick() const override { return canClick; }
 };
 
-// The lobby top bar as the overlay bar builds it: each refresh by name fills its widget through
-// the player store, as the real bar does.
+// A lobby top bar whose refreshes by name fill its widgets through the player store. The real
+// bar does nothing on "UpdateVIPNumber"; this one fills a VIP badge there, so the badge rule is
+// reached through the same refresh as the other widgets.
 class FilledTopBar final : public UIs::LobbyTopBarView {
     QUILL_COMPONENT(FilledTopBar)
 public:
