@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/field_visitor.h"
 #include "server/api/records/api_post_create_slot_bet_response_data.h"
 
 namespace Quillamor::Mgrs {
@@ -15,7 +16,9 @@ class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
 public:
     using LevelUpGift = API::APIPostCreateSlotBetResponseData::LevelUpGift;
 
-    LevelUpGift _curLevelUpGift;
+    LevelUpGift _curLevelUpGift;  // starts as the scene sets it
+
+    void Fields(quill::engine::FieldVisitor& v) override { v("_curLevelUpGift", _curLevelUpGift); }
 
     void SetCurrentPlayerLevelGift(const LevelUpGift& gift) { _curLevelUpGift = gift; }
     // The current spin result has level-up gifts.

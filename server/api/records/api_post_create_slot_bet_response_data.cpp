@@ -36,10 +36,22 @@ void SlotBet::LevelUpGift_Asset::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"amount", &amount}, {"typeCode", &typeCode}});
 }
 
+void SlotBet::LevelUpGift_Asset::Fields(quill::engine::FieldVisitor& v) {
+    v("amount", amount);
+    v("typeCode", typeCode);
+}
+
 void SlotBet::LevelUpGift::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "assets", assets);
     reader.ReadTextFields({{"levelNumber", &levelNumber}, {"giftNumber", &giftNumber}});
     reader.ReadTexts("unlockGameCasinoId", unlockGameCasinoId);
+}
+
+void SlotBet::LevelUpGift::Fields(quill::engine::FieldVisitor& v) {
+    v("assets", assets);
+    v("levelNumber", levelNumber);
+    v("giftNumber", giftNumber);
+    v("unlockGameCasinoId", unlockGameCasinoId);
 }
 
 void SlotBet::SpinProgress::Read(quill::data::JsonReader& reader) {

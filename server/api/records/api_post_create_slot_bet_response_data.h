@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
+#include "platform/engine/field_visitor.h"
 #include "server/api/data_api_base.h"
 
 namespace Quillamor::API {
@@ -71,6 +72,7 @@ public:
         std::string typeCode;
 
         void Read(quill::data::JsonReader& reader);
+        void Fields(quill::engine::FieldVisitor& v);  // a gift may also come from a scene's data
     };
 
     struct LevelUpGift {
@@ -80,6 +82,7 @@ public:
         std::vector<std::string> unlockGameCasinoId;
 
         void Read(quill::data::JsonReader& reader);
+        void Fields(quill::engine::FieldVisitor& v);
     };
 
     struct SpinProgress {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/template.h"
 #include "server/api/requests/spin/api_post_create_slot_bet.h"
 #include "server/api/requests/spin/spin_bet_source.h"
 #include "tests/server/state/player/player_stores_fixture.h"
@@ -54,6 +55,25 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
             EXPECT_EQ(levelUp->_curLevelUpGift.levelNumber, "13");
         }
     }
+}
+
+// Before any spin, the current gift is the one the scene was built with.
+TEST_F(PlayerStoresTest, TheCurrentLevelUpGiftStartsAsTheSceneSetsIt) {
+    world.registry().Register<PlayerMgr_PlayerLevelUpHandler>(false);
+    std::string error;
+    auto scene = quill::engine::Template::Parse("LevelUp", R"({"components":[{"type":"PlayerMgr_PlayerLevelUpHandler",
+        "fields":{"_curLevelUpGift":{"levelNumber":"7","giftNumber":"2","unlockGameCasinoId":["3","4"],
+                                     "assets":[{"amount":"500","typeCode":"CHIP"}]}}}]})", &error);
+    ASSERT_NE(scene, nullptr) << error;
+    auto* handler = world.Instantiate(*scene)->GetComponent<PlayerMgr_PlayerLevelUpHandler>();
+    ASSERT_NE(handler, nullptr) << log.Text();
+    const auto& gift = handler->_curLevelUpGift;
+    EXPECT_EQ(gift.levelNumber, "7");
+    EXPECT_EQ(gift.giftNumber, "2");
+    EXPECT_EQ(gift.unlockGameCasinoId, (std::vector<std::string>{"3", "4"}));
+    ASSERT_EQ(gift.assets.size(), 1u);
+    EXPECT_EQ(gift.assets[0].amount, "500");
+    EXPECT_EQ(gift.assets[0].typeCode, "CHIP");
 }
 
 }  // namespace
