@@ -19,7 +19,7 @@ void PopupFactoryTest::SetUp() {
     _previousFolder = quill::storage::DataFolders::Persistent();
     quill::storage::DataFolders::SetPersistent(persistent.Path());
     world = std::make_unique<quill::engine::World>();
-    BuildMainScene(*world);
+    BuildMainScene(*world, sceneOptions);
     popups = Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
 
     gameMgr = Mgrs::GameMgr::instance();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_scene.h"
 #include "core/framework/callbacks.h"
 #include "core/popups/bonus_game_prefab_source.h"
 #include "core/popups/popup_handler.h"
@@ -44,6 +45,8 @@ protected:
 
     quill::testing::TempFolder persistent;
     quill::engine::ConsoleCapture log;
+    // What the main scene is built with; a fixture that talks to a server sets it before SetUp.
+    MainSceneOptions sceneOptions;
     std::unique_ptr<quill::engine::World> world;
     Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
     Mgrs::GameMgr* gameMgr = nullptr;

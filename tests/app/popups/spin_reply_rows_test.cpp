@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/net/game_http.h"
+#include "platform/data/try_parse.h"
+#include "server/api/api_mgr.h"
+#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/api/requests/session/api_post_login.h"
+#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "slot_room/popups/ui_popup_bonus_result.h"
+#include "slot_room/popups/ui_popup_win_effect.h"
+#include "tests/app/popups/popup_factory_fixture.h"
+#include "tests/server/api/api_fixture.h"
+#include "tests/server/api/requests/requests_fixture.h"
+#include "tests/support/stand_in_server.h"
+
+namespace Quillamor::App::Testing {
+namespace {
+
+using quill::data::Decimal;
+using Reels = std::vector<std::vector<std::string>>;
+using Strings = std::vector<std::string>;
+
+// The main scene against the stand-in server over HTTPS, signed in with the device identity of
+// the request doubles, casino 1's first room chosen from the served catalogue.
+class SpinReplyRows : public PopupFactoryTest {
+protected:
+    quill::test::StandInServer& server = quill::test::SharedStandInServer();
+    API::Testing::SceneDoubles* doubles = nullptr;
+    // Every call's outcome lives as long as the scene, so no late callback finds it gone.
+    std::vector<std::shared_ptr<API::Testing::Outcome>> outcomes;
+
+    void SetUp() override {
+        server.ClearFaults();
+        sceneOptions.serverUrl = server.BaseUrl();
+        PopupFactoryTest::SetUp();
+        GameHttp::Of(*world).Use({.caFile = quill::test::StandInServer::CaFile()});
+        doubles = world->CreateObject("Doubles")->AddComponent<API::Testing::SceneDoubles>();
+        auto& m = Mgrs::APIMgr::instance()->_apiMethods;
+        m._apiPostLogin = AddTemplate<API::APIPostLogin>();
+        m._apiGetAllCasinoNRoom = AddTemplate<API::APIGetAllCasinoNRoom>();
+        m._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
+        ASSERT_TRUE(Send<API::APIPostLogin>(m._apiPostLogin)) << log.Text();
+        ASSERT_TRUE(Send<API::APIGetAllCasinoNRoom>(m._apiGetAllCasinoNRoom)) << log.Text();
+        gameMgr->_allCasinoNRoomHandler->_selectedCasinoId = 1;
+        gameMgr->_allCasinoNRoomHandler->_selectedRoomIndex = 0;
+        log.Clear();
+    }
+
+    template <class T>
+    T* AddTemplate() {
+        auto* object = world->CreateObject(std::string(T::kTypeName), Mgrs::APIMgr::instance()->gameObject());
+        object->SetActive(false);
+        return object->AddComponent<T>();
+    }
+
+    // Sends the request of the template (no retry), stepping until it has reported; whether it
+    // succeeded.
+    template <class T>
+    bool Send(const Mgrs::APIMgr::APIMethod::Slot& field) {
+        auto outcome = outcomes.emplace_back(API::Testing::Record(false));
+        T::PrepareAPI(T::Template(field), outcome->request);
+        for (int i = 0; i < 1200 && outcome->success + outcome->fail == 0; ++i) {
+            GameHttp::Of(*world).client().WaitForActivity(std::chrono::milliseconds(5));
+            Step();
+        }
+        return outcome->success == 1;
+    }
+
+    // The spin the server decides on `reels`, as the reels were handed it.
+    std::shared_ptr<API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
+        server.OrderSpinReels(reels);
+        const size_t stopped = doubles->stopped.size();
+        EXPECT_TRUE(Send<API::APIPostCreateSlotBet>(Mgrs::APIMgr::instance()->_apiMethods._apiPostCreateSlotBetGame))
+            << log.Text();
+        return doubles->stopped.size() == stopped + 1 ? doubles->stopped.back() : nullptr;
+    }
+};
+
+struct SpinCase {
+    const char* what;
+    Reels reels;
+    bool wins;
+    bool bonusGame;
+    Strings bonusSounds;
+};
+
+// Both popups read the reply the server gave: the win effect its whole win (lines, scatters and
+// bonus game) and its level, the bonus result the bonus game's total, with the win sound only when
+// that total is above 0 (a win of scatters alone stays silent there).
+TEST_F(SpinReplyRows, WinEffectAndBonusRewardShowTheServedSpinsTotals) {
+    const SpinCase cases[] = {
+        {"nothing won", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "4", "5"}, {"6", "7", "8"}, {"1", "2", "3"}}, false, false, {}},
+        {"scatters only", {{"s", "1", "1"}, {"s", "2", "2"}, {"s", "3", "4"}, {"5", "6", "7"}, {"8", "1", "2"}}, true, false, {}},
+        {"five nines and a bonus game",
+         {{"9", "b", "1"}, {"9", "b", "2"}, {"9", "b", "3"}, {"9", "4", "5"}, {"9", "6", "7"}},
+         true,
+         true,
+         {"normal_slot_win"}},
+    };
+    for (const SpinCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = Spin(c.reels);
+        ASSERT_NE(reply, nullptr);
+        ASSERT_EQ(gameMgr->_casinoRoomSlotBetHandler->_curSlotGameInfo, reply);
+        ASSERT_EQ(reply->bonus.has_value(), c.bonusGame);
+        int32_t level = -1;
+        ASSERT_TRUE(quill::data::TryParse(reply->winEffect, level)) << reply->winEffect;
+        const Decimal totalWin = gameMgr->_casinoRoomSlotBetHandler->GetCurTotalWinAmount();
+        const Decimal bonusTotal = gameMgr->_casinoRoomSlotBetHandler->GetCurTotalBonusReward();
+        EXPECT_EQ(totalWin > Decimal{}, c.wins);
+        EXPECT_EQ(bonusTotal > Decimal{}, c.bonusGame);
+
+        Open(Mgrs::PopUpUIType::WinEffect, Closing("win effect"));
+        auto* effect = ShownAs<UIs::UIPopupWinEffect>();
+        ASSERT_NE(effect, nullptr) << log.Text();
+        EXPECT_EQ(effect->Data()->_payAmount, totalWin);
+        EXPECT_EQ(effect->Data()->_winEffectIndex, level);
+        EXPECT_TRUE(TapClose());
+        Step(120);  // the button's press sound ends
+
+        Open(Mgrs::PopUpUIType::BonusReward, Closing("bonus reward"));
+        auto* bonus = ShownAs<UIs::UIPopupBonusResult>();
+        ASSERT_NE(bonus, nullptr) << log.Text();
+        EXPECT_EQ(bonus->Data()->_curTotalBonusReward, bonusTotal);
+        EXPECT_EQ(EffectsPlaying(), c.bonusSounds);
+        EXPECT_TRUE(TapClose());
+        EXPECT_EQ(closed, (Strings{"win effect", "bonus reward"}));
+        closed.clear();
+        Step(120);
+    }
+}
+
+}  // namespace
+}  // namespace Quillamor::App::Testing
