@@ -1,8 +1,8 @@
 #include "server/state/game_mgr_mega_jackpot_handler.h"
 
 #include "core/debug/game_log.h"
+#include "platform/data/general_number_text.h"
 #include "platform/data/try_parse.h"
-#include "server/state/general_number_text.h"
 
 namespace Quillamor::Mgrs {
 
@@ -18,13 +18,13 @@ void GameMgr_MegaJackpotHandler::InitMegaJackpotInfo(std::shared_ptr<MegaJackpot
 
 void GameMgr_MegaJackpotHandler::AddUpdateMegaJackpotCB(const Observer& observer) {
     _megaJackpotUpdateCB += observer;
-    observer(GeneralNumberText(currentAmount));
+    observer(quill::data::GeneralNumberText(currentAmount));
 }
 
 void GameMgr_MegaJackpotHandler::RefreshMegaJackpotAmt() {
     if (!_isInitized || _megaJackpotUpdateCB.empty()) return;
     quill::data::TryParse(_megaJackpotInfo->megaJackpotAmt, currentAmount);
-    _megaJackpotUpdateCB(GeneralNumberText(currentAmount));
+    _megaJackpotUpdateCB(quill::data::GeneralNumberText(currentAmount));
 }
 
 }  // namespace Quillamor::Mgrs

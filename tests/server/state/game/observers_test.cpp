@@ -6,7 +6,6 @@
 
 #include "server/api/requests/catalogue/api_get_all_room_theme_jackpot.h"
 #include "server/api/requests/catalogue/api_get_game_product.h"
-#include "server/state/general_number_text.h"
 #include "tests/server/state/game/game_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
@@ -116,20 +115,6 @@ TEST_F(StoreObserversTest, MegaJackpotObserversHearTheAmountLastPublished) {
     Step();
     PushMegaJackpot("777");
     EXPECT_EQ(Mega().currentAmount, 1.2345678901234568e20);  // nobody observes: not parsed
-}
-
-struct NumberText {
-    double value;
-    const char* text;
-};
-
-// What the mega-jackpot observers are told: scientific notation only from 10^15 up and below
-// 10^-4.
-TEST(GeneralNumberText, WritesShortestDigitsInPlainOrScientificNotation) {
-    const NumberText cases[] = {{0, "0"},           {7, "7"},           {-2.5, "-2.5"},       {0.0001, "0.0001"},
-                                {0.00001, "1E-05"}, {1.5e-6, "1.5E-06"}, {999999999999999, "999999999999999"},
-                                {1e15, "1E+15"},    {1.2345678901234568e20, "1.2345678901234568E+20"}, {1e100, "1E+100"}};
-    for (const NumberText& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << c.value;
 }
 
 TEST_F(StoreObserversTest, SceneFlagObserversHearTheFlagAtOnceAndOnEachChange) {

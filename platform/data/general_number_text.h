@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace Quillamor::Mgrs {
+namespace quill::data {
 
 // A double as the general number format writes it: the shortest digits that read back as the
 // same value, in plain notation for exponents from -4 to 14 ("1234567", "0.25") and in
 // scientific notation beyond ("1E+15", "1.5E-06").
 std::string GeneralNumberText(double value);
 
-}  // namespace Quillamor::Mgrs
+}  // namespace quill::data

@@ -1,4 +1,4 @@
-#include "server/state/general_number_text.h"
+#include "platform/data/general_number_text.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace Quillamor::Mgrs {
+namespace quill::data {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string GeneralNumberText(double value) {
     return std::string(digits) + (exponent < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
 }
 
-}  // namespace Quillamor::Mgrs
+}  // namespace quill::data

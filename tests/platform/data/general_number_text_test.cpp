@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/general_number_text.h"
+
+namespace quill::data {
+namespace {
+
+struct NumberText {
+    double value;
+    const char* text;
+};
+
+// Scientific notation only from 10^15 up and below 10^-4.
+TEST(GeneralNumberText, WritesShortestDigitsInPlainOrScientificNotation) {
+    const NumberText cases[] = {{0, "0"},           {7, "7"},           {-2.5, "-2.5"},       {0.0001, "0.0001"},
+                                {0.00001, "1E-05"}, {1.5e-6, "1.5E-06"}, {999999999999999, "999999999999999"},
+                                {1e15, "1E+15"},    {1.2345678901234568e20, "1.2345678901234568E+20"}, {1e100, "1E+100"}};
+    for (const NumberText& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace quill::data
