@@ -27,7 +27,7 @@ using UIs::UIPopupBase;
 
 UIPopupBase* OpenPiggyBank(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupPiggyBank>();
-    if (auto* piggyBank = PlayerStore(&PlayerMgr::_playerPiggyBankHandler)) record->_piggyBankInfo = piggyBank->_piggyBankInfo;
+    if (auto* piggyBank = PlayerMgr::Find(&PlayerMgr::_playerPiggyBankHandler)) record->_piggyBankInfo = piggyBank->_piggyBankInfo;
     if (auto player = StoredPlayer()) {
         record->_playerPiggyBankAmt = player->playerPiggyBankAmt;
         record->_maxPiggyBankAmt = player->maxPiggyBankAmt;
@@ -38,7 +38,7 @@ UIPopupBase* OpenPiggyBank(PopupRequest& request) {
 // The daily free spin: the inbox's wheel, the player, and the first double-up product on sale.
 std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
     auto record = std::make_shared<DataUIPopupWheel>();
-    auto* inbox = PlayerStore(&PlayerMgr::_playerInboxHandler);
+    auto* inbox = PlayerMgr::Find(&PlayerMgr::_playerInboxHandler);
     if (inbox != nullptr && inbox->_inboxInfo && inbox->_inboxInfo->roulette)
         record->_rouletteInfo =
             std::shared_ptr<API::PlayerInboxReply::Roulette>(inbox->_inboxInfo, &*inbox->_inboxInfo->roulette);
@@ -60,21 +60,21 @@ UIPopupBase* OpenDailyWheel(PopupRequest& request) {
 
 UIPopupBase* OpenDailyLoginClaim(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupDailyLoginClaim>();
-    if (auto* daily = PlayerStore(&PlayerMgr::_playerDailyGiftHandler)) record->_dailyLoginClaimInfo = daily->_playerDailyGift;
+    if (auto* daily = PlayerMgr::Find(&PlayerMgr::_playerDailyGiftHandler)) record->_dailyLoginClaimInfo = daily->_playerDailyGift;
     return OpenPopup<UIs::UIPopupDailyLoginClaim>(request, Prefabs(request)._popupUIDailyLoginClaimPrefab,
                                                   PopupHolder::System, record);
 }
 
 UIPopupBase* OpenMission(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupMission>();
-    if (auto* missions = PlayerStore(&PlayerMgr::_playerMissionHandler)) record->_playerMissionData = missions->_playerMission;
+    if (auto* missions = PlayerMgr::Find(&PlayerMgr::_playerMissionHandler)) record->_playerMissionData = missions->_playerMission;
     return OpenPopup<UIs::UIPopupMission>(request, Prefabs(request)._popupUIMissionPrefab, PopupHolder::System, record);
 }
 
 UIPopupBase* OpenMailBox(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupMailBox>();
     record->_selectedTab = UIs::UIPopupMailBox::MailBoxTab::Message;
-    if (auto* inbox = PlayerStore(&PlayerMgr::_playerInboxHandler)) record->_playerInboxInfo = inbox->_inboxInfo;
+    if (auto* inbox = PlayerMgr::Find(&PlayerMgr::_playerInboxHandler)) record->_playerInboxInfo = inbox->_inboxInfo;
     return OpenPopup<UIs::UIPopupMailBox>(request, Prefabs(request)._popupUIMailBoxPrefab, PopupHolder::System, record);
 }
 
@@ -83,7 +83,7 @@ void ReportLevelUp(quill::engine::World& world) {
     auto player = StoredPlayer();
     int32_t level = 0;
     if (player) quill::data::TryParse(player->currentLevelNumber, level);
-    auto* info = PlayerStore(&PlayerMgr::_playerInfoHandler);
+    auto* info = PlayerMgr::Find(&PlayerMgr::_playerInfoHandler);
     GameAnalytics::Of(world).LevelUp(
         "LevelUp", {{"userID", player ? player->playerId : std::string()},
                     {"current level", int64_t{level}},
@@ -93,7 +93,7 @@ void ReportLevelUp(quill::engine::World& world) {
 UIPopupBase* OpenLevelUp(PopupRequest& request) {
     ReportLevelUp(request.handler.world());
     auto record = std::make_shared<DataUIPopupLevelUp>();
-    if (auto* levels = PlayerStore(&PlayerMgr::_playerLevelUpHandler)) record->_lvUpGifts = levels->GetLvUpGifts();
+    if (auto* levels = PlayerMgr::Find(&PlayerMgr::_playerLevelUpHandler)) record->_lvUpGifts = levels->GetLvUpGifts();
     return OpenPopup<UIs::UIPopupLevelUp>(request, Prefabs(request)._popupUILevelUp, PopupHolder::System, record);
 }
 

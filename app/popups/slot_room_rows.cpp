@@ -95,7 +95,7 @@ UIPopupBase* OpenFreeSpin(PopupRequest& request) {
 
 UIPopupBase* OpenTop5Players(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupTop5Players>();
-    auto* rankings = PlayerStore(&Mgrs::PlayerMgr::_playerRankingHandler);
+    auto* rankings = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRankingHandler);
     if (rankings != nullptr && rankings->_playerRankingInfo) {
         const auto& ranking = rankings->_playerRankingInfo;
         record->_selfRanking = std::shared_ptr<DataUIPopupTop5Players::RankInfo>(ranking, &ranking->selfWeekRank);

@@ -18,7 +18,7 @@ using Mgrs::PopUpUIType;
 using UIs::UIPopupBase;
 
 std::shared_ptr<API::PlayerRankingReply::ResponseData> StoredRankings() {
-    auto* rankings = PlayerStore(&PlayerMgr::_playerRankingHandler);
+    auto* rankings = PlayerMgr::Find(&PlayerMgr::_playerRankingHandler);
     return rankings != nullptr ? rankings->_playerRankingInfo : nullptr;
 }
 

@@ -32,8 +32,4 @@ void GameMgr::Start() {
     device->SetNeverSleep(true);
 }
 
-void GameMgr::ReportMissing(std::string_view handler) {
-    quill::engine::Console::Error("GameMgr has no " + std::string(handler) + " set: what it keeps cannot be stored or read");
-}
-
 }  // namespace Quillamor::Mgrs

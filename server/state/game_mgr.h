@@ -16,6 +16,7 @@
 #include "server/state/game_mgr_mega_jackpot_handler.h"
 #include "server/state/game_mgr_promotion_info_handler.h"
 #include "server/state/game_mgr_special_promotion_handler.h"
+#include "server/state/store_handler_lookup.h"
 #include "server/state/game_mgr_switch_scene_update_handler.h"
 
 namespace Quillamor::Mgrs {
@@ -44,14 +45,10 @@ public:
     GameStage currentStge() const { return _currentStage; }
     void currentStge(GameStage stage) { _currentStage = stage; }
 
-    // The handler in one of the running store's fields; null, and an error on the console, when
-    // there is no store or the field is not set (the scene is not put together right).
+    // The handler in one of the store's fields, or null with an error (`FindStoreHandler`).
     template <class Handler>
     static Handler* Find(quill::engine::Ref<Handler> GameMgr::*field) {
-        GameMgr* mgr = instance();
-        Handler* handler = mgr != nullptr ? (mgr->*field).Get() : nullptr;
-        if (handler == nullptr) ReportMissing(Handler::kTypeName);
-        return handler;
+        return FindStoreHandler(field);
     }
 
     void Fields(quill::engine::FieldVisitor& v) override;
@@ -62,7 +59,6 @@ protected:
 
 private:
     GameStage _currentStage = GameStage::Login;
-    static void ReportMissing(std::string_view handler);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -28,6 +28,7 @@
 #include "server/state/player_mgr_player_redeem_gift_result_handler.h"
 #include "server/state/player_mgr_player_used_asset_handler.h"
 #include "server/state/player_progress_bar.h"
+#include "server/state/store_handler_lookup.h"
 
 namespace Quillamor::Mgrs {
 
@@ -54,6 +55,12 @@ public:
     quill::engine::Ref<PlayerMgr_PlayerLevelUpHandler> _playerLevelUpHandler;
     quill::engine::Ref<PlayerMgr_PlayerRedeemGiftResultHandler> _playerRedeemGiftResultHandler;
     std::vector<std::shared_ptr<quill::ui::Sprite>> _vipIconSprite;  // VIP badges, index = VIP level - 1
+
+    // The handler in one of the store's fields, or null with an error (`FindStoreHandler`).
+    template <class Handler>
+    static Handler* Find(quill::engine::Ref<Handler> PlayerMgr::*field) {
+        return FindStoreHandler(field);
+    }
 
     // The nickname whole up to 20 characters (code points, never part of one), else its first 20
     // followed by "...".

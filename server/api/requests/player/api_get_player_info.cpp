@@ -20,8 +20,7 @@ quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>
 void APIGetPlayerInfo::AfterPlayerInfoStored() {
     GameAnalytics::Of(world()).LogEvent(GameAnalytics::kEventLogin);
     if (!_needUpdateUI) return;
-    const Mgrs::PlayerMgr* mgr = Mgrs::PlayerMgr::instance();
-    if (auto* info = mgr != nullptr ? mgr->_playerInfoHandler.Get() : nullptr) info->UpdatePlayerInfo();
+    if (auto* info = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler)) info->UpdatePlayerInfo();
 }
 
 }  // namespace Quillamor::API
