@@ -7,8 +7,8 @@
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
 #include "platform/net/log_redaction.h"
-#include "server/api/api_post_login_response_data.h"
 #include "server/api/i_api_base.h"
+#include "server/records/api_post_login_response_data.h"
 
 // The request templates of the API manager, one per request class, in the game's field order.
 #define QUILL_API_TEMPLATE_SLOTS(X) \

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/api/records/api_get_game_product_records.h"
+#include "server/records/api_get_game_product_records.h"
 
 namespace Quillamor::Mgrs {
 

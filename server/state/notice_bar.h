@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/api/records/player_msg_notice_reply.h"
+#include "server/records/player_msg_notice_reply.h"
 
 namespace Quillamor::Mgrs {
 

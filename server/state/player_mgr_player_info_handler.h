@@ -10,7 +10,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
 #include "platform/sdk/facebook_sdk.h"
-#include "server/api/records/player_data.h"
+#include "server/records/player_data.h"
 
 // The player-record observers.
 using CBWithPlayerInfo = quill::engine::Delegate<std::shared_ptr<PlayerData>>;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
-#include "server/api/records/player_data.h"
+#include "server/records/player_data.h"
 
 namespace Quillamor::Mgrs {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/api/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/api_post_create_slot_bet_response_data.h"
 
 namespace Quillamor::Mgrs {
 

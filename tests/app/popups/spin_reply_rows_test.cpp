@@ -8,14 +8,14 @@
 #include "core/net/game_http.h"
 #include "platform/data/try_parse.h"
 #include "server/api/api_mgr.h"
-#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
-#include "server/api/requests/session/api_post_login.h"
-#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "server/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/requests/session/api_post_login.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
 #include "slot_room/popups/ui_popup_win_effect.h"
 #include "tests/app/popups/popup_factory_fixture.h"
 #include "tests/server/api/api_fixture.h"
-#include "tests/server/api/requests/requests_fixture.h"
+#include "tests/server/requests/requests_fixture.h"
 #include "tests/support/stand_in_server.h"
 
 namespace Quillamor::App::Testing {

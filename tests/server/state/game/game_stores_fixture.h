@@ -10,7 +10,7 @@
 #include "core/device/game_device.h"
 #include "core/framework/provided.h"
 #include "platform/sdk/local_device.h"
-#include "server/api/requests/spin/spin_bet_source.h"
+#include "server/requests/spin/spin_bet_source.h"
 #include "server/state/game_mgr.h"
 #include "server/state/game_product_receiver.h"
 #include "server/state/slot_result_receiver.h"

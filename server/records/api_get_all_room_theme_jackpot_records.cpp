@@ -1,0 +1,15 @@
+#include "server/records/api_get_all_room_theme_jackpot_records.h"
+
+#include "server/records/record_reading.h"
+
+namespace Quillamor::API {
+
+void APIGetAllRoomThemeJackpotThemeJackpot::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"themeJackpot", &themeJackpot}, {"casino", &casino}});
+}
+
+void APIGetAllRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
+    ReadRecords(reader, "themeJackpotList", themeJackpotList);
+}
+
+}  // namespace Quillamor::API

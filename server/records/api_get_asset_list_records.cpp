@@ -1,0 +1,31 @@
+#include "server/records/api_get_asset_list_records.h"
+
+#include "server/records/record_reading.h"
+
+namespace Quillamor::API {
+
+void APIGetAssetListAssetInfo::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"name", &name}, {"key", &key}});
+}
+
+void APIGetAssetListAsset::Read(quill::data::JsonReader& reader) {
+    ReadRecord(reader, "VIPPT", VIPPT);
+    ReadRecord(reader, "REWARDITEM03", REWARDITEM03);
+    ReadRecord(reader, "EXPITEM01", EXPITEM01);
+    ReadRecord(reader, "REWARDITEM02", REWARDITEM02);
+    ReadRecord(reader, "EXPITEM03", EXPITEM03);
+    ReadRecord(reader, "REWARDITEM04", REWARDITEM04);
+    ReadRecord(reader, "EXPITEM02", EXPITEM02);
+    ReadRecord(reader, "EXPITEM04", EXPITEM04);
+    ReadRecord(reader, "CHIP", CHIP);
+    ReadRecord(reader, "REWARDITEM01", REWARDITEM01);
+    ReadRecord(reader, "ROULETTE", ROULETTE);
+    ReadRecord(reader, "GEM", GEM);
+}
+
+void APIGetAssetListResponseData::Read(quill::data::JsonReader& reader) {
+    ReadRecord(reader, "assets", assets);
+    reader.ReadText("success", success);
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,21 @@
+#include "server/records/api_get_item_product_records.h"
+
+#include "server/records/record_reading.h"
+
+namespace Quillamor::API {
+
+void APIGetItemProductProduct::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"productName", &productName},
+                           {"priceUnit", &priceUnit},
+                           {"sortKey", &sortKey},
+                           {"productPrice", &productPrice},
+                           {"productType", &productType},
+                           {"productId", &productId}});
+}
+
+void APIGetItemProductResponseData::Read(quill::data::JsonReader& reader) {
+    ReadRecords(reader, "products", products);
+    reader.ReadText("success", success);
+}
+
+}  // namespace Quillamor::API

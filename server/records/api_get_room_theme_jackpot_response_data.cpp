@@ -1,0 +1,14 @@
+#include "server/records/api_get_room_theme_jackpot_response_data.h"
+
+namespace Quillamor::API {
+
+void APIGetRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"themeJackpot1", &themeJackpot1},
+                           {"themeJackpot2", &themeJackpot2},
+                           {"sysdate", &sysdate},
+                           {"themeJackpot3", &themeJackpot3},
+                           {"endDate", &endDate},
+                           {"success", &success}});
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,28 @@
+#include "server/records/api_get_room_tournament_response_data.h"
+
+#include "server/records/record_reading.h"
+
+namespace Quillamor::API {
+
+void APIGetRoomTournamentResponseData::RankList::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"profileImg", &profileImg},
+                           {"rank", &rank},
+                           {"fbId", &fbId},
+                           {"self", &self},
+                           {"playerId", &playerId},
+                           {"winAmount", &winAmount},
+                           {"nickName", &nickName}});
+}
+
+void APIGetRoomTournamentResponseData::Read(quill::data::JsonReader& reader) {
+    ReadRecords(reader, "rankList", rankList);
+    reader.ReadTextFields({{"sysdate", &sysdate},
+                           {"endDate", &endDate},
+                           {"startDate", &startDate},
+                           {"rewardEndDateTour", &rewardEndDateTour},
+                           {"totalJackpot", &totalJackpot},
+                           {"success", &success},
+                           {"totalPlayer", &totalPlayer}});
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/json_reader.h"
+#include "server/records/data_api_base.h"
+
+namespace Quillamor::API {
+
+// A room's tournament: its ranking, pot and dates (server date-time texts). The realtime channel
+// fills the same record (`APIGetRoomTournament::ResponseData`).
+class APIGetRoomTournamentResponseData : public Data::API::DataAPIBase {
+public:
+    struct RankList {
+        std::string profileImg;
+        std::string rank;
+        std::string fbId;
+        std::string self;  // "true" on the player's own row
+        std::string playerId;
+        std::string winAmount;
+        std::string nickName;
+
+        void Read(quill::data::JsonReader& reader);
+    };
+
+    std::vector<RankList> rankList;
+    std::string sysdate;
+    std::string endDate;
+    std::string startDate;
+    std::string rewardEndDateTour;
+    std::string totalJackpot;
+    std::string success;
+    std::string totalPlayer;
+
+    void Read(quill::data::JsonReader& reader);
+};
+
+}  // namespace Quillamor::API

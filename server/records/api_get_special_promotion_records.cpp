@@ -1,0 +1,25 @@
+#include "server/records/api_get_special_promotion_records.h"
+
+#include "server/records/record_reading.h"
+
+namespace Quillamor::API {
+
+void APIGetSpecialPromotionLobbyBannerInfo::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"id", &id}, {"vpAmount", &vpAmount}, {"price", &price}, {"chipsAmount", &chipsAmount}});
+}
+
+void APIGetSpecialPromotionSpecialInfo::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"id", &id},
+                           {"vpAmount", &vpAmount},
+                           {"endDate", &endDate},
+                           {"price", &price},
+                           {"chipsAmount", &chipsAmount}});
+}
+
+void APIGetSpecialPromotionResponseData::Read(quill::data::JsonReader& reader) {
+    reader.ReadTextFields({{"sysDate", &sysDate}, {"success", &success}});
+    ReadRecords(reader, "lobbyBanner", lobbyBanner);
+    ReadRecord(reader, "special", special);
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/json_reader.h"
+#include "server/records/data_api_base.h"
+
+namespace Quillamor::API {
+
+// The reply of the three login requests: the session tokens. The login request class names it
+// as its `ResponseData`.
+class APIPostLoginResponseData : public Data::API::DataAPIBase {
+public:
+    std::string refresh_token_type;
+    std::string access_token_type;
+    std::string refresh_token;
+    std::string success;
+    std::string access_token;
+
+    void Read(quill::data::JsonReader& reader);
+};
+
+}  // namespace Quillamor::API

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/json_reader.h"
+#include "server/records/data_api_base.h"
+
+// The piggy-bank offer (`APIGetPiggyBank`).
+namespace Quillamor::API::PiggyBankReply {
+
+class ResponseData : public Data::API::DataAPIBase {
+public:
+    std::string success;
+    std::string vpAmount;
+    std::string productId;
+    std::string chipAmount;
+    std::string productPrice;
+    std::string full;
+    void Read(quill::data::JsonReader& reader);
+};
+
+}  // namespace Quillamor::API::PiggyBankReply

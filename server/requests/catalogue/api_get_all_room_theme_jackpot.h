@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_get_all_room_theme_jackpot_records.h"
+
+namespace Quillamor::API {
+
+// The theme jackpots of all casinos.
+class APIGetAllRoomThemeJackpot : public APIBase<APIGetAllRoomThemeJackpot> {
+    QUILL_COMPONENT(APIGetAllRoomThemeJackpot)
+public:
+    using ResponseData = APIGetAllRoomThemeJackpotResponseData;
+    using ThemeJackpot = APIGetAllRoomThemeJackpotThemeJackpot;
+
+    std::shared_ptr<ResponseData> _responseData;
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API

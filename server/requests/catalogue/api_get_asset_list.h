@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_get_asset_list_records.h"
+
+namespace Quillamor::API {
+
+// The asset-type table.
+class APIGetAssetList : public APIBase<APIGetAssetList> {
+    QUILL_COMPONENT(APIGetAssetList)
+public:
+    using ResponseData = APIGetAssetListResponseData;
+    using Asset = APIGetAssetListAsset;
+    using AssetInfo = APIGetAssetListAssetInfo;
+
+    std::shared_ptr<ResponseData> _responseData;
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_get_promotion_info_records.h"
+
+namespace Quillamor::API {
+
+// The lobby promotions.
+class APIGetPromotionInfo : public APIBase<APIGetPromotionInfo> {
+    QUILL_COMPONENT(APIGetPromotionInfo)
+public:
+    using ResponseData = APIGetPromotionInfoResponseData;
+    using PromotionInfo = APIGetPromotionInfoPromotionInfo;
+    using PromotionFilesContainer = APIGetPromotionInfoPromotionFilesContainer;
+    using PromotionBasicDetail = APIGetPromotionInfoPromotionBasicDetail;
+    using RemotePosition = APIGetPromotionInfoRemotePosition;
+
+    std::shared_ptr<ResponseData> _responseData;
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API

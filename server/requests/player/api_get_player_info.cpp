@@ -1,0 +1,26 @@
+#include "server/requests/player/api_get_player_info.h"
+
+#include "core/analytics/game_analytics.h"
+#include "core/settings/common.h"
+#include "server/api/api_request_bodies.h"
+#include "server/requests/player/player_store_reply.h"
+#include "server/state/selected_room_id.h"
+
+namespace Quillamor::API {
+
+void APIGetPlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_needUpdateUI", _needUpdateUI); }
+
+quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
+    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INFO, {SelectedRoomId()}), ""), Authorization::Session,
+                    KeepAndStore<PlayerData>(ClassName(), _responseData, &Mgrs::PlayerMgr::_playerInfoHandler,
+                                             &Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
+                                             [this](const PlayerData&) { AfterPlayerInfoStored(); }));
+}
+
+void APIGetPlayerInfo::AfterPlayerInfoStored() {
+    GameAnalytics::Of(world()).LogEvent(GameAnalytics::kEventLogin);
+    if (!_needUpdateUI) return;
+    if (auto* info = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler)) info->UpdatePlayerInfo();
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_get_room_tournament_response_data.h"
+
+namespace Quillamor::API {
+
+// The selected room's tournament ranking, handed to the room tournament store.
+class APIGetRoomTournament : public APIBase<APIGetRoomTournament> {
+    QUILL_COMPONENT(APIGetRoomTournament)
+public:
+    using ResponseData = APIGetRoomTournamentResponseData;
+    using RankList = ResponseData::RankList;
+    std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/data/decimal.h"
+#include "server/api/api_base.h"
+#include "server/records/api_post_create_slot_bet_response_data.h"
+
+namespace Quillamor::API {
+
+// The spin: sends the lines and the bet of the slot room, and hands the server's result to the
+// spin-result store, which stops the reels on it. Each call reads a fresh result.
+class APIPostCreateSlotBet : public APIBase<APIPostCreateSlotBet> {
+    QUILL_COMPONENT(APIPostCreateSlotBet)
+public:
+    using ResponseData = APIPostCreateSlotBetResponseData;
+    using WinLine = ResponseData::WinLine;
+    using Reel = ResponseData::Reel;
+    using Bonus = ResponseData::Bonus;
+    using Level = ResponseData::Level;
+    using LevelDisplayItem = ResponseData::LevelDisplayItem;
+    using ThemeJackpot = ResponseData::ThemeJackpot;
+    using LevelUpGift = ResponseData::LevelUpGift;
+    using LevelUpGift_Asset = ResponseData::LevelUpGift_Asset;
+    using SpinProgress = ResponseData::SpinProgress;
+    using PiggyBankData = ResponseData::PiggyBankData;
+
+    bool _isFreeSpin = false;  // set by the caller before each spin
+
+    // {"lineNum","betAmount","freeSpin"}: the bet per line in invariant digits, a point and
+    // fraction only when it has one.
+    static std::string RequestBody(int32_t lineNum, const quill::data::Decimal& betAmount, bool isFreeSpin);
+
+    void Fields(quill::engine::FieldVisitor& v) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API
