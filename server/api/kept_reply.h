@@ -1,12 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "platform/net/url.h"
 #include "server/api/api_base.h"
-#include "server/api/api_reply.h"
 #include "server/records/record_reading.h"
 
 namespace Quillamor::API {
@@ -36,11 +32,6 @@ ReplyHandler Keep(std::shared_ptr<Record>& kept, Store store) {
 template <class Record>
 ReplyHandler Keep(std::shared_ptr<Record>& kept) {
     return Keep(kept, [](const std::shared_ptr<Record>&) {});
-}
-
-// "Path : " (or another label) and the address about to be asked, under ServerAPI.
-inline void LogAddress(std::string_view label, const quill::net::Url& url) {
-    Reply::Log(std::string(label) + (url.ok() ? url.text() : url.refusal()));
 }
 
 }  // namespace Quillamor::API

@@ -1,35 +1,21 @@
 #include "server/state/stores.h"
 
-#include <string_view>
-
-#include "core/framework/type_name.h"
-#include "server/api/api_reply.h"
-
 namespace Quillamor::API::Stores {
-namespace {
 
-template <class Handler, class Mgr>
-Handler* Find(quill::engine::Ref<Handler> Mgr::*field) {
-    Mgr* mgr = Mgr::instance();
-    Handler* handler = mgr != nullptr ? (mgr->*field).Get() : nullptr;
-    if (handler == nullptr) Reply::LogError("No " + Frameworks::ShortTypeName<Handler>() + " in the scene");
-    return handler;
+Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom() { return Mgrs::GameMgr::Find(&Mgrs::GameMgr::_allCasinoNRoomHandler); }
+
+Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet() {
+    return Mgrs::GameMgr::Find(&Mgrs::GameMgr::_casinoRoomSlotBetHandler);
 }
 
-}  // namespace
-
-Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom() { return Find(&Mgrs::GameMgr::_allCasinoNRoomHandler); }
-
-Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet() { return Find(&Mgrs::GameMgr::_casinoRoomSlotBetHandler); }
-
-Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo() { return Find(&Mgrs::PlayerMgr::_playerInfoHandler); }
+Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo() { return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler); }
 
 Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament() {
-    return Find(&Mgrs::PlayerMgr::_playerRoomTournamentHandler);
+    return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRoomTournamentHandler);
 }
 
 Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot() {
-    return Find(&Mgrs::PlayerMgr::_playerRoomThemeJackpotHandler);
+    return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRoomThemeJackpotHandler);
 }
 
 std::string SelectedRoomId() {

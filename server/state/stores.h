@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
 
-// The store handlers the requests hand their replies to, or null (with an error line) when the
-// scene has no such handler.
+// The store handlers the requests reach most, by name: the manager's `Find` (`FindStoreHandler`),
+// null with an error line when the scene has no such handler.
 namespace Quillamor::API::Stores {
 
 Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom();
@@ -13,7 +15,8 @@ Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo();
 Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament();
 Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot();
 
-// The `_selectedRoomId` of the casino-and-room store; empty without one.
+// The room the player sits in: the `_selectedRoomId` of the casino-and-room store, empty in the
+// lobby; empty, with the error line, without that store.
 std::string SelectedRoomId();
 
 }  // namespace Quillamor::API::Stores

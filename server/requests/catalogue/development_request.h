@@ -6,7 +6,8 @@
 #include "core/settings/common.h"
 #include "platform/net/url.h"
 #include "server/api/api_base.h"
-#include "server/requests/catalogue/catalogue_reply.h"
+#include "server/api/kept_reply.h"
+#include "server/state/game_mgr.h"
 
 namespace Quillamor::API {
 

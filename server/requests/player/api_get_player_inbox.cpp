@@ -4,7 +4,9 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/requests/player/player_store_reply.h"
+#include "server/api/kept_reply.h"
+#include "server/api/request_log.h"
+#include "server/state/player_mgr.h"
 #include "server/state/view_handler_of_scene.h"
 
 namespace Quillamor::API {
@@ -22,8 +24,8 @@ void AfterInboxStored(const PlayerInboxReply::ResponseData& inbox) {
 
 quill::engine::Routine APIGetPlayerInbox::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INBOX), "Path : "), Authorization::Session,
-                    KeepAndStore<ResponseData>(ClassName(), _responseData, &Mgrs::PlayerMgr::_playerInboxHandler,
-                                               &Mgrs::PlayerMgr_PlayerInboxHandler::InitPlayerInbox, AfterInboxStored));
+                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerInboxHandler,
+                                               &Mgrs::PlayerMgr_PlayerInboxHandler::InitPlayerInbox, AfterInboxStored)));
 }
 
 }  // namespace Quillamor::API

@@ -3,18 +3,20 @@
 #include "core/analytics/game_analytics.h"
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/requests/player/player_store_reply.h"
-#include "server/state/selected_room_id.h"
+#include "server/api/kept_reply.h"
+#include "server/api/request_log.h"
+#include "server/state/player_mgr.h"
+#include "server/state/stores.h"
 
 namespace Quillamor::API {
 
 void APIGetPlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_needUpdateUI", _needUpdateUI); }
 
 quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
-    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INFO, {SelectedRoomId()}), ""), Authorization::Session,
-                    KeepAndStore<PlayerData>(ClassName(), _responseData, &Mgrs::PlayerMgr::_playerInfoHandler,
-                                             &Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
-                                             [this](const PlayerData&) { AfterPlayerInfoStored(); }));
+    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INFO, {Stores::SelectedRoomId()}), ""), Authorization::Session,
+                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerInfoHandler,
+                                               &Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
+                                               [this](const PlayerData&) { AfterPlayerInfoStored(); })));
 }
 
 void APIGetPlayerInfo::AfterPlayerInfoStored() {

@@ -4,7 +4,7 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/requests/player/player_store_reply.h"
+#include "server/api/request_log.h"
 #include "server/requests/social/data_text.h"
 
 namespace Quillamor::API {

@@ -7,7 +7,8 @@
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
 #include "server/api/facebook_login_record_source.h"
-#include "server/requests/player/player_store_reply.h"
+#include "server/api/kept_reply.h"
+#include "server/state/player_mgr.h"
 
 namespace Quillamor::API {
 namespace {
@@ -41,8 +42,8 @@ quill::net::HttpRequest RankingRequest() {
 
 quill::engine::Routine APIPostPlayerRanking::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(RankingRequest(), Authorization::Session,
-                    KeepAndStore(ClassName(), _lastReply, &Mgrs::PlayerMgr::_playerRankingHandler,
-                                 &Mgrs::PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo));
+                    Keep(_lastReply, HandTo(&Mgrs::PlayerMgr::_playerRankingHandler,
+                                            &Mgrs::PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo)));
 }
 
 }  // namespace Quillamor::API

@@ -2,7 +2,9 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/requests/player/player_store_reply.h"
+#include "server/api/kept_reply.h"
+#include "server/api/request_log.h"
+#include "server/state/player_mgr.h"
 
 namespace Quillamor::API {
 
@@ -20,8 +22,8 @@ quill::net::HttpRequest RedeemRequest(const std::string& giftId) {
 
 quill::engine::Routine APIPutRedeem::CallAPI(std::shared_ptr<Data::DataNode>) {
     return Exchange(RedeemRequest(_redeemGiftId), Authorization::Session,
-                    KeepAndStore(ClassName(), _responseData, &Mgrs::PlayerMgr::_playerRedeemGiftResultHandler,
-                                 &Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo));
+                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerRedeemGiftResultHandler,
+                                               &Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo)));
 }
 
 }  // namespace Quillamor::API

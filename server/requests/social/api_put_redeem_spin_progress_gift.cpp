@@ -2,14 +2,14 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
+#include "server/api/request_log.h"
 #include "server/api/result_reply.h"
-#include "server/requests/player/player_store_reply.h"
-#include "server/state/selected_room_id.h"
+#include "server/state/stores.h"
 
 namespace Quillamor::API {
 
 quill::engine::Routine APIPutRedeemSpinProgressGift::CallAPI(std::shared_ptr<Data::DataNode>) {
-    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_PUT_PROGRESS_GIFT, {SelectedRoomId()}), "apiPath : "),
+    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_PUT_PROGRESS_GIFT, {Stores::SelectedRoomId()}), "apiPath : "),
                     Authorization::Session, KeepAsResult(_responseData));
 }
 

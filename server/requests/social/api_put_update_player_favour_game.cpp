@@ -2,7 +2,7 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/requests/player/player_store_reply.h"
+#include "server/api/kept_reply.h"
 
 namespace Quillamor::API {
 
