@@ -4,7 +4,7 @@
 #include <string>
 
 #include "server/api/api_base.h"
-#include "server/records/success_reply.h"
+#include "server/records/api_success_response_data.h"
 
 namespace Quillamor::API {
 
@@ -13,7 +13,7 @@ namespace Quillamor::API {
 class APIPutCancelPlayerUsedAsset : public APIBase<APIPutCancelPlayerUsedAsset> {
     QUILL_COMPONENT(APIPutCancelPlayerUsedAsset)
 public:
-    std::shared_ptr<SuccessReply> _responseData;
+    std::shared_ptr<APISuccessResponseData> _responseData;
     std::string _usedAssetTypeCode;
 
     void Fields(quill::engine::FieldVisitor& v) override;

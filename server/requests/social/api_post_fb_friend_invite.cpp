@@ -19,7 +19,7 @@ quill::net::HttpRequest InviteRequest(std::string body) {
 }  // namespace
 
 quill::engine::Routine APIPostFBFriendInvite::CallAPI(std::shared_ptr<Data::DataNode> data) {
-    return Exchange(InviteRequest(DataText(data)), Authorization::Session, Keep<SuccessReply>(_responseData, [](auto) {
+    return Exchange(InviteRequest(DataText(data)), Authorization::Session, Keep(_responseData, [](auto) {
                         Reply::Log("Friend Invite Screess, update player info");
                         RefreshPlayerInfo(false, std::nullopt);
                     }));

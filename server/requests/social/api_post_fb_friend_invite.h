@@ -6,7 +6,7 @@
 
 #include "server/api/api_base.h"
 #include "server/api/data_api_text.h"
-#include "server/records/success_reply.h"
+#include "server/records/api_success_response_data.h"
 
 namespace Quillamor::API {
 
@@ -15,7 +15,7 @@ namespace Quillamor::API {
 class APIPostFBFriendInvite : public APIBase<APIPostFBFriendInvite> {
     QUILL_COMPONENT(APIPostFBFriendInvite)
 public:
-    std::shared_ptr<SuccessReply> _responseData;
+    std::shared_ptr<APISuccessResponseData> _responseData;
 
     quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/success_reply.h"
+#include "server/records/api_success_response_data.h"
 
 namespace Quillamor::API {
 
@@ -12,7 +12,7 @@ namespace Quillamor::API {
 class APIPutUpdatePlayerFavourGame : public APIBase<APIPutUpdatePlayerFavourGame> {
     QUILL_COMPONENT(APIPutUpdatePlayerFavourGame)
 public:
-    std::shared_ptr<SuccessReply> _responseData;
+    std::shared_ptr<APISuccessResponseData> _responseData;
 
     quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
 };

@@ -232,7 +232,7 @@ TEST_F(SocialTest, DotSegmentIdsAreRefusedNotSent) {
 // The favourite-game requests keep the server's success.
 TEST_F(SocialTest, FavouriteGameRequestsKeepTheirReply) {
     quill::engine::Ref<APIPutUpdatePlayerFavourGame> clone;
-    std::shared_ptr<SuccessReply> reply;
+    std::shared_ptr<APISuccessResponseData> reply;
     auto outcome = Record(false);
     outcome->request->_successCB += [&] { reply = clone->_responseData; };
     clone = APIPutUpdatePlayerFavourGame::PrepareAPI(APIPutUpdatePlayerFavourGame::Template(apiMgr->_apiMethods._apiPutUpdatePlayerFavourGame),
