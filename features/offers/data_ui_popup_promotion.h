@@ -4,7 +4,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "platform/engine/delegate.h"
-#include "server/records/api_get_promotion_info_records.h"
+#include "server/records/promotion_info_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -5,7 +5,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/store/ui_popup_store_tab.h"
-#include "server/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 #include "server/records/player_data.h"
 
 namespace Quillamor::Data::UIPopups {

@@ -5,10 +5,10 @@
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/wheel/ui_popup_wheel_mode.h"
 #include "features/wheel/wheel_popup_resources.h"
-#include "server/records/api_get_game_product_records.h"
-#include "server/records/api_get_promotion_info_records.h"
+#include "server/records/game_product_reply.h"
 #include "server/records/player_data.h"
 #include "server/records/player_inbox_reply.h"
+#include "server/records/promotion_info_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -6,7 +6,7 @@
 #include "core/framework/data_node.h"
 #include "features/wheel/ui_popup_wheel.h"
 #include "platform/engine/handles.h"
-#include "server/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 #include "server/records/player_inbox_reply.h"
 
 namespace Quillamor::Data::UIPopups {

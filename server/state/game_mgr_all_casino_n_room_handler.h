@@ -6,7 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/field_visitor.h"
-#include "server/records/api_get_all_casino_n_room_records.h"
+#include "server/records/all_casino_n_room_reply.h"
 
 namespace Quillamor::Mgrs {
 

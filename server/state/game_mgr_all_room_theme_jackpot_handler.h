@@ -6,7 +6,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/engine/component.h"
-#include "server/records/api_get_all_room_theme_jackpot_records.h"
+#include "server/records/all_room_theme_jackpot_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -7,7 +7,7 @@
 
 #include "core/bundles/asset_bundle_list_source.h"
 #include "platform/engine/component.h"
-#include "server/records/api_get_asset_bundle_list_records.h"
+#include "server/records/asset_bundle_list_reply.h"
 
 namespace Quillamor::Mgrs {
 

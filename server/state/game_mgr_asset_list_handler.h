@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/records/api_get_asset_list_records.h"
+#include "server/records/asset_list_reply.h"
 
 namespace Quillamor::Mgrs {
 

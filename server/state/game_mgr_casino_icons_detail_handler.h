@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/records/api_get_icons_detail_records.h"
+#include "server/records/icons_detail_reply.h"
 
 namespace Quillamor::Mgrs {
 

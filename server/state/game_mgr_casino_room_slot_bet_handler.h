@@ -5,7 +5,7 @@
 
 #include "platform/data/decimal.h"
 #include "platform/engine/component.h"
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -4,7 +4,7 @@
 
 #include "core/buttons/event_game_button.h"
 #include "platform/engine/component.h"
-#include "server/records/api_get_game_config_records.h"
+#include "server/records/game_config_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/records/api_get_promotion_info_records.h"
+#include "server/records/promotion_info_reply.h"
 
 namespace Quillamor::Mgrs {
 

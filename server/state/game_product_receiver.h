@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -4,7 +4,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/engine/component.h"
-#include "server/records/api_get_room_tournament_response_data.h"
+#include "server/records/room_tournament_reply.h"
 
 namespace Quillamor::Mgrs {
 

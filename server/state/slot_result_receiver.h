@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Mgrs {
 

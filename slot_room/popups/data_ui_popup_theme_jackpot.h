@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_all_casino_n_room_records.h"
+#include "server/records/all_casino_n_room_reply.h"
 
 namespace Quillamor::API {
 

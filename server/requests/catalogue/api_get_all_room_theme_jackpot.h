@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_all_room_theme_jackpot_records.h"
+#include "server/records/all_room_theme_jackpot_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_android_discount_product_records.h"
+#include "server/records/android_discount_product_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_asset_bundle_list_records.h"
+#include "server/records/asset_bundle_list_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/records/api_get_casino_records.h"
+#include "server/records/casino_reply.h"
 #include "server/requests/catalogue/development_request.h"
 
 namespace Quillamor::API {

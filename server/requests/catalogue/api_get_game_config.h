@@ -4,7 +4,7 @@
 #include <string>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_game_config_records.h"
+#include "server/records/game_config_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_special_promotion_records.h"
+#include "server/records/special_promotion_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_create_mini_game_bonus_response_data.h"
+#include "server/records/create_mini_game_bonus_reply.h"
 
 namespace Quillamor::API {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "server/api/api_base.h"
-#include "server/records/api_get_room_theme_jackpot_response_data.h"
+#include "server/records/room_theme_jackpot_reply.h"
 
 namespace Quillamor::API {
 

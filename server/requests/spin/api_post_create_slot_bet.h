@@ -5,7 +5,7 @@
 
 #include "platform/data/decimal.h"
 #include "server/api/api_base.h"
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::API {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "server/records/api_get_room_tournament_response_data.h"
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 #include "server/records/record_reading.h"
+#include "server/records/room_tournament_reply.h"
 
 namespace Quillamor::API {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/records/api_get_icons_detail_records.h"
+#include "server/records/icons_detail_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_asset_list_records.h"
+#include "server/records/asset_list_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_all_casino_n_room_records.h"
+#include "server/records/all_casino_n_room_reply.h"
 
 #include "server/records/record_reading.h"
 

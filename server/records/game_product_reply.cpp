@@ -1,4 +1,4 @@
-#include "server/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_all_room_theme_jackpot_records.h"
+#include "server/records/all_room_theme_jackpot_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_game_config_records.h"
+#include "server/records/game_config_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_create_mini_game_bonus_response_data.h"
+#include "server/records/create_mini_game_bonus_reply.h"
 
 namespace Quillamor::API {
 

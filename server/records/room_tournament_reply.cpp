@@ -1,4 +1,4 @@
-#include "server/records/api_get_room_tournament_response_data.h"
+#include "server/records/room_tournament_reply.h"
 
 #include "server/records/record_reading.h"
 

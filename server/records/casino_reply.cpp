@@ -1,4 +1,4 @@
-#include "server/records/api_get_casino_records.h"
+#include "server/records/casino_reply.h"
 
 #include "server/records/record_reading.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_asset_bundle_list_records.h"
+#include "server/records/asset_bundle_list_reply.h"
 
 #include <algorithm>
 

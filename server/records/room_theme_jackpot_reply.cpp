@@ -1,4 +1,4 @@
-#include "server/records/api_get_room_theme_jackpot_response_data.h"
+#include "server/records/room_theme_jackpot_reply.h"
 
 namespace Quillamor::API {
 

@@ -1,4 +1,4 @@
-#include "server/records/api_get_special_promotion_records.h"
+#include "server/records/special_promotion_reply.h"
 
 #include "server/records/record_reading.h"
 

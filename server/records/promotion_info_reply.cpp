@@ -1,4 +1,4 @@
-#include "server/records/api_get_promotion_info_records.h"
+#include "server/records/promotion_info_reply.h"
 
 #include "core/settings/common.h"
 #include "platform/data/try_parse.h"

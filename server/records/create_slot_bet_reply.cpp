@@ -1,4 +1,4 @@
-#include "server/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 #include "server/records/record_reading.h"
 

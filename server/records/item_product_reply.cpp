@@ -1,4 +1,4 @@
-#include "server/records/api_get_item_product_records.h"
+#include "server/records/item_product_reply.h"
 
 #include "server/records/record_reading.h"
 
