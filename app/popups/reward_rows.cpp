@@ -46,8 +46,8 @@ std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
     record->mode = UIs::UIPopupWheel::Mode::Free;
     auto* products = GameMgr::Find(&GameMgr::_gameProductHandler);
     if (products != nullptr && products->_gameProduct && !products->_gameProduct->dbUpRoulette.empty())
-        record->iAPInfo = std::shared_ptr<API::APIGetGameProductIAPInfo>(products->_gameProduct,
-                                                                         &products->_gameProduct->dbUpRoulette.front());
+        record->iAPInfo = std::shared_ptr<API::GameProductReply::IAPInfo>(products->_gameProduct,
+                                                                          &products->_gameProduct->dbUpRoulette.front());
     return record;
 }
 

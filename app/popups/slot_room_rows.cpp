@@ -31,7 +31,7 @@ using Mgrs::GameMgr;
 using Mgrs::SFXClipType;
 using Mgrs::PopUpUIType;
 using UIs::UIPopupBase;
-using SlotResult = API::APIPostCreateSlotBetResponseData;
+using SlotResult = API::CreateSlotBetReply::ResponseData;
 
 Mgrs::GameMgr_CasinoRoomSlotBetHandler* SlotResults() { return GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler); }
 
@@ -82,7 +82,7 @@ UIPopupBase* OpenBonusGame(PopupRequest& request) {
     }
     auto record = std::make_shared<DataUIPopupBonusGame>();
     if (auto result = CurrentSlotResult(); result && result->bonus)
-        record->_bonusData = std::shared_ptr<SlotResult::Bonus>(result, &*result->bonus);
+        record->_bonusData = std::shared_ptr<API::CreateSlotBetReply::Bonus>(result, &*result->bonus);
     record->_totalWinAmount = CurrentTotalWin();
     return OpenPopup<UIs::UIPopupBonusGame>(request, prefab, PopupHolder::InGame, record);
 }
@@ -108,10 +108,10 @@ UIPopupBase* OpenTop5Players(PopupRequest& request) {
 }
 
 // The caller's theme jackpot; without data the current result's; with data of another kind none.
-std::shared_ptr<SlotResult::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Data::DataNode>& data) {
-    if (data) return std::dynamic_pointer_cast<SlotResult::ThemeJackpot>(data);
+std::shared_ptr<API::CreateSlotBetReply::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Data::DataNode>& data) {
+    if (data) return std::dynamic_pointer_cast<API::CreateSlotBetReply::ThemeJackpot>(data);
     auto result = CurrentSlotResult();
-    return result ? std::shared_ptr<SlotResult::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
+    return result ? std::shared_ptr<API::CreateSlotBetReply::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
 }
 
 UIPopupBase* OpenThemeJackpot(PopupRequest& request) {

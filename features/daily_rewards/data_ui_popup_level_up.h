@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // The levels a spin gained, as the spin's reply holds them; null when there are none to show.
 class DataUIPopupLevelUp : public DataUIPopupMsg {
 public:
-    using LevelUpGift = Quillamor::API::APIPostCreateSlotBetResponseData::LevelUpGift;
+    using LevelUpGift = Quillamor::API::CreateSlotBetReply::LevelUpGift;
 
     std::shared_ptr<std::vector<LevelUpGift>> _lvUpGifts;
 };

@@ -13,7 +13,7 @@ namespace Quillamor::Data::UIPopups {
 // opened by itself, not from a banner.
 class DataUIPopupPromotion : public DataUIPopupMsg {
 public:
-    using PromotionInfo = Quillamor::API::APIGetPromotionInfoPromotionInfo;
+    using PromotionInfo = Quillamor::API::PromotionInfoReply::PromotionInfo;
     // Given the promotion and `isAutoRun`.
     using OnPromotionClosedDelegate = quill::engine::Delegate<std::shared_ptr<PromotionInfo>, bool>;
 

@@ -16,7 +16,7 @@ public:
     using StoreTab = UIs::UIPopupStoreTab;
 
     StoreTab _selectedTab{};
-    std::shared_ptr<Quillamor::API::APIGetGameProductResponseData> _gameProductInfo;
+    std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> _gameProductInfo;
     std::shared_ptr<PlayerData> _playerInfo;
     std::string _curVipAmt;
     std::string _nextVipAmt;

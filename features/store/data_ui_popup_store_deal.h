@@ -10,7 +10,7 @@ namespace Quillamor::Data::UIPopups {
 // The special sale on show, as the special-sale store holds it.
 class DataUIPopupStoreDeal : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIGetSpecialPromotionResponseData> _specialPromotionlInfo;
+    std::shared_ptr<Quillamor::API::SpecialPromotionReply::ResponseData> _specialPromotionlInfo;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -21,9 +21,9 @@ public:
 
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
     std::shared_ptr<PlayerData> _playerInfo;
-    std::shared_ptr<Quillamor::API::APIGetGameProductIAPInfo> iAPInfo;  // null: nothing to sell
+    std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo> iAPInfo;  // null: nothing to sell
     Mode mode{};
-    std::shared_ptr<Quillamor::API::APIGetPromotionInfoPromotionBasicDetail> roulettePromotionDetail;
+    std::shared_ptr<Quillamor::API::PromotionInfoReply::PromotionBasicDetail> roulettePromotionDetail;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::RouletteList> progressBarRouletteData;
     UIs::WheelPopupResources progressBarWheelRes;
 };

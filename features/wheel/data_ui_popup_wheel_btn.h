@@ -17,7 +17,7 @@ class DataUIPopupWheelBtn : public GenericDataNode<DataUIPopupWheelBtn> {
 public:
     quill::engine::Ref<UIs::UIPopupWheel> _wheelPopupUI;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
-    std::shared_ptr<Quillamor::API::APIGetGameProductIAPInfo> iAPInfo;
+    std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo> iAPInfo;
     CB clickedCallBack;
 };
 

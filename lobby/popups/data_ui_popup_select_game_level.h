@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // reply); null when the store has no such casino.
 class DataUIPopupSelectGameLevel : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIGetAllCasinoNRoomCasinos> _selectedCasinos;
+    std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos> _selectedCasinos;
 };
 
 }  // namespace Quillamor::Data::UIPopups

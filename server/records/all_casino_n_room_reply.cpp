@@ -2,9 +2,9 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::AllCasinoNRoomReply {
 
-void APIGetAllCasinoNRoomRooms::Read(quill::data::JsonReader& reader) {
+void Rooms::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"tournament", &tournament},
                            {"minChipAmount", &minChipAmount},
                            {"minBetAmount", &minBetAmount}});
@@ -19,7 +19,7 @@ void APIGetAllCasinoNRoomRooms::Read(quill::data::JsonReader& reader) {
     reader.ReadText("minLevelNumber", minLevelNumber);
 }
 
-void APIGetAllCasinoNRoomCasinos::Read(quill::data::JsonReader& reader) {
+void Casinos::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"minChipAmount", &minChipAmount},
                            {"casinoVer", &casinoVer},
                            {"casinoName", &casinoName},
@@ -30,9 +30,9 @@ void APIGetAllCasinoNRoomCasinos::Read(quill::data::JsonReader& reader) {
                            {"casinoMaxBetPayLine", &casinoMaxBetPayLine}});
 }
 
-void APIGetAllCasinoNRoomResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "casinos", casinos);
     reader.ReadText("success", success);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AllCasinoNRoomReply

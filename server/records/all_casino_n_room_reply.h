@@ -6,11 +6,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The casinos with their rooms. The request class names these records `Rooms`, `Casinos` and
-// `ResponseData`.
-namespace Quillamor::API {
+// The reply of the casino list (`APIGetAllCasinoNRoom`): the casinos with their rooms.
+namespace Quillamor::API::AllCasinoNRoomReply {
 
-struct APIGetAllCasinoNRoomRooms {
+struct Rooms {
     std::string tournament;  // "true": a tournament room
     std::string minChipAmount;
     std::string minBetAmount;
@@ -26,23 +25,23 @@ struct APIGetAllCasinoNRoomRooms {
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetAllCasinoNRoomCasinos {
+struct Casinos {
     std::string minChipAmount;
     std::string casinoVer;
     std::string casinoName;
     std::string minLevelNumber;  // the player level that unlocks the casino
-    std::vector<APIGetAllCasinoNRoomRooms> rooms;
+    std::vector<Rooms> rooms;
     std::string casinoId;
     std::string casinoType;  // the lobby row the tile goes in
     std::string casinoMaxBetPayLine;
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetAllCasinoNRoomResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    std::vector<APIGetAllCasinoNRoomCasinos> casinos;
+    std::vector<Casinos> casinos;
     std::string success;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AllCasinoNRoomReply

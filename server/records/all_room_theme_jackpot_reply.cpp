@@ -2,14 +2,14 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::AllRoomThemeJackpotReply {
 
-void APIGetAllRoomThemeJackpotThemeJackpot::Read(quill::data::JsonReader& reader) {
+void ThemeJackpot::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"themeJackpot", &themeJackpot}, {"casino", &casino}});
 }
 
-void APIGetAllRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "themeJackpotList", themeJackpotList);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AllRoomThemeJackpotReply

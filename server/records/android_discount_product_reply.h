@@ -5,10 +5,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-namespace Quillamor::API {
+// The reply of the discount product (`APIGetAndroidDiscountProduct`).
+namespace Quillamor::API::AndroidDiscountProductReply {
 
-// The discount product reply; the request class names it `ResponseData`.
-class APIGetAndroidDiscountProductResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string productId;
     std::string success;
@@ -17,4 +17,4 @@ public:
     }
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AndroidDiscountProductReply

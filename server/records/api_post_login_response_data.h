@@ -7,8 +7,8 @@
 
 namespace Quillamor::API {
 
-// The reply of the three login requests: the session tokens. The login request class names it
-// as its `ResponseData`.
+// The reply of the three login requests: the session tokens. A record several requests share, so
+// a class of its own; each login request class names it as its `ResponseData`.
 class APIPostLoginResponseData : public Data::API::DataAPIBase {
 public:
     std::string refresh_token_type;

@@ -4,7 +4,7 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::AssetBundleListReply {
 namespace {
 
 std::optional<CasinoConfig> FirstOfCasino(const std::vector<CasinoConfig>& configs, std::string_view id) {
@@ -21,15 +21,15 @@ void ReadCasinoConfigs(quill::data::JsonReader& reader, std::string_view name, s
 
 }  // namespace
 
-std::optional<CasinoConfig> APIGetAssetBundleListGameConfig::getBasicCasinoConfigByID(std::string_view id) const {
+std::optional<CasinoConfig> GameConfig::getBasicCasinoConfigByID(std::string_view id) const {
     return FirstOfCasino(base_casino_configs, id);
 }
 
-std::optional<CasinoConfig> APIGetAssetBundleListGameConfig::getOverrideCasinoConfigByID(std::string_view id) const {
+std::optional<CasinoConfig> GameConfig::getOverrideCasinoConfigByID(std::string_view id) const {
     return FirstOfCasino(override_casino_configs, id);
 }
 
-void APIGetAssetBundleListGameConfig::Read(quill::data::JsonReader& reader) {
+void GameConfig::Read(quill::data::JsonReader& reader) {
     ReadCasinoConfigs(reader, "override_casino_configs", override_casino_configs);
     reader.ReadTextFields({{"override_payline_config", &override_payline_config},
                            {"override_game_config", &override_game_config}});
@@ -39,9 +39,9 @@ void APIGetAssetBundleListGameConfig::Read(quill::data::JsonReader& reader) {
                            {"version_name", &version_name}});
 }
 
-void APIGetAssetBundleListResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"urlPath", &urlPath}, {"success", &success}});
     ReadRecord(reader, "gameConfig", gameConfig);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AssetBundleListReply

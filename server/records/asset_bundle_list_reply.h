@@ -9,11 +9,11 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The content-bundle list: the bundles' folder on the JSON host, the game-config bundle and each
-// casino's bundle. The request class names these records `GameConfig` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of the content-bundle list (`APIGetAssetBundleList`): the bundles' folder on the JSON
+// host, the game-config bundle and each casino's bundle.
+namespace Quillamor::API::AssetBundleListReply {
 
-struct APIGetAssetBundleListGameConfig {
+struct GameConfig {
     std::vector<CasinoConfig> override_casino_configs;
     std::string override_payline_config;
     std::string override_game_config;
@@ -29,12 +29,12 @@ struct APIGetAssetBundleListGameConfig {
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetAssetBundleListResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string urlPath;  // the bundles' folder on the JSON host
     std::string success;
-    APIGetAssetBundleListGameConfig gameConfig;
+    GameConfig gameConfig;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AssetBundleListReply

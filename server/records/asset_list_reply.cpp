@@ -2,13 +2,13 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::AssetListReply {
 
-void APIGetAssetListAssetInfo::Read(quill::data::JsonReader& reader) {
+void AssetInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"name", &name}, {"key", &key}});
 }
 
-void APIGetAssetListAsset::Read(quill::data::JsonReader& reader) {
+void Asset::Read(quill::data::JsonReader& reader) {
     ReadRecord(reader, "VIPPT", VIPPT);
     ReadRecord(reader, "REWARDITEM03", REWARDITEM03);
     ReadRecord(reader, "EXPITEM01", EXPITEM01);
@@ -23,9 +23,9 @@ void APIGetAssetListAsset::Read(quill::data::JsonReader& reader) {
     ReadRecord(reader, "GEM", GEM);
 }
 
-void APIGetAssetListResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecord(reader, "assets", assets);
     reader.ReadText("success", success);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AssetListReply

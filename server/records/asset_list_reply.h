@@ -5,37 +5,36 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The asset-type table: one entry per asset type code. The request class names these records
-// `AssetInfo`, `Asset` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of the asset-type table (`APIGetAssetList`): one entry per asset type code.
+namespace Quillamor::API::AssetListReply {
 
-struct APIGetAssetListAssetInfo {
+struct AssetInfo {
     std::string name;  // the type's display name
     std::string key;
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetAssetListAsset {
-    APIGetAssetListAssetInfo VIPPT;
-    APIGetAssetListAssetInfo REWARDITEM03;
-    APIGetAssetListAssetInfo EXPITEM01;
-    APIGetAssetListAssetInfo REWARDITEM02;
-    APIGetAssetListAssetInfo EXPITEM03;
-    APIGetAssetListAssetInfo REWARDITEM04;
-    APIGetAssetListAssetInfo EXPITEM02;
-    APIGetAssetListAssetInfo EXPITEM04;
-    APIGetAssetListAssetInfo CHIP;
-    APIGetAssetListAssetInfo REWARDITEM01;
-    APIGetAssetListAssetInfo ROULETTE;
-    APIGetAssetListAssetInfo GEM;
+struct Asset {
+    AssetInfo VIPPT;
+    AssetInfo REWARDITEM03;
+    AssetInfo EXPITEM01;
+    AssetInfo REWARDITEM02;
+    AssetInfo EXPITEM03;
+    AssetInfo REWARDITEM04;
+    AssetInfo EXPITEM02;
+    AssetInfo EXPITEM04;
+    AssetInfo CHIP;
+    AssetInfo REWARDITEM01;
+    AssetInfo ROULETTE;
+    AssetInfo GEM;
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetAssetListResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    APIGetAssetListAsset assets;
+    Asset assets;
     std::string success;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::AssetListReply

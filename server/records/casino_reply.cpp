@@ -2,21 +2,21 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::CasinoReply {
 
-void APIGetCasinoSymbolCount::Read(quill::data::JsonReader& reader) {
+void SymbolCount::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"id", &id}, {"qty", &qty}});
 }
 
-void APIGetCasinoReel::Read(quill::data::JsonReader& reader) { reader.ReadTexts("line", line); }
+void Reel::Read(quill::data::JsonReader& reader) { reader.ReadTexts("line", line); }
 
-void APIGetCasinoReels::ReadReels(quill::data::JsonReader& reader) {
+void Reels::ReadReels(quill::data::JsonReader& reader) {
     ReadRecords(reader, "scatter", scatter);
     ReadRecords(reader, "bonus", bonus);
     ReadRecords(reader, "reel", reel);
 }
 
-void APIGetCasinoResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadReels(reader);
     reader.ReadTextFields({{"minChipAmount", &minChipAmount},
                            {"casinoVer", &casinoVer},
@@ -27,9 +27,4 @@ void APIGetCasinoResponseData::Read(quill::data::JsonReader& reader) {
                            {"casinoId", &casinoId}});
 }
 
-void APIGetGameResponseData::Read(quill::data::JsonReader& reader) {
-    ReadReels(reader);
-    reader.ReadText("success", success);
-}
-
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::CasinoReply

@@ -6,30 +6,30 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The development requests' replies: a casino's reel strips and its scatter and bonus counts
-// (`APIGetCasino.ResponseData`), and a room's (`APIGetGame.ResponseData`).
-namespace Quillamor::API {
+// The reply of the casino development request (`APIGetCasino`): a casino's reel strips and its
+// scatter and bonus counts.
+namespace Quillamor::API::CasinoReply {
 
-struct APIGetCasinoSymbolCount {
+struct SymbolCount {
     std::string id;
     std::string qty;
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetCasinoReel {
+struct Reel {
     std::vector<std::string> line;
     void Read(quill::data::JsonReader& reader);
 };
 
-// The part both replies share.
-struct APIGetCasinoReels {
-    std::vector<APIGetCasinoSymbolCount> scatter;
-    std::vector<APIGetCasinoSymbolCount> bonus;
-    std::vector<APIGetCasinoReel> reel;
+// The part the casino's and a room's reply (`GameReply`) share.
+struct Reels {
+    std::vector<SymbolCount> scatter;
+    std::vector<SymbolCount> bonus;
+    std::vector<Reel> reel;
     void ReadReels(quill::data::JsonReader& reader);
 };
 
-class APIGetCasinoResponseData : public Data::API::DataAPIBase, public APIGetCasinoReels {
+class ResponseData : public Data::API::DataAPIBase, public Reels {
 public:
     std::string minChipAmount;
     std::string casinoVer;
@@ -41,10 +41,4 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetGameResponseData : public Data::API::DataAPIBase, public APIGetCasinoReels {
-public:
-    std::string success;
-    void Read(quill::data::JsonReader& reader);
-};
-
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::CasinoReply

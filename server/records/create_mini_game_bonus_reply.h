@@ -5,10 +5,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-namespace Quillamor::API {
+// The reply of the bonus mini-game request (`APICreateMiniGameBonus`).
+namespace Quillamor::API::CreateMiniGameBonusReply {
 
-// The reply of the bonus mini-game request (`APICreateMiniGameBonus::ResponseData`).
-class APICreateMiniGameBonusResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string rewardAmount;
     std::string success;
@@ -16,4 +16,4 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::CreateMiniGameBonusReply

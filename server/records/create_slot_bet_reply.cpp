@@ -2,65 +2,63 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::CreateSlotBetReply {
 
-using SlotBet = APIPostCreateSlotBetResponseData;
-
-void SlotBet::WinLine::Read(quill::data::JsonReader& reader) {
+void WinLine::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"icon_id", &icon_id}, {"line_id", &line_id}, {"odds", &odds}});
 }
 
-void SlotBet::Reel::Read(quill::data::JsonReader& reader) { reader.ReadTexts("line", line); }
+void Reel::Read(quill::data::JsonReader& reader) { reader.ReadTexts("line", line); }
 
-void SlotBet::LevelDisplayItem::Read(quill::data::JsonReader& reader) {
+void LevelDisplayItem::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"amount", &amount}, {"icon_id", &icon_id}, {"type", &type}});
 }
 
-void SlotBet::Level::Read(quill::data::JsonReader& reader) {
+void Level::Read(quill::data::JsonReader& reader) {
     reader.ReadText("totalItem", totalItem);
     ReadRecords(reader, "display", display);
     reader.ReadTextFields({{"bingo", &bingo}, {"type", &type}});
 }
 
-void SlotBet::Bonus::Read(quill::data::JsonReader& reader) {
+void Bonus::Read(quill::data::JsonReader& reader) {
     reader.ReadText("totalReward", totalReward);
     ReadRecords(reader, "level", level);
     reader.ReadTextFields({{"gameType", &gameType}, {"winEffect", &winEffect}});
 }
 
-void SlotBet::ThemeJackpot::Read(quill::data::JsonReader& reader) {
+void ThemeJackpot::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"number", &number}, {"amount", &amount}, {"icon_id", &icon_id}});
 }
 
-void SlotBet::LevelUpGift_Asset::Read(quill::data::JsonReader& reader) {
+void LevelUpGift_Asset::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"amount", &amount}, {"typeCode", &typeCode}});
 }
 
-void SlotBet::LevelUpGift_Asset::Fields(quill::engine::FieldVisitor& v) {
+void LevelUpGift_Asset::Fields(quill::engine::FieldVisitor& v) {
     v("amount", amount);
     v("typeCode", typeCode);
 }
 
-void SlotBet::LevelUpGift::Read(quill::data::JsonReader& reader) {
+void LevelUpGift::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "assets", assets);
     reader.ReadTextFields({{"levelNumber", &levelNumber}, {"giftNumber", &giftNumber}});
     reader.ReadTexts("unlockGameCasinoId", unlockGameCasinoId);
 }
 
-void SlotBet::LevelUpGift::Fields(quill::engine::FieldVisitor& v) {
+void LevelUpGift::Fields(quill::engine::FieldVisitor& v) {
     v("assets", assets);
     v("levelNumber", levelNumber);
     v("giftNumber", giftNumber);
     v("unlockGameCasinoId", unlockGameCasinoId);
 }
 
-void SlotBet::SpinProgress::Read(quill::data::JsonReader& reader) {
+void SpinProgress::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"amount", &amount}, {"icon_id", &icon_id}});
 }
 
-void SlotBet::PiggyBankData::Read(quill::data::JsonReader& reader) { reader.ReadText("amount", amount); }
+void PiggyBankData::Read(quill::data::JsonReader& reader) { reader.ReadText("amount", amount); }
 
-void SlotBet::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"gameId", &gameId}, {"betLogId", &betLogId}, {"payAmount", &payAmount}});
     ReadRecords(reader, "winPayLine", winPayLine);
     reader.ReadTextFields({{"betAmount", &betAmount}, {"extraPayAmount", &extraPayAmount}});
@@ -75,4 +73,4 @@ void SlotBet::Read(quill::data::JsonReader& reader) {
     ReadOptionalRecord(reader, "piggyBank", piggyBank);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::CreateSlotBetReply

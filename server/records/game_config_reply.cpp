@@ -2,21 +2,21 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::GameConfigReply {
 
-void APIGetGameConfigSpecialDate::Read(quill::data::JsonReader& reader) {
+void SpecialDate::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"date", &date}, {"title", &title}, {"message", &message}});
 }
 
-void APIGetGameConfigRegularDate::Read(quill::data::JsonReader& reader) {
+void RegularDate::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"type", &type}, {"date", &date}, {"title", &title}, {"message", &message}});
 }
 
-void APIGetGameConfigMaintenance::Read(quill::data::JsonReader& reader) {
+void Maintenance::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"isMaintenance", &isMaintenance}, {"title", &title}, {"message", &message}});
 }
 
-void APIGetGameConfigResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "specialDate", specialDate);
     ReadRecords(reader, "regularDate", regularDate);
     reader.ReadTextFields({{"androidGameConfigAssetBundlePath", &androidGameConfigAssetBundlePath},
@@ -30,4 +30,4 @@ void APIGetGameConfigResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecord(reader, "maintenance", maintenance);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::GameConfigReply

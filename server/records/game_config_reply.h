@@ -6,18 +6,18 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The game-config document: app versions, the update address and the maintenance notice. The
-// request class names these records `SpecialDate`, `RegularDate`, `Maintenance` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of the game-config document (`APIGetGameConfig`): app versions, the update address
+// and the maintenance notice.
+namespace Quillamor::API::GameConfigReply {
 
-struct APIGetGameConfigSpecialDate {
+struct SpecialDate {
     std::string date;
     std::string title;
     std::string message;
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetGameConfigRegularDate {
+struct RegularDate {
     std::string type;
     std::string date;
     std::string title;
@@ -25,17 +25,17 @@ struct APIGetGameConfigRegularDate {
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetGameConfigMaintenance {
+struct Maintenance {
     std::string isMaintenance;  // "true" while the server is in maintenance
     std::string title;
     std::string message;
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetGameConfigResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    std::vector<APIGetGameConfigSpecialDate> specialDate;
-    std::vector<APIGetGameConfigRegularDate> regularDate;
+    std::vector<SpecialDate> specialDate;
+    std::vector<RegularDate> regularDate;
     std::string androidGameConfigAssetBundlePath;
     std::string iOSgameConfigAssetBundlePath;
     std::string iOSMinSupportVersion;
@@ -44,9 +44,9 @@ public:
     std::string androidCurrentSupportVersion;
     std::string iOSAppUpdateURL;
     std::string androidAppUpdateURL;
-    APIGetGameConfigMaintenance maintenance;  // empty without the member: no maintenance
+    Maintenance maintenance;  // empty without the member: no maintenance
 
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::GameConfigReply

@@ -2,9 +2,9 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::GameProductReply {
 
-void APIGetGameProductIAPInfo::Read(quill::data::JsonReader& reader) {
+void IAPInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"id", &id},
                            {"vpAmount", &vpAmount},
                            {"price", &price},
@@ -19,7 +19,7 @@ void APIGetGameProductIAPInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTexts("subAssetTypeCode", subAssetTypeCode);
 }
 
-void APIGetGameProductResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "chip", chip);
     ReadRecords(reader, "propsExp", propsExp);
     ReadRecords(reader, "vip", vip);
@@ -34,4 +34,4 @@ void APIGetGameProductResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadText("success", success);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::GameProductReply

@@ -6,11 +6,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The store catalogue: its offers by group. The request class names these records `IAPInfo` and
-// `ResponseData`.
-namespace Quillamor::API {
+// The reply of the store catalogue (`APIGetGameProduct`): its offers by group.
+namespace Quillamor::API::GameProductReply {
 
-struct APIGetGameProductIAPInfo {
+struct IAPInfo {
     std::string id;  // the store product id
     std::string vpAmount;  // VIP points granted
     std::string price;
@@ -26,21 +25,21 @@ struct APIGetGameProductIAPInfo {
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetGameProductResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    std::vector<APIGetGameProductIAPInfo> chip;
-    std::vector<APIGetGameProductIAPInfo> propsExp;
-    std::vector<APIGetGameProductIAPInfo> vip;
-    std::vector<APIGetGameProductIAPInfo> lvup;
-    std::vector<APIGetGameProductIAPInfo> dbUpRoulette;
-    std::vector<APIGetGameProductIAPInfo> propsReward;
-    std::vector<APIGetGameProductIAPInfo> renew;
-    std::vector<APIGetGameProductIAPInfo> festival;
-    std::vector<APIGetGameProductIAPInfo> special;
-    std::vector<APIGetGameProductIAPInfo> first;
-    std::vector<APIGetGameProductIAPInfo> piggyBank;
+    std::vector<IAPInfo> chip;
+    std::vector<IAPInfo> propsExp;
+    std::vector<IAPInfo> vip;
+    std::vector<IAPInfo> lvup;
+    std::vector<IAPInfo> dbUpRoulette;
+    std::vector<IAPInfo> propsReward;
+    std::vector<IAPInfo> renew;
+    std::vector<IAPInfo> festival;
+    std::vector<IAPInfo> special;
+    std::vector<IAPInfo> first;
+    std::vector<IAPInfo> piggyBank;
     std::string success;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::GameProductReply

@@ -2,9 +2,9 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::IconsDetailReply {
 
-void APIGetIconsDetailIconDetail::Read(quill::data::JsonReader& reader) {
+void IconDetail::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"oddsX5", &oddsX5},
                            {"oddsX4", &oddsX4},
                            {"oddsX3", &oddsX3},
@@ -13,7 +13,7 @@ void APIGetIconsDetailIconDetail::Read(quill::data::JsonReader& reader) {
                            {"iconId", &iconId}});
 }
 
-void APIGetIconsDetailResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "wild", wild);
     ReadRecords(reader, "scatter", scatter);
     ReadRecords(reader, "normal", normal);
@@ -21,4 +21,4 @@ void APIGetIconsDetailResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadText("success", success);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::IconsDetailReply

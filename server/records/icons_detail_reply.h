@@ -6,11 +6,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// A casino's symbol pay table, one list per symbol kind. The request class names these records
-// `IconDetail` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of a casino's symbol pay table (`APIGetIconsDetail`), one list per symbol kind.
+namespace Quillamor::API::IconsDetailReply {
 
-struct APIGetIconsDetailIconDetail {
+struct IconDetail {
     std::string oddsX5;  // the pay for five of the symbol on a line, and so on down to two
     std::string oddsX4;
     std::string oddsX3;
@@ -20,14 +19,14 @@ struct APIGetIconsDetailIconDetail {
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetIconsDetailResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    std::vector<APIGetIconsDetailIconDetail> wild;
-    std::vector<APIGetIconsDetailIconDetail> scatter;
-    std::vector<APIGetIconsDetailIconDetail> normal;
-    std::vector<APIGetIconsDetailIconDetail> bonus;
+    std::vector<IconDetail> wild;
+    std::vector<IconDetail> scatter;
+    std::vector<IconDetail> normal;
+    std::vector<IconDetail> bonus;
     std::string success;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::IconsDetailReply

@@ -2,9 +2,9 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::ItemProductReply {
 
-void APIGetItemProductProduct::Read(quill::data::JsonReader& reader) {
+void Product::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"productName", &productName},
                            {"priceUnit", &priceUnit},
                            {"sortKey", &sortKey},
@@ -13,9 +13,9 @@ void APIGetItemProductProduct::Read(quill::data::JsonReader& reader) {
                            {"productId", &productId}});
 }
 
-void APIGetItemProductResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "products", products);
     reader.ReadText("success", success);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::ItemProductReply

@@ -6,10 +6,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The item products. The request class names these records `Product` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of the item products (`APIGetItemProduct`).
+namespace Quillamor::API::ItemProductReply {
 
-struct APIGetItemProductProduct {
+struct Product {
     std::string productName;
     std::string priceUnit;
     std::string sortKey;
@@ -19,11 +19,11 @@ struct APIGetItemProductProduct {
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetItemProductResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    std::vector<APIGetItemProductProduct> products;
+    std::vector<Product> products;
     std::string success;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::ItemProductReply

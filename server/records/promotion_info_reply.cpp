@@ -4,16 +4,16 @@
 #include "platform/data/try_parse.h"
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::PromotionInfoReply {
 
-void APIGetPromotionInfoPromotionFilesContainer::Read(quill::data::JsonReader& reader) {
+void PromotionFilesContainer::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"popUpBgImg", &popUpBgImg},
                            {"popUpBtnImg", &popUpBtnImg},
                            {"bgMusic", &bgMusic},
                            {"bannerImg", &bannerImg}});
 }
 
-quill::net::Url APIGetPromotionInfoPromotionFilesContainer::FileUrl(std::string_view path) {
+quill::net::Url PromotionFilesContainer::FileUrl(std::string_view path) {
     if (path.empty()) return quill::net::Url::Refused("the promotion names no file");
     std::string url = quill::net::JoinUrl(Common::API_HOST_URL, path);
     if (!quill::net::StaysOnHost(url, Common::API_HOST_URL))
@@ -21,7 +21,7 @@ quill::net::Url APIGetPromotionInfoPromotionFilesContainer::FileUrl(std::string_
     return quill::net::Url(std::move(url));
 }
 
-void APIGetPromotionInfoPromotionBasicDetail::Read(quill::data::JsonReader& reader) {
+void PromotionBasicDetail::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"productId", &productId}, {"startDate", &startDate}, {"endDate", &endDate}});
     reader.ReadTexts("playerGiftId", playerGiftId);
     reader.ReadText("sortKey", sortKey);
@@ -29,7 +29,7 @@ void APIGetPromotionInfoPromotionBasicDetail::Read(quill::data::JsonReader& read
     reader.ReadText("toPromotionId", toPromotionId);
 }
 
-quill::engine::Vec3 APIGetPromotionInfoRemotePosition::position() const {
+quill::engine::Vec3 RemotePosition::position() const {
     float x = 0;
     float y = 0;
     quill::data::TryParse(posX, x);
@@ -37,11 +37,11 @@ quill::engine::Vec3 APIGetPromotionInfoRemotePosition::position() const {
     return {x, y, 0};
 }
 
-void APIGetPromotionInfoRemotePosition::Read(quill::data::JsonReader& reader) {
+void RemotePosition::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"posX", &posX}, {"posY", &posY}});
 }
 
-void APIGetPromotionInfoPromotionInfo::Read(quill::data::JsonReader& reader) {
+void PromotionInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"promotionId", &promotionId},
                            {"promotionName", &promotionName},
                            {"promotionTypeCode", &promotionTypeCode},
@@ -59,9 +59,9 @@ void APIGetPromotionInfoPromotionInfo::Read(quill::data::JsonReader& reader) {
                            {"alwaysExist", &alwaysExist}});
 }
 
-void APIGetPromotionInfoResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"sysDate", &sysDate}, {"playerType", &playerType}, {"refreshTimeMin", &refreshTimeMin}});
     ReadRecords(reader, "promotion", promotion);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::PromotionInfoReply

@@ -6,16 +6,15 @@
 #include "platform/data/json_reader.h"
 #include "platform/engine/math_types.h"
 #include "platform/net/url.h"
-#include "server/records/api_get_player_inbox_roulette_list_asset.h"
 #include "server/records/data_api_base.h"
+#include "server/records/player_inbox_reply.h"
 
-// The lobby promotions, in the server's order. The request class names these records
-// `PromotionFilesContainer`, `PromotionBasicDetail`, `RemotePosition`, `PromotionInfo` and
-// `ResponseData`.
-namespace Quillamor::API {
+// The reply of the lobby promotions (`APIGetPromotionInfo`), in the server's order. A promotion's
+// assets are the inbox wheel's (`PlayerInboxReply::RouletteListAsset`).
+namespace Quillamor::API::PromotionInfoReply {
 
 // Paths of a promotion's files on the REST host.
-struct APIGetPromotionInfoPromotionFilesContainer {
+struct PromotionFilesContainer {
     std::string popUpBgImg;
     std::string popUpBtnImg;
     std::string bgMusic;
@@ -27,18 +26,18 @@ struct APIGetPromotionInfoPromotionFilesContainer {
     static quill::net::Url FileUrl(std::string_view path);
 };
 
-struct APIGetPromotionInfoPromotionBasicDetail {
+struct PromotionBasicDetail {
     std::string productId;
     std::string startDate;
     std::string endDate;
     std::vector<std::string> playerGiftId;
     std::string sortKey;
-    std::vector<APIGetPlayerInboxRouletteListAsset> asset;
+    std::vector<PlayerInboxReply::RouletteListAsset> asset;
     std::string toPromotionId;
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetPromotionInfoRemotePosition {
+struct RemotePosition {
     std::string posX;
     std::string posY;
     // (posX, posY, 0), a part that does not parse as a number counting 0.
@@ -46,7 +45,7 @@ struct APIGetPromotionInfoRemotePosition {
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetPromotionInfoPromotionInfo {
+struct PromotionInfo {
     std::string promotionId;
     std::string promotionName;
     std::string promotionTypeCode;
@@ -54,12 +53,12 @@ struct APIGetPromotionInfoPromotionInfo {
     std::string reActiveTimeSec = "600";  // before a dismissed promotion may open by itself again
     std::string redirectPageCode;
     std::string redirectPageName;
-    APIGetPromotionInfoPromotionFilesContainer urlFiles;
-    APIGetPromotionInfoPromotionBasicDetail detail;
+    PromotionFilesContainer urlFiles;
+    PromotionBasicDetail detail;
     std::string haveBanner;
     std::string havePopUp;
     std::string noticeIcon;
-    APIGetPromotionInfoRemotePosition buttonPosition;
+    RemotePosition buttonPosition;
     std::string buttonText;
     std::string buttonTextColor = "0000000";
     std::string ignoreAutorun = "false";  // "true": the popup never opens by itself
@@ -68,13 +67,13 @@ struct APIGetPromotionInfoPromotionInfo {
 };
 
 // The reply also carries "success"; the record keeps no member for it.
-class APIGetPromotionInfoResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string sysDate;  // the server's time now
     std::string playerType;
     std::string refreshTimeMin;
-    std::vector<APIGetPromotionInfoPromotionInfo> promotion;
+    std::vector<PromotionInfo> promotion;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::PromotionInfoReply

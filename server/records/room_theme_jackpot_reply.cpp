@@ -1,8 +1,8 @@
 #include "server/records/room_theme_jackpot_reply.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::RoomThemeJackpotReply {
 
-void APIGetRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"themeJackpot1", &themeJackpot1},
                            {"themeJackpot2", &themeJackpot2},
                            {"sysdate", &sysdate},
@@ -11,4 +11,4 @@ void APIGetRoomThemeJackpotResponseData::Read(quill::data::JsonReader& reader) {
                            {"success", &success}});
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::RoomThemeJackpotReply

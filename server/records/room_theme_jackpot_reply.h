@@ -5,11 +5,11 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-namespace Quillamor::API {
+// The reply of a room's theme jackpots (`APIGetRoomThemeJackpot`): the three amounts (unsigned
+// 64-bit as text) with the server's clock and the end of the period.
+namespace Quillamor::API::RoomThemeJackpotReply {
 
-// The room's three theme jackpots (unsigned 64-bit amounts as text) with the server's clock and
-// the end of the period (`APIGetRoomThemeJackpot::ResponseData`).
-class APIGetRoomThemeJackpotResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string themeJackpot1;
     std::string themeJackpot2;
@@ -21,4 +21,4 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::RoomThemeJackpotReply

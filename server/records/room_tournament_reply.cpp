@@ -2,9 +2,9 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::RoomTournamentReply {
 
-void APIGetRoomTournamentResponseData::RankList::Read(quill::data::JsonReader& reader) {
+void RankList::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"profileImg", &profileImg},
                            {"rank", &rank},
                            {"fbId", &fbId},
@@ -14,7 +14,7 @@ void APIGetRoomTournamentResponseData::RankList::Read(quill::data::JsonReader& r
                            {"nickName", &nickName}});
 }
 
-void APIGetRoomTournamentResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     ReadRecords(reader, "rankList", rankList);
     reader.ReadTextFields({{"sysdate", &sysdate},
                            {"endDate", &endDate},
@@ -25,4 +25,4 @@ void APIGetRoomTournamentResponseData::Read(quill::data::JsonReader& reader) {
                            {"totalPlayer", &totalPlayer}});
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::RoomTournamentReply

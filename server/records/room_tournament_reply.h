@@ -6,24 +6,25 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-namespace Quillamor::API {
+// The reply of a room's tournament (`APIGetRoomTournament`).
+namespace Quillamor::API::RoomTournamentReply {
+
+struct RankList {
+    std::string profileImg;
+    std::string rank;
+    std::string fbId;
+    std::string self;  // "true" on the player's own row
+    std::string playerId;
+    std::string winAmount;
+    std::string nickName;
+
+    void Read(quill::data::JsonReader& reader);
+};
 
 // A room's tournament: its ranking, pot and dates (server date-time texts). The realtime channel
-// fills the same record (`APIGetRoomTournament::ResponseData`).
-class APIGetRoomTournamentResponseData : public Data::API::DataAPIBase {
+// fills the same record.
+class ResponseData : public Data::API::DataAPIBase {
 public:
-    struct RankList {
-        std::string profileImg;
-        std::string rank;
-        std::string fbId;
-        std::string self;  // "true" on the player's own row
-        std::string playerId;
-        std::string winAmount;
-        std::string nickName;
-
-        void Read(quill::data::JsonReader& reader);
-    };
-
     std::vector<RankList> rankList;
     std::string sysdate;
     std::string endDate;
@@ -36,4 +37,4 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::RoomTournamentReply

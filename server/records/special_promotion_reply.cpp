@@ -2,13 +2,13 @@
 
 #include "server/records/record_reading.h"
 
-namespace Quillamor::API {
+namespace Quillamor::API::SpecialPromotionReply {
 
-void APIGetSpecialPromotionLobbyBannerInfo::Read(quill::data::JsonReader& reader) {
+void LobbyBannerInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"id", &id}, {"vpAmount", &vpAmount}, {"price", &price}, {"chipsAmount", &chipsAmount}});
 }
 
-void APIGetSpecialPromotionSpecialInfo::Read(quill::data::JsonReader& reader) {
+void SpecialInfo::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"id", &id},
                            {"vpAmount", &vpAmount},
                            {"endDate", &endDate},
@@ -16,10 +16,10 @@ void APIGetSpecialPromotionSpecialInfo::Read(quill::data::JsonReader& reader) {
                            {"chipsAmount", &chipsAmount}});
 }
 
-void APIGetSpecialPromotionResponseData::Read(quill::data::JsonReader& reader) {
+void ResponseData::Read(quill::data::JsonReader& reader) {
     reader.ReadTextFields({{"sysDate", &sysDate}, {"success", &success}});
     ReadRecords(reader, "lobbyBanner", lobbyBanner);
     ReadRecord(reader, "special", special);
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::SpecialPromotionReply

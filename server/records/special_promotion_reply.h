@@ -6,11 +6,10 @@
 #include "platform/data/json_reader.h"
 #include "server/records/data_api_base.h"
 
-// The special sale and the lobby's sale banners. The request class names these records
-// `LobbyBannerInfo`, `SpecialInfo` and `ResponseData`.
-namespace Quillamor::API {
+// The reply of the special sale and the lobby's sale banners (`APIGetSpecialPromotion`).
+namespace Quillamor::API::SpecialPromotionReply {
 
-struct APIGetSpecialPromotionLobbyBannerInfo {
+struct LobbyBannerInfo {
     std::string id;  // the store product id
     std::string vpAmount;
     std::string price;
@@ -18,7 +17,7 @@ struct APIGetSpecialPromotionLobbyBannerInfo {
     void Read(quill::data::JsonReader& reader);
 };
 
-struct APIGetSpecialPromotionSpecialInfo {
+struct SpecialInfo {
     std::string id;  // the sale's store product id; empty: no sale
     std::string vpAmount;
     std::string endDate;
@@ -27,13 +26,13 @@ struct APIGetSpecialPromotionSpecialInfo {
     void Read(quill::data::JsonReader& reader);
 };
 
-class APIGetSpecialPromotionResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Data::API::DataAPIBase {
 public:
     std::string sysDate;  // the server's time now
     std::string success;
-    std::vector<APIGetSpecialPromotionLobbyBannerInfo> lobbyBanner;
-    APIGetSpecialPromotionSpecialInfo special;
+    std::vector<LobbyBannerInfo> lobbyBanner;
+    SpecialInfo special;
     void Read(quill::data::JsonReader& reader);
 };
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::API::SpecialPromotionReply

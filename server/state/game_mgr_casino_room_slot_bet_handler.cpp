@@ -33,13 +33,13 @@ Decimal SumOfAmounts(std::initializer_list<const std::string*> texts) {
 
 const std::string kNoAmount;
 
-const std::string& BonusRewardOf(const API::APIPostCreateSlotBetResponseData& result) {
+const std::string& BonusRewardOf(const API::CreateSlotBetReply::ResponseData& result) {
     return result.bonus ? result.bonus->totalReward : kNoAmount;
 }
 
 }  // namespace
 
-void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::APIPostCreateSlotBetResponseData> reply) {
+void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::CreateSlotBetReply::ResponseData> reply) {
     if (reply == nullptr) return;
     _lastSlotGameInfo = std::move(_curSlotGameInfo);
     _curSlotGameInfo = reply;

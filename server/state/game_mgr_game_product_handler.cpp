@@ -6,7 +6,7 @@
 
 namespace Quillamor::Mgrs {
 
-void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<API::APIGetGameProductResponseData> reply) {
+void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<API::GameProductReply::ResponseData> reply) {
     _gameProduct = reply;
     if (auto* store = Frameworks::Provided<IGameProductReceiver>()) {
         store->initWithData(std::move(reply));

@@ -11,7 +11,7 @@ namespace Quillamor::Mgrs {
 class IGameProductReceiver {
 public:
     virtual ~IGameProductReceiver() = default;
-    virtual void initWithData(std::shared_ptr<API::APIGetGameProductResponseData> productInfo) = 0;
+    virtual void initWithData(std::shared_ptr<API::GameProductReply::ResponseData> productInfo) = 0;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -12,7 +12,7 @@ namespace Quillamor::Data::UIPopups {
 // none) and the spin's total win.
 class DataUIPopupBonusGame : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData::Bonus> _bonusData;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::Bonus> _bonusData;
     quill::data::Decimal _totalWinAmount;
 };
 

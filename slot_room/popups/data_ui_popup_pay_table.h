@@ -10,7 +10,7 @@ namespace Quillamor::Data::UIPopups {
 // The current casino's symbol pay table, as the store keeps it.
 class DataUIPopupPayTable : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIGetIconsDetailResponseData> _casinoIconsDetialInfo;
+    std::shared_ptr<Quillamor::API::IconsDetailReply::ResponseData> _casinoIconsDetialInfo;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -10,7 +10,7 @@ namespace Quillamor::Data::UIPopups {
 // The theme jackpot a spin won; null shows an empty jackpot.
 class DataUIPopupThemeJackpot : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData::ThemeJackpot> _themeJackpot;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ThemeJackpot> _themeJackpot;
 };
 
 }  // namespace Quillamor::Data::UIPopups

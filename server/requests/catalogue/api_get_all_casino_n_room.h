@@ -11,9 +11,9 @@ namespace Quillamor::API {
 class APIGetAllCasinoNRoom : public APIBase<APIGetAllCasinoNRoom> {
     QUILL_COMPONENT(APIGetAllCasinoNRoom)
 public:
-    using ResponseData = APIGetAllCasinoNRoomResponseData;
-    using Casinos = APIGetAllCasinoNRoomCasinos;
-    using Rooms = APIGetAllCasinoNRoomRooms;
+    using ResponseData = AllCasinoNRoomReply::ResponseData;
+    using Casinos = AllCasinoNRoomReply::Casinos;
+    using Rooms = AllCasinoNRoomReply::Rooms;
 
     std::shared_ptr<ResponseData> _responseData;
 

@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetAllRoomThemeJackpot : public APIBase<APIGetAllRoomThemeJackpot> {
     QUILL_COMPONENT(APIGetAllRoomThemeJackpot)
 public:
-    using ResponseData = APIGetAllRoomThemeJackpotResponseData;
-    using ThemeJackpot = APIGetAllRoomThemeJackpotThemeJackpot;
+    using ResponseData = AllRoomThemeJackpotReply::ResponseData;
+    using ThemeJackpot = AllRoomThemeJackpotReply::ThemeJackpot;
 
     std::shared_ptr<ResponseData> _responseData;
 

@@ -11,7 +11,7 @@ namespace Quillamor::API {
 class APIGetAndroidDiscountProduct : public APIBase<APIGetAndroidDiscountProduct> {
     QUILL_COMPONENT(APIGetAndroidDiscountProduct)
 public:
-    using ResponseData = APIGetAndroidDiscountProductResponseData;
+    using ResponseData = AndroidDiscountProductReply::ResponseData;
 
     std::shared_ptr<ResponseData> _responseData;
 

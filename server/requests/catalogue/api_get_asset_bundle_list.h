@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetAssetBundleList : public APIBase<APIGetAssetBundleList> {
     QUILL_COMPONENT(APIGetAssetBundleList)
 public:
-    using ResponseData = APIGetAssetBundleListResponseData;
-    using GameConfig = APIGetAssetBundleListGameConfig;
+    using ResponseData = AssetBundleListReply::ResponseData;
+    using GameConfig = AssetBundleListReply::GameConfig;
 
     std::shared_ptr<ResponseData> _responseData;
 

@@ -11,9 +11,9 @@ namespace Quillamor::API {
 class APIGetAssetList : public APIBase<APIGetAssetList> {
     QUILL_COMPONENT(APIGetAssetList)
 public:
-    using ResponseData = APIGetAssetListResponseData;
-    using Asset = APIGetAssetListAsset;
-    using AssetInfo = APIGetAssetListAssetInfo;
+    using ResponseData = AssetListReply::ResponseData;
+    using Asset = AssetListReply::Asset;
+    using AssetInfo = AssetListReply::AssetInfo;
 
     std::shared_ptr<ResponseData> _responseData;
 

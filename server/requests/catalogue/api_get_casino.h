@@ -9,7 +9,7 @@
 namespace Quillamor::API {
 
 // A development request: the selected casino's reel strips. No flow sends it.
-class APIGetCasino : public DevelopmentRequest<APIGetCasino, APIGetCasinoResponseData> {
+class APIGetCasino : public DevelopmentRequest<APIGetCasino, CasinoReply::ResponseData> {
     QUILL_COMPONENT(APIGetCasino)
 public:
     static constexpr std::string_view kPath = "slot/api/casino/{0}/";

@@ -13,10 +13,10 @@ namespace Quillamor::API {
 class APIGetGameConfig : public APIBase<APIGetGameConfig> {
     QUILL_COMPONENT(APIGetGameConfig)
 public:
-    using ResponseData = APIGetGameConfigResponseData;
-    using SpecialDate = APIGetGameConfigSpecialDate;
-    using RegularDate = APIGetGameConfigRegularDate;
-    using Maintenance = APIGetGameConfigMaintenance;
+    using ResponseData = GameConfigReply::ResponseData;
+    using SpecialDate = GameConfigReply::SpecialDate;
+    using RegularDate = GameConfigReply::RegularDate;
+    using Maintenance = GameConfigReply::Maintenance;
 
     std::shared_ptr<ResponseData> _responseData;
     std::string _hardCodeResponse;  // nothing reads it

@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetGameProduct : public APIBase<APIGetGameProduct> {
     QUILL_COMPONENT(APIGetGameProduct)
 public:
-    using ResponseData = APIGetGameProductResponseData;
-    using IAPInfo = APIGetGameProductIAPInfo;
+    using ResponseData = GameProductReply::ResponseData;
+    using IAPInfo = GameProductReply::IAPInfo;
 
     std::shared_ptr<ResponseData> _responseData;
 

@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetIconsDetail : public APIBase<APIGetIconsDetail> {
     QUILL_COMPONENT(APIGetIconsDetail)
 public:
-    using ResponseData = APIGetIconsDetailResponseData;
-    using IconDetail = APIGetIconsDetailIconDetail;
+    using ResponseData = IconsDetailReply::ResponseData;
+    using IconDetail = IconsDetailReply::IconDetail;
 
     std::shared_ptr<ResponseData> _responseData;
 

@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetItemProduct : public APIBase<APIGetItemProduct> {
     QUILL_COMPONENT(APIGetItemProduct)
 public:
-    using ResponseData = APIGetItemProductResponseData;
-    using Product = APIGetItemProductProduct;
+    using ResponseData = ItemProductReply::ResponseData;
+    using Product = ItemProductReply::Product;
 
     std::shared_ptr<ResponseData> _responseData;
 

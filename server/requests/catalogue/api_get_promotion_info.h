@@ -11,11 +11,11 @@ namespace Quillamor::API {
 class APIGetPromotionInfo : public APIBase<APIGetPromotionInfo> {
     QUILL_COMPONENT(APIGetPromotionInfo)
 public:
-    using ResponseData = APIGetPromotionInfoResponseData;
-    using PromotionInfo = APIGetPromotionInfoPromotionInfo;
-    using PromotionFilesContainer = APIGetPromotionInfoPromotionFilesContainer;
-    using PromotionBasicDetail = APIGetPromotionInfoPromotionBasicDetail;
-    using RemotePosition = APIGetPromotionInfoRemotePosition;
+    using ResponseData = PromotionInfoReply::ResponseData;
+    using PromotionInfo = PromotionInfoReply::PromotionInfo;
+    using PromotionFilesContainer = PromotionInfoReply::PromotionFilesContainer;
+    using PromotionBasicDetail = PromotionInfoReply::PromotionBasicDetail;
+    using RemotePosition = PromotionInfoReply::RemotePosition;
 
     std::shared_ptr<ResponseData> _responseData;
 

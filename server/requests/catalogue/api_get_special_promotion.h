@@ -11,9 +11,9 @@ namespace Quillamor::API {
 class APIGetSpecialPromotion : public APIBase<APIGetSpecialPromotion> {
     QUILL_COMPONENT(APIGetSpecialPromotion)
 public:
-    using ResponseData = APIGetSpecialPromotionResponseData;
-    using LobbyBannerInfo = APIGetSpecialPromotionLobbyBannerInfo;
-    using SpecialInfo = APIGetSpecialPromotionSpecialInfo;
+    using ResponseData = SpecialPromotionReply::ResponseData;
+    using LobbyBannerInfo = SpecialPromotionReply::LobbyBannerInfo;
+    using SpecialInfo = SpecialPromotionReply::SpecialInfo;
 
     std::shared_ptr<ResponseData> _responseData;
 

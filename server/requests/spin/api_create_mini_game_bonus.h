@@ -11,7 +11,7 @@ namespace Quillamor::API {
 class APICreateMiniGameBonus : public APIBase<APICreateMiniGameBonus> {
     QUILL_COMPONENT(APICreateMiniGameBonus)
 public:
-    using ResponseData = APICreateMiniGameBonusResponseData;
+    using ResponseData = CreateMiniGameBonusReply::ResponseData;
     std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
 
     quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;

@@ -11,7 +11,7 @@ namespace Quillamor::API {
 class APIGetRoomThemeJackpot : public APIBase<APIGetRoomThemeJackpot> {
     QUILL_COMPONENT(APIGetRoomThemeJackpot)
 public:
-    using ResponseData = APIGetRoomThemeJackpotResponseData;
+    using ResponseData = RoomThemeJackpotReply::ResponseData;
     std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
 
     quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;

@@ -11,8 +11,8 @@ namespace Quillamor::API {
 class APIGetRoomTournament : public APIBase<APIGetRoomTournament> {
     QUILL_COMPONENT(APIGetRoomTournament)
 public:
-    using ResponseData = APIGetRoomTournamentResponseData;
-    using RankList = ResponseData::RankList;
+    using ResponseData = RoomTournamentReply::ResponseData;
+    using RankList = RoomTournamentReply::RankList;
     std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
 
     quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;

@@ -14,17 +14,17 @@ namespace Quillamor::API {
 class APIPostCreateSlotBet : public APIBase<APIPostCreateSlotBet> {
     QUILL_COMPONENT(APIPostCreateSlotBet)
 public:
-    using ResponseData = APIPostCreateSlotBetResponseData;
-    using WinLine = ResponseData::WinLine;
-    using Reel = ResponseData::Reel;
-    using Bonus = ResponseData::Bonus;
-    using Level = ResponseData::Level;
-    using LevelDisplayItem = ResponseData::LevelDisplayItem;
-    using ThemeJackpot = ResponseData::ThemeJackpot;
-    using LevelUpGift = ResponseData::LevelUpGift;
-    using LevelUpGift_Asset = ResponseData::LevelUpGift_Asset;
-    using SpinProgress = ResponseData::SpinProgress;
-    using PiggyBankData = ResponseData::PiggyBankData;
+    using ResponseData = CreateSlotBetReply::ResponseData;
+    using WinLine = CreateSlotBetReply::WinLine;
+    using Reel = CreateSlotBetReply::Reel;
+    using Bonus = CreateSlotBetReply::Bonus;
+    using Level = CreateSlotBetReply::Level;
+    using LevelDisplayItem = CreateSlotBetReply::LevelDisplayItem;
+    using ThemeJackpot = CreateSlotBetReply::ThemeJackpot;
+    using LevelUpGift = CreateSlotBetReply::LevelUpGift;
+    using LevelUpGift_Asset = CreateSlotBetReply::LevelUpGift_Asset;
+    using SpinProgress = CreateSlotBetReply::SpinProgress;
+    using PiggyBankData = CreateSlotBetReply::PiggyBankData;
 
     bool _isFreeSpin = false;  // set by the caller before each spin
 

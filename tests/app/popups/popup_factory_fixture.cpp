@@ -64,9 +64,9 @@ std::vector<std::string> PopupFactoryTest::EffectsPlaying() const {
     return names;
 }
 
-std::shared_ptr<API::APIPostCreateSlotBetResponseData> PopupFactoryTest::StoreSpinResult(
+std::shared_ptr<API::CreateSlotBetReply::ResponseData> PopupFactoryTest::StoreSpinResult(
     const std::string& payAmount, const std::string& bonusTotal) {
-    auto result = std::make_shared<API::APIPostCreateSlotBetResponseData>();
+    auto result = std::make_shared<API::CreateSlotBetReply::ResponseData>();
     result->payAmount = payAmount;
     result->extraPayAmount = "0";
     if (!bonusTotal.empty()) result->bonus.emplace().totalReward = bonusTotal;

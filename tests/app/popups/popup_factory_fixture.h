@@ -76,7 +76,7 @@ protected:
 
     // The current spin result in the store: `payAmount`, the theme jackpot and the bonus game's
     // total (none when empty).
-    std::shared_ptr<API::APIPostCreateSlotBetResponseData> StoreSpinResult(const std::string& payAmount,
+    std::shared_ptr<API::CreateSlotBetReply::ResponseData> StoreSpinResult(const std::string& payAmount,
                                                                            const std::string& bonusTotal);
 
     SlotRoomDoubles* room = nullptr;

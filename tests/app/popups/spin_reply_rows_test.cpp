@@ -72,7 +72,7 @@ protected:
     }
 
     // The spin the server decides on `reels`, as the reels were handed it.
-    std::shared_ptr<API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
+    std::shared_ptr<API::CreateSlotBetReply::ResponseData> Spin(const Reels& reels) {
         server.OrderSpinReels(reels);
         const size_t stopped = doubles->stopped.size();
         EXPECT_TRUE(Send<API::APIPostCreateSlotBet>(Mgrs::APIMgr::instance()->_apiMethods._apiPostCreateSlotBetGame))

@@ -11,7 +11,7 @@
 namespace Quillamor::API {
 namespace {
 
-using SlotResult = APIPostCreateSlotBetResponseData;
+using SlotResult = CreateSlotBetReply::ResponseData;
 using Texts = std::vector<std::string>;
 
 struct SpinReplyCase {
@@ -92,7 +92,7 @@ TEST(TournamentReplyRecord, RowsAndTotalsAreText) {
     auto parsed =
         quill::data::ParseJson(R"({"rankList":[{"rank":1,"self":true,"playerId":"7"},null],"totalPlayer":2})");
     ASSERT_TRUE(parsed.ok());
-    auto record = ReadReply<APIGetRoomTournamentResponseData>(*parsed);
+    auto record = ReadReply<RoomTournamentReply::ResponseData>(*parsed);
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->rankList.size(), 2u);
     EXPECT_EQ((Texts{record->rankList[0].rank, record->rankList[0].self, record->rankList[0].playerId}),

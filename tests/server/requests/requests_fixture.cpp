@@ -62,7 +62,7 @@ void RequestsTest::LogIn() {
 }
 
 void RequestsTest::SelectRoom(int index) {
-    auto casinos = std::make_shared<APIGetAllCasinoNRoomResponseData>();
+    auto casinos = std::make_shared<AllCasinoNRoomReply::ResponseData>();
     auto& casino = casinos->casinos.emplace_back();
     casino.casinoId = "1";
     casino.rooms.resize(2);

@@ -34,7 +34,7 @@ public:
     std::string appleName = "Apple Tester";
     int32_t lineNum = 25;
     quill::data::Decimal betAmount = 100;
-    std::vector<std::shared_ptr<APIPostCreateSlotBetResponseData>> stopped;
+    std::vector<std::shared_ptr<CreateSlotBetReply::ResponseData>> stopped;
 
     void Awake() override;
     std::string DeviceUniqueIdentifier() const override { return deviceId; }
@@ -43,7 +43,7 @@ public:
     std::string AppleDisplayName() const override { return appleName; }
     int32_t CurrentLineNum() const override { return lineNum; }
     quill::data::Decimal CurrentBetAmount() const override { return betAmount; }
-    void StopSpin(std::shared_ptr<APIPostCreateSlotBetResponseData> result) override { stopped.push_back(result); }
+    void StopSpin(std::shared_ptr<CreateSlotBetReply::ResponseData> result) override { stopped.push_back(result); }
 };
 
 // How one call ended: its callbacks, and the code of a failed reply as the failure callback read

@@ -26,14 +26,14 @@ class StoreNeighbours : public quill::engine::Component,
                         public IGameProductReceiver {
     QUILL_COMPONENT(StoreNeighbours)
 public:
-    std::vector<std::shared_ptr<API::APIPostCreateSlotBetResponseData>> stopped;
-    std::vector<std::shared_ptr<API::APIGetGameProductResponseData>> catalogues;
+    std::vector<std::shared_ptr<API::CreateSlotBetReply::ResponseData>> stopped;
+    std::vector<std::shared_ptr<API::GameProductReply::ResponseData>> catalogues;
 
     void Awake() override;
     int32_t CurrentLineNum() const override { return 25; }
     quill::data::Decimal CurrentBetAmount() const override { return 100; }
-    void StopSpin(std::shared_ptr<API::APIPostCreateSlotBetResponseData> result) override { stopped.push_back(std::move(result)); }
-    void initWithData(std::shared_ptr<API::APIGetGameProductResponseData> productInfo) override {
+    void StopSpin(std::shared_ptr<API::CreateSlotBetReply::ResponseData> result) override { stopped.push_back(std::move(result)); }
+    void initWithData(std::shared_ptr<API::GameProductReply::ResponseData> productInfo) override {
         catalogues.push_back(std::move(productInfo));
     }
 };

@@ -12,7 +12,7 @@ namespace Quillamor::Mgrs::Testing {
 namespace {
 
 using quill::data::Decimal;
-using Result = std::shared_ptr<API::APIPostCreateSlotBetResponseData>;
+using Result = std::shared_ptr<API::CreateSlotBetReply::ResponseData>;
 
 class SpinResultsTest : public GameStoresTest {
 protected:

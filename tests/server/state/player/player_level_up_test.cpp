@@ -25,7 +25,7 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
 
     world.CreateObject("LinesAndBet")->AddComponent<SpinBetDouble>();
     apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
-    auto casinos = std::make_shared<API::APIGetAllCasinoNRoomResponseData>();
+    auto casinos = std::make_shared<API::AllCasinoNRoomReply::ResponseData>();
     casinos->casinos.emplace_back().casinoId = "1";
     casinos->casinos[0].rooms.emplace_back().roomId = "101";
     rooms->_casinoNRoomInfo = casinos;
