@@ -22,6 +22,15 @@ function(quill_library name)
   quill_apply_flags(${name})
 endfunction()
 
+# quill_header_library(name DEPS lib ...)
+# A library of headers only (interfaces and abstract bases), linked like any other.
+function(quill_header_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+endfunction()
+
 # quill_executable(name SOURCES a.cpp ... DEPS lib ...)
 function(quill_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -9,7 +9,7 @@
 #include "core/popups/bonus_game_prefab_source.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
-#include "server/state/slot_machine_state.h"
+#include "server/ties/slot_machine_state.h"
 #include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
 #include "slot_room/popups/ui_popup_bonus_title.h"

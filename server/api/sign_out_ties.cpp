@@ -1,4 +1,4 @@
-#include "server/api/sign_out_ties.h"
+#include "server/ties/sign_out_ties.h"
 
 #include "core/framework/provided.h"
 #include "core/save/login_status_setting.h"

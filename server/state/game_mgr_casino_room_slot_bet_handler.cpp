@@ -6,7 +6,7 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/try_parse.h"
-#include "server/state/slot_result_receiver.h"
+#include "server/ties/slot_result_receiver.h"
 
 namespace Quillamor::Mgrs {
 

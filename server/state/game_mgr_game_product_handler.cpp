@@ -2,7 +2,7 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "server/state/game_product_receiver.h"
+#include "server/ties/game_product_receiver.h"
 
 namespace Quillamor::Mgrs {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "server/records/player_mission_reply.h"
-#include "server/state/counting_number_text.h"
+#include "server/ties/counting_number_text.h"
 
 namespace Quillamor::Mgrs {
 

@@ -6,7 +6,7 @@
 #include "core/framework/provided.h"
 #include "platform/data/json.h"
 #include "server/records/record_reading.h"
-#include "server/state/notice_bar.h"
+#include "server/ties/notice_bar.h"
 
 namespace Quillamor::Mgrs {
 

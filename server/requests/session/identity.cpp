@@ -2,7 +2,7 @@
 
 #include "core/framework/provided.h"
 #include "server/api/api_mgr.h"
-#include "server/requests/session/identity_sources.h"
+#include "server/ties/identity_sources.h"
 
 namespace Quillamor::API::Identity {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/framework/provided.h"
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/facebook_login_record_source.h"
 #include "server/api/kept_reply.h"
 #include "server/state/player_mgr.h"
+#include "server/ties/facebook_login_record_source.h"
 
 namespace Quillamor::API {
 namespace {

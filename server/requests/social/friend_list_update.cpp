@@ -12,7 +12,7 @@
 #include "server/api/api_mgr.h"
 #include "server/api/data_api_text.h"
 #include "server/api/i_api_base.h"
-#include "server/state/facebook_friend_list.h"
+#include "server/ties/facebook_friend_list.h"
 
 namespace Quillamor::API {
 namespace {

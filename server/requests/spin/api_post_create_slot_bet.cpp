@@ -5,8 +5,8 @@
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
 #include "server/records/record_reading.h"
-#include "server/requests/spin/spin_bet_source.h"
 #include "server/state/stores.h"
+#include "server/ties/spin_bet_source.h"
 
 namespace Quillamor::API {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
-#include "server/state/slot_machine_state.h"
+#include "server/ties/slot_machine_state.h"
 #include "tests/support/temp_folder.h"
 
 namespace Quillamor::App::Testing {

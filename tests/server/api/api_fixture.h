@@ -24,7 +24,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/tap.h"
 #include "platform/ui/ui_components.h"
-#include "server/api/sign_out_ties.h"
+#include "server/ties/sign_out_ties.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"

@@ -9,11 +9,11 @@
 #include "core/framework/provided.h"
 #include "server/api/api_base.h"
 #include "server/api/api_mgr.h"
-#include "server/requests/session/identity_sources.h"
-#include "server/requests/spin/spin_bet_source.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
-#include "server/state/slot_result_receiver.h"
+#include "server/ties/identity_sources.h"
+#include "server/ties/slot_result_receiver.h"
+#include "server/ties/spin_bet_source.h"
 #include "tests/server/api/api_fixture.h"
 
 namespace Quillamor::API::Testing {

@@ -6,7 +6,6 @@
 
 #include "core/framework/provided.h"
 #include "server/api/data_api_text.h"
-#include "server/api/facebook_login_record_source.h"
 #include "server/requests/player/api_get_player_info.h"
 #include "server/requests/social/api_get_friend_profile.h"
 #include "server/requests/social/api_post_create_friend_gift.h"
@@ -21,6 +20,7 @@
 #include "server/requests/store/api_post_ios_inapp_purchase.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
+#include "server/ties/facebook_login_record_source.h"
 #include "tests/server/api/api_fixture.h"
 
 namespace Quillamor::API::Testing {

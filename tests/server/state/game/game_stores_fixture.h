@@ -10,10 +10,10 @@
 #include "core/device/game_device.h"
 #include "core/framework/provided.h"
 #include "platform/sdk/local_device.h"
-#include "server/requests/spin/spin_bet_source.h"
 #include "server/state/game_mgr.h"
-#include "server/state/game_product_receiver.h"
-#include "server/state/slot_result_receiver.h"
+#include "server/ties/game_product_receiver.h"
+#include "server/ties/slot_result_receiver.h"
+#include "server/ties/spin_bet_source.h"
 #include "tests/server/api/api_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {

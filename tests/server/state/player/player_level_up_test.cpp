@@ -2,7 +2,7 @@
 
 #include "platform/engine/template.h"
 #include "server/requests/spin/api_post_create_slot_bet.h"
-#include "server/requests/spin/spin_bet_source.h"
+#include "server/ties/spin_bet_source.h"
 #include "tests/server/state/player/player_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
