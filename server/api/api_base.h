@@ -17,8 +17,8 @@
 #include "server/api/api_reply.h"
 #include "server/api/i_api_base.h"
 #include "server/api/network_lost_alert.h"
+#include "server/api/network_lost_sign_out.h"
 #include "server/records/data_api_base.h"
-#include "server/ties/sign_out_ties.h"
 
 namespace Quillamor::API {
 

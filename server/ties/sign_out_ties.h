@@ -4,8 +4,8 @@ namespace Quillamor::Task {
 class Task;
 }
 
-// What giving up a call on the "Network Lost" alert needs from the subsystems above the request
-// framework. Each is provided by the component that owns it (Frameworks::Provide); while none is,
+// What giving up a call on the "Network Lost" alert (`SignOutAfterNetworkLost`) needs from the
+// subsystems above the server layer. Each is provided by the component that owns it (Frameworks::Provide); while none is,
 // that step is left out with a console warning.
 namespace Quillamor::API {
 
@@ -23,9 +23,5 @@ public:
     virtual ~IGoToMainViewTaskSource() = default;
     virtual Task::Task* CreateGoToMainViewTask() = 0;
 };
-
-// Cancel's sign-out: the saved login mode becomes Unknown, Facebook logs out, and the task
-// manager gets the queue "On Click FB logout Btn" that goes back to the main view.
-void SignOutAfterNetworkLost();
 
 }  // namespace Quillamor::API

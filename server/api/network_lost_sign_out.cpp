@@ -1,10 +1,11 @@
-#include "server/ties/sign_out_ties.h"
+#include "server/api/network_lost_sign_out.h"
 
 #include "core/framework/provided.h"
 #include "core/save/login_status_setting.h"
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "platform/engine/console.h"
+#include "server/ties/sign_out_ties.h"
 
 namespace Quillamor::API {
 
