@@ -26,7 +26,7 @@ class IdempotentReplies {
   answer(exchange, decide) {
     const key = exchange.headers['idempotency-key'];
     if (key === undefined) return decide();
-    if (!keyPattern.test(key)) return fail(codes.badRequest, 'Idempotency-Key must be 1 to 255 visible characters');
+    if (!keyPattern.test(key)) return fail(codes.badRequest, 'Idempotency-Key must be 1 to 255 visible characters without commas');
     const request = `${exchange.method} ${exchange.path}\n${exchange.body}`;
     const keys = this.keysOf(exchange.player.playerId);
     const earlier = keys.get(key);
