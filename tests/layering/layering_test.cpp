@@ -95,6 +95,7 @@ TEST_F(LayeringTree, IncludesResolveAsTheCompilerResolvesThem) {
     WriteLayers();
     // Quoted: next to the including file first, so this "server/..." is platform's own.
     Write("platform/data/server/reply.h", "");
+    Write("server/reply.h", "");
     WriteIncluding("platform/data/json.h", {"server/reply.h"});
     // Then the include root, after normalising the name.
     WriteIncluding("platform/data/number.h", {"server/api/request.h"});
@@ -107,7 +108,9 @@ TEST_F(LayeringTree, IncludesResolveAsTheCompilerResolvesThem) {
     EXPECT_THAT(Breaks(), UnorderedElementsAre(
                               StartsWith("platform/data/date.h:1: #include \"../../core/tasks/task.h\" breaks the "
                                          "arrow platform -> core"),
-                              StartsWith("platform/data/decimal.h:2: #include \"core/tasks/task.h\" breaks the arrow "
+                              StartsWith("platform/data/decimal.h:1: #include <server/reply.h> breaks the arrow "
+                                         "platform -> server"),
+                              StartsWith("platform/data/decimal.h:2: #include <core/tasks/task.h> breaks the arrow "
                                          "platform -> core"),
                               StartsWith("platform/data/number.h:1: #include \"server/api/request.h\" breaks the "
                                          "arrow platform -> server")));

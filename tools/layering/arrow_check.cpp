@@ -15,7 +15,7 @@ std::string Joined(const std::vector<std::string_view>& names) {
 }
 
 std::string Where(const Include& include) {
-    return include.from + ":" + std::to_string(include.line) + ": #include \"" + include.written + "\"";
+    return include.from + ":" + std::to_string(include.line) + ": #include " + include.written;
 }
 
 std::optional<std::string> FolderFinding(const std::string& file) {

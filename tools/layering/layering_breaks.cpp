@@ -8,7 +8,7 @@ namespace quill::tools {
 std::vector<std::string> LayeringBreaks(const SourceTree& tree) {
     std::vector<std::string> breaks = CheckArrows(tree);
     for (std::string& cycle : FindIncludeCycles(tree)) breaks.push_back(std::move(cycle));
-    for (const std::string& file : tree.unreadable) breaks.push_back(file + ": cannot be read");
+    breaks.insert(breaks.end(), tree.problems.begin(), tree.problems.end());
     return breaks;
 }
 

@@ -8,7 +8,7 @@
 namespace quill::tools {
 
 // Every break of the layering in the tree, one line each: the arrows the table does not allow, C++
-// where none belongs, include cycles and files that could not be read.
+// where none belongs, include cycles and what could not be read.
 std::vector<std::string> LayeringBreaks(const SourceTree& tree);
 
 }  // namespace quill::tools

@@ -26,25 +26,26 @@ bool IsLeftOut(const fs::path& folder) {
     return name.starts_with('.') || name == "node_modules" || fs::exists(folder / "CMakeCache.txt", ignored);
 }
 
-std::vector<std::string> ListCppFiles(const fs::path& root) {
-    std::vector<std::string> files;
+void ListCppFiles(const fs::path& root, SourceTree& tree) {
     std::error_code error;
-    fs::recursive_directory_iterator walk(root, fs::directory_options::skip_permission_denied, error);
+    fs::recursive_directory_iterator walk(root, error);
     for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
         const fs::path& path = walk->path();
-        if (walk->is_directory(error)) {
+        std::error_code unknownKind;
+        if (walk->is_directory(unknownKind)) {
             if (IsLeftOut(path)) walk.disable_recursion_pending();
         } else if (IsCppFile(path)) {
-            files.push_back(path.lexically_relative(root).generic_string());
+            tree.files.push_back(path.lexically_relative(root).generic_string());
         }
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    if (error) tree.problems.push_back(root.string() + ": the walk through the tree stopped: " + error.message());
+    std::sort(tree.files.begin(), tree.files.end());
 }
 
 struct Directive {
     bool quoted = false;
     std::string name;
+    std::string written;
 };
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -62,7 +63,7 @@ std::optional<Directive> ParseInclude(std::string_view line) {
     const char close = line[0] == '"' ? '"' : '>';
     const size_t end = line.find(close, 1);
     if (end == std::string_view::npos) return std::nullopt;
-    return Directive{line[0] == '"', std::string(line.substr(1, end - 1))};
+    return Directive{line[0] == '"', std::string(line.substr(1, end - 1)), std::string(line.substr(0, end + 1))};
 }
 
 class Resolver {
@@ -97,12 +98,12 @@ private:
 
 SourceTree ReadSourceTree(const fs::path& root, const std::vector<fs::path>& includeRoots) {
     SourceTree tree;
-    tree.files = ListCppFiles(root);
+    ListCppFiles(root, tree);
     const Resolver resolver(root, includeRoots, tree.files);
     for (const std::string& file : tree.files) {
         std::ifstream in(root / file);
         if (!in) {
-            tree.unreadable.push_back(file);
+            tree.problems.push_back(file + ": cannot be read");
             continue;
         }
         std::string text;
@@ -110,7 +111,7 @@ SourceTree ReadSourceTree(const fs::path& root, const std::vector<fs::path>& inc
             auto directive = ParseInclude(text);
             if (!directive) continue;
             if (auto to = resolver.Resolve(file, *directive))
-                tree.includes.push_back({file, line, directive->name, std::move(*to)});
+                tree.includes.push_back({file, line, directive->written, std::move(*to)});
         }
     }
     return tree;

@@ -11,14 +11,14 @@ namespace quill::tools {
 struct Include {
     std::string from;
     int line = 0;
-    std::string written;  // the name between the quotes (or angle brackets)
+    std::string written;  // the name with its quotes or angle brackets
     std::string to;
 };
 
 struct SourceTree {
     std::vector<std::string> files;  // every C++ file, sorted
     std::vector<Include> includes;   // in file order, then line order
-    std::vector<std::string> unreadable;
+    std::vector<std::string> problems;  // files or folders that could not be read, one line each
 };
 
 // Reads every C++ file under `root`, leaving out hidden folders, node_modules and build trees
