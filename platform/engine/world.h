@@ -35,6 +35,9 @@ class Template;
 //   Tweens      timers (Invoke, delayed Destroy); then systems: tweens, audio clocks
 //   EndOfFrame  routines waiting for the end of the frame; then systems
 //   Destroy     objects and components destroyed during the frame go
+// A routine's wait (of 0 seconds too) or a timer made during frame F comes due in F+1 at the
+// earliest, wherever in F it was made; an end-of-frame wait resumes in the next end-of-frame pass,
+// F's own when it was made before that pass.
 class World {
 public:
     World();
@@ -113,6 +116,7 @@ private:
         ObjectRef destroyTarget;
         bool hasOwner = false;
         double fireAt = 0;
+        int64_t madeInFrame = 0;  // a timer always spans a frame, as a routine's wait does
         std::function<void()> action;
         bool cancelled = false;
     };
@@ -132,6 +136,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunTimers();
+    bool Due(const Timer& timer) const;
     void RunDestroys();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
