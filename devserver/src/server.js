@@ -53,7 +53,7 @@ function makeRequestHandler(ctx) {
       send(res, control.handleControl(exchange, req.socket.remoteAddress, ctx));
       return;
     }
-    ctx.recorder.record(exchange);
+    const entry = ctx.recorder.record(exchange);
     const order = ctx.faults.take(exchange.method, exchange.path);
     // A drop or delay acts before the route decides, or with afterRoute once it has: the reply
     // of a decided request is then lost or late.
@@ -62,6 +62,7 @@ function makeRequestHandler(ctx) {
     let reply = await routeReply(ctx.router, exchange, ctx.log);
     if (connectionFault?.afterRoute && (await actOnConnection(connectionFault, req))) return;
     if (order) reply = transform(order, reply);
+    ctx.recorder.replied(entry, reply);
     // Query strings can carry identity tokens, so the log names the path only.
     ctx.log(`${exchange.method} ${exchange.path} -> ${reply.status}${order ? ` (fault ${order.kind})` : ''}`);
     if (!res.destroyed) send(res, reply);

@@ -136,6 +136,17 @@ test('the JSON host serves files and nothing outside its folders', async () => {
   }
 });
 
+test('each request record carries the reply served, a file by its status only', async () => {
+  await call('DELETE', '/_control/requests');
+  const refused = await call('GET', '/tomcat/slot/api/casino/all/');
+  const file = await call('GET', '/json/doc.js');
+  const { requests } = (await call('GET', '/_control/requests')).json;
+  assert.deepEqual(requests.map((r) => [r.path, r.replyStatus, r.replyBody]), [
+    ['/tomcat/slot/api/casino/all/', refused.status, refused.text],
+    ['/json/doc.js', file.status, undefined],
+  ]);
+});
+
 test('the catalogue routes answer a signed-in player with every value a text', async () => {
   const device = { username: 'seed-device-0001', password: 'seed-device-0001' };
   const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });

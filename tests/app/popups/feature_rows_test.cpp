@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -133,10 +134,10 @@ TEST_F(FeatureRow, LevelUpTellsTheEngineAnalyticsBeforeShowingTheSpinsGifts) {
     const auto* event = analytics.LastEvent("levelUp");
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->source, quill::sdk::RecordedAnalyticsEvent::Source::Engine);
-    EXPECT_EQ(*event->Parameter("level_name"), quill::sdk::AnalyticsValue(std::string("LevelUp")));
-    EXPECT_EQ(*event->Parameter("userID"), quill::sdk::AnalyticsValue(std::string("P-1001")));
-    EXPECT_EQ(*event->Parameter("current level"), quill::sdk::AnalyticsValue(int64_t{0}));
-    EXPECT_EQ(*event->Parameter("coins"), quill::sdk::AnalyticsValue(std::string("0")));
+    EXPECT_THAT(event->Parameter("level_name"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("LevelUp"))));
+    EXPECT_THAT(event->Parameter("userID"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("P-1001"))));
+    EXPECT_THAT(event->Parameter("current level"), ::testing::Pointee(quill::sdk::AnalyticsValue(int64_t{0})));
+    EXPECT_THAT(event->Parameter("coins"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("0"))));
     GameAnalytics::Of(*world).UseEngine(nullptr);
 }
 

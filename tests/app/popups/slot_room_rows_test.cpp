@@ -140,6 +140,7 @@ TEST_F(SlotRoomRow, ThemeJackpotShowsTheCallersTheCurrentSpinsOrAnEmptyJackpot) 
     EXPECT_TRUE(TapClose());
 
     Open(Mgrs::PopUpUIType::ThemeJackpot, {}, callers);
+    ASSERT_NE(ShownAs<UIs::UIPopupThemeJackpot>(), nullptr);
     EXPECT_EQ(ShownAs<UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot, callers);
     EXPECT_TRUE(TapClose());
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/net/game_http.h"
-#include "platform/data/try_parse.h"
 #include "server/api/api_mgr.h"
 #include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
 #include "server/api/requests/session/api_post_login.h"
@@ -71,6 +74,29 @@ protected:
         return outcome->success == 1;
     }
 
+    // The figures of the last spin reply the server served, read from its text: the amounts it
+    // paid, the bonus game's total and the win-effect level.
+    struct ServedSpin {
+        std::optional<Decimal> pay, extraPay, bonusTotal;
+        bool bonusGame = false;
+        int32_t winEffect = -1;
+    };
+    ServedSpin LastServedSpin() {
+        const auto path = "/tomcat/slot/api/" + gameMgr->_allCasinoNRoomHandler->GetCurrentRoomID() + "/game/bet/";
+        const auto records = server.Requests(path);
+        const auto body = nlohmann::json::parse(records.empty() ? "" : records.back().replyBody, nullptr, false);
+        if (!body.is_object()) return {};
+        const auto amount = [](const nlohmann::json& object, const char* name) {
+            return Decimal::Parse(object.value(name, std::string()));
+        };
+        const bool bonusGame = body.contains("bonus");
+        ServedSpin served{amount(body, "payAmount"), amount(body, "extraPayAmount"),
+                          bonusGame ? amount(body.at("bonus"), "totalReward") : Decimal{}, bonusGame};
+        const auto level = body.value("winEffect", std::string());
+        std::from_chars(level.data(), level.data() + level.size(), served.winEffect);
+        return served;
+    }
+
     // The spin the server decides on `reels`, as the reels were handed it.
     std::shared_ptr<API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
         server.OrderSpinReels(reels);
@@ -84,20 +110,30 @@ protected:
 struct SpinCase {
     const char* what;
     Reels reels;
-    bool wins;
+    bool pays;       // a line wins
+    bool extraPays;  // scatters win
     bool bonusGame;
     Strings bonusSounds;
 };
 
-// Both popups read the reply the server gave: the win effect its whole win (lines, scatters and
-// bonus game) and its level, the bonus result the bonus game's total, with the win sound only when
-// that total is above 0 (a win of scatters alone stays silent there).
+// Both popups show the figures of the reply the server served: the win effect its whole win
+// (lines, scatters and bonus game) and its level, the bonus result the bonus game's total, with
+// the win sound only when that total is above 0 (a win of scatters alone stays silent there).
 TEST_F(SpinReplyRows, WinEffectAndBonusRewardShowTheServedSpinsTotals) {
     const SpinCase cases[] = {
-        {"nothing won", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "4", "5"}, {"6", "7", "8"}, {"1", "2", "3"}}, false, false, {}},
-        {"scatters only", {{"s", "1", "1"}, {"s", "2", "2"}, {"s", "3", "4"}, {"5", "6", "7"}, {"8", "1", "2"}}, true, false, {}},
+        {"nothing won", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "4", "5"}, {"6", "7", "8"}, {"1", "2", "3"}}, false, false,
+         false, {}},
+        {"scatters only", {{"s", "1", "1"}, {"s", "2", "2"}, {"s", "3", "4"}, {"5", "6", "7"}, {"8", "1", "2"}}, false,
+         true, false, {}},
         {"five nines and a bonus game",
          {{"9", "b", "1"}, {"9", "b", "2"}, {"9", "b", "3"}, {"9", "4", "5"}, {"9", "6", "7"}},
+         true,
+         false,
+         true,
+         {"normal_slot_win"}},
+        {"five nines, scatters and a bonus game",
+         {{"9", "b", "s"}, {"9", "b", "s"}, {"9", "b", "s"}, {"9", "4", "5"}, {"9", "6", "7"}},
+         true,
          true,
          true,
          {"normal_slot_win"}},
@@ -107,26 +143,29 @@ TEST_F(SpinReplyRows, WinEffectAndBonusRewardShowTheServedSpinsTotals) {
         const auto reply = Spin(c.reels);
         ASSERT_NE(reply, nullptr);
         ASSERT_EQ(gameMgr->_casinoRoomSlotBetHandler->_curSlotGameInfo, reply);
-        ASSERT_EQ(reply->bonus.has_value(), c.bonusGame);
-        int32_t level = -1;
-        ASSERT_TRUE(quill::data::TryParse(reply->winEffect, level)) << reply->winEffect;
-        const Decimal totalWin = gameMgr->_casinoRoomSlotBetHandler->GetCurTotalWinAmount();
-        const Decimal bonusTotal = gameMgr->_casinoRoomSlotBetHandler->GetCurTotalBonusReward();
-        EXPECT_EQ(totalWin > Decimal{}, c.wins);
-        EXPECT_EQ(bonusTotal > Decimal{}, c.bonusGame);
+        const ServedSpin served = LastServedSpin();
+        ASSERT_TRUE(served.pay && served.extraPay && served.bonusTotal) << "the server's record of the spin reply";
+        ASSERT_EQ(*served.pay > Decimal{}, c.pays);
+        ASSERT_EQ(*served.extraPay > Decimal{}, c.extraPays);
+        ASSERT_EQ(served.bonusGame, c.bonusGame);
+        ASSERT_EQ(*served.bonusTotal > Decimal{}, c.bonusGame);
+        const auto baseWin = Decimal::Add(*served.pay, *served.extraPay);
+        const auto totalWin = baseWin ? Decimal::Add(*baseWin, *served.bonusTotal) : std::nullopt;
+        ASSERT_TRUE(totalWin.has_value());
+        ASSERT_GE(served.winEffect, 0);
 
         Open(Mgrs::PopUpUIType::WinEffect, Closing("win effect"));
         auto* effect = ShownAs<UIs::UIPopupWinEffect>();
         ASSERT_NE(effect, nullptr) << log.Text();
-        EXPECT_EQ(effect->Data()->_payAmount, totalWin);
-        EXPECT_EQ(effect->Data()->_winEffectIndex, level);
+        EXPECT_EQ(effect->Data()->_payAmount, *totalWin);
+        EXPECT_EQ(effect->Data()->_winEffectIndex, served.winEffect);
         EXPECT_TRUE(TapClose());
         Step(120);  // the button's press sound ends
 
         Open(Mgrs::PopUpUIType::BonusReward, Closing("bonus reward"));
         auto* bonus = ShownAs<UIs::UIPopupBonusResult>();
         ASSERT_NE(bonus, nullptr) << log.Text();
-        EXPECT_EQ(bonus->Data()->_curTotalBonusReward, bonusTotal);
+        EXPECT_EQ(bonus->Data()->_curTotalBonusReward, *served.bonusTotal);
         EXPECT_EQ(EffectsPlaying(), c.bonusSounds);
         EXPECT_TRUE(TapClose());
         EXPECT_EQ(closed, (Strings{"win effect", "bonus reward"}));

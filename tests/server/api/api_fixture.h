@@ -29,7 +29,7 @@
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
 #include "server/api/api_mgr.h"
-#include "tests/server/api/probe_requests.h"
+#include "tests/support/probe_requests.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "tests/server/api/probe_requests.h"
+#include "tests/support/probe_requests.h"
 
 #include <stdexcept>
 
