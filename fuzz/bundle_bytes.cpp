@@ -3,11 +3,6 @@
 #include "fuzz/bundle_checks.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quill::fuzz::ReadAndLoad(std::vector<uint8_t>(data, data + size));
     return 0;

@@ -10,8 +10,6 @@
 
 namespace quill::fuzz {
 
-void Start() { engine::Console::SetEcho(std::getenv("QUILL_FUZZ_LOG") != nullptr); }
-
 void Require(bool holds, std::string_view what) {
     if (holds) return;
     std::fprintf(stderr, "broken promise: %.*s\n", static_cast<int>(what.size()), what.data());
@@ -19,6 +17,16 @@ void Require(bool holds, std::string_view what) {
 }
 
 std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t at = 0;;) {
+        const size_t end = text.find(separator, at);
+        parts.push_back(text.substr(at, end - at));
+        if (end == std::string_view::npos) return parts;
+        at = end + 1;
+    }
+}
 
 std::span<const uint8_t> Bytes(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
@@ -68,3 +76,8 @@ bool HoldsFileWith(const std::filesystem::path& folder, std::string_view bytes) 
 }
 
 }  // namespace quill::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    quill::engine::Console::SetEcho(std::getenv("QUILL_FUZZ_LOG") != nullptr);
+    return 0;
+}

@@ -6,20 +6,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What every fuzz target shares: the console kept quiet, a scratch folder for the file readers,
-// and the check that turns a broken promise into a finding.
+// and the check that turns a broken promise into a finding. Linking this library gives a target
+// libFuzzer's start-up hook, which silences the engine console (a log line per input would slow
+// the fuzzer tenfold) unless QUILL_FUZZ_LOG is set, as it is worth being when reproducing a finding.
 namespace quill::fuzz {
-
-// Silences the engine console (a log line per input would slow the fuzzer tenfold) unless
-// QUILL_FUZZ_LOG is set in the environment, as it is worth being when reproducing a finding.
-void Start();
 
 // A broken promise of the code under test: prints `what` and aborts, so libFuzzer keeps the input
 // as a crash.
 void Require(bool holds, std::string_view what);
 
 std::string_view Text(const uint8_t* data, size_t size);
+// The parts of `text` between the `separator`s (one part when there is none).
+std::vector<std::string_view> Split(std::string_view text, char separator);
 std::span<const uint8_t> Bytes(std::string_view text);
 
 // A fresh folder of this process under the temporary directory, removed at exit. The game's

@@ -78,11 +78,6 @@ void PiggyBank(const data::Json& reply) { Hand(reply, &PlayerMgr::_playerPiggyBa
 }  // namespace
 }  // namespace quill::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quill::fuzz;
     static Stores stores;

@@ -22,16 +22,6 @@ namespace {
 using net::LogRedactor;
 using nlohmann::ordered_json;
 
-std::vector<std::string_view> Parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (size_t at = 0;;) {
-        const size_t end = text.find('\0', at);
-        parts.push_back(text.substr(at, end - at));
-        if (end == std::string_view::npos) return parts;
-        at = end + 1;
-    }
-}
-
 std::string_view PartOr(const std::vector<std::string_view>& parts, size_t i) { return i < parts.size() ? parts[i] : std::string_view(); }
 
 std::string JsonText(const ordered_json& value, bool asciiOnly = false) {
@@ -115,8 +105,10 @@ size_t Occurrences(std::string_view text, std::string_view part) {
 void SecretField(uint8_t choice, const std::vector<std::string_view>& parts) {
     const Members members{kFields[(choice / 2) % std::size(kFields)], parts};
     const int carrier = choice / 8 % 3;
+    // Another member named like the field, or holding its name, would be masked too (and in a
+    // JSON object would take the field's place).
+    if (PartOr(parts, 1) == members.field || PartOr(parts, 3) == members.field) return;
     const std::string text = members.Carried(carrier, false);
-    // Another member named like the field, or holding its name, would be masked too.
     if (Occurrences(text, members.field) != 1) return;
     LogRedactor redactor;
     redactor.AddSecretField(members.field);
@@ -126,15 +118,10 @@ void SecretField(uint8_t choice, const std::vector<std::string_view>& parts) {
 }  // namespace
 }  // namespace quill::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quill::fuzz;
     if (size == 0) return 0;
-    const std::vector<std::string_view> parts = Parts(Text(data + 1, size - 1));
+    const std::vector<std::string_view> parts = Split(Text(data + 1, size - 1), '\0');
     if (data[0] % 2 == 0) SecretInText(data[0], parts);
     else SecretField(data[0], parts);
     return 0;

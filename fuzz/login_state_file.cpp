@@ -43,11 +43,6 @@ void Check(const ScratchFolder& scratch, std::string_view input) {
 }  // namespace
 }  // namespace quill::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quill::fuzz;
     static const ScratchFolder scratch;

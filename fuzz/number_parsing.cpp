@@ -119,11 +119,6 @@ void CheckFormats(const uint8_t* data, size_t size) {
 }  // namespace
 }  // namespace quill::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quill::fuzz;
     const std::string_view text = Text(data, size);

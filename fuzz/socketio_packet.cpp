@@ -37,11 +37,6 @@ void Check(std::string_view frame) {
 }  // namespace
 }  // namespace quill::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quill::fuzz::Check(quill::fuzz::Text(data, size));
     return 0;

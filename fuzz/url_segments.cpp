@@ -13,16 +13,6 @@ namespace {
 
 constexpr std::string_view kHost = "https://api.example.test:8443/tomcat";
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (size_t at = 0;;) {
-        const size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end - at));
-        if (end == std::string_view::npos) return parts;
-        at = end + 1;
-    }
-}
-
 // The path of an address built on kHost, up to its query.
 std::string_view PathOf(std::string_view url) {
     url.remove_prefix(kHost.size());
@@ -62,11 +52,6 @@ void CheckBuilt(std::string_view pathTemplate, const std::vector<std::string_vie
 
 }  // namespace
 }  // namespace quill::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quill::fuzz::Start();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quill::fuzz;
