@@ -9,7 +9,8 @@
 namespace quill::fuzz {
 
 // Reads the bytes as a bundle; when it opens, checks what an opened bundle promises (every asset
-// inside the file and found by its name) and decodes every asset. The bundle, or null.
+// inside the file and found by its name), decodes every asset and builds each template as a
+// bundled scene is built (UI components allowed), for one frame. The bundle, or null.
 std::unique_ptr<bundles::Bundle> ReadAndLoad(std::vector<uint8_t> bytes);
 
 }  // namespace quill::fuzz
