@@ -1,13 +1,21 @@
 # House build rules: every target of ours compiles with warnings as errors and,
 # in the sanitizer build, with ASan and UBSan.
 
-# -Wrestrict: g++ 12 reports false positives on std::string concatenation at -O2 and above.
-set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# -Wrestrict: g++ 12 reports false positives on std::string concatenation at -O2 and above
+# (clang has no such warning, and refuses to be told about one it does not know).
+set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 set(QUILL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+# The fuzz build (QUILL_FUZZ): every library carries libFuzzer's coverage hooks beside the
+# sanitizers; only the fuzz targets link libFuzzer's main (quill_fuzz_target).
+set(QUILL_FUZZ_LIBRARY_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+set(QUILL_FUZZ_TARGET_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
 function(quill_apply_flags target)
   target_compile_options(${target} PRIVATE ${QUILL_WARNINGS})
-  if(QUILL_SANITIZE)
+  if(QUILL_FUZZ)
+    target_compile_options(${target} PRIVATE ${QUILL_FUZZ_LIBRARY_FLAGS})
+    target_link_options(${target} PRIVATE ${QUILL_FUZZ_LIBRARY_FLAGS})
+  elseif(QUILL_SANITIZE)
     target_compile_options(${target} PRIVATE ${QUILL_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${QUILL_SANITIZER_FLAGS})
   endif()
@@ -54,6 +62,20 @@ endfunction()
 function(quill_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   quill_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# quill_fuzz_target(name SOURCES a.cpp ... DEPS lib ...)
+# One libFuzzer binary (QUILL_FUZZ builds only), registered with CTest as a smoke run over its
+# committed seeds in fuzz/seeds/<name>/ (and the JSON dictionary) that must end without a finding.
+function(quill_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE ${QUILL_WARNINGS} ${QUILL_FUZZ_TARGET_FLAGS})
+  target_link_options(${name} PRIVATE ${QUILL_FUZZ_TARGET_FLAGS})
+  add_test(NAME fuzz_${name}
+           COMMAND ${name} -runs=0 -dict=${PROJECT_SOURCE_DIR}/fuzz/json.dict ${PROJECT_SOURCE_DIR}/fuzz/seeds/${name})
+  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
