@@ -6,7 +6,7 @@
 #include "app/popups/player_store.h"
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/popups/bonus_game_prefab_source.h"
+#include "core/ties/bonus_game_prefab_source.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
 #include "server/state/slot_machine_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/popups/ui_popup_factory.h"
+#include "core/ties/ui_popup_factory.h"
 #include "platform/engine/component.h"
 
 namespace Quillamor::App {

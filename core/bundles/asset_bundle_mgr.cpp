@@ -1,9 +1,9 @@
 #include "core/bundles/asset_bundle_mgr.h"
 
-#include "core/bundles/asset_bundle_list_source.h"
 #include "core/bundles/bundle_cache.h"
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
+#include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/console.h"
 
 namespace Quillamor::Mgrs {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/buttons/attention_effect.h"
 #include "core/framework/interfaces.h"
+#include "core/ties/attention_effect.h"
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
 #include "platform/engine/handles.h"

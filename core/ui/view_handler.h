@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/framework/data_node.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/overlay_bar_function_types.h"
 #include "core/ui/ui_view.h"
-#include "core/ui/view_contracts.h"
 #include "core/ui/view_records.h"
 #include "core/ui/views/ui_company_logo.h"
 #include "core/ui/views/ui_empty.h"

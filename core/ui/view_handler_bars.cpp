@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/ui/view_contracts.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/view_handler.h"
 #include "platform/engine/game_object.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/ui/selected_room_source.h"
-#include "core/ui/view_contracts.h"
+#include "core/ties/selected_room_source.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/view_handler.h"
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"

@@ -8,8 +8,8 @@
 
 #include "app/main_scene.h"
 #include "core/framework/callbacks.h"
-#include "core/popups/bonus_game_prefab_source.h"
 #include "core/popups/popup_handler.h"
+#include "core/ties/bonus_game_prefab_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
