@@ -1,8 +1,8 @@
-#include "platform/bundles/utf8.h"
+#include "platform/data/utf8.h"
 
 #include <cstdint>
 
-namespace quill::bundles {
+namespace quill::data {
 
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
@@ -23,4 +23,4 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-}  // namespace quill::bundles
+}  // namespace quill::data
