@@ -23,7 +23,7 @@ void AssetBundleMgr::Fields(quill::engine::FieldVisitor& v) {
 }
 
 std::optional<AssetBundleMgr::GameConfigBundle> AssetBundleMgr::LocateGameConfigBundle() {
-    const auto* source = Frameworks::Provided<IAssetBundleListSource>();
+    const auto* source = Quillamor::Frameworks::Provided<IAssetBundleListSource>();
     const std::optional<AssetBundleListInfo> list = source != nullptr ? source->AssetBundleList() : std::nullopt;
     if (!list || list->base_game_config.empty()) {
         GameLogError(DebugMsgCategory::AssetBundle, "The bundle list names no game-config bundle");

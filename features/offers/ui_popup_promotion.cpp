@@ -6,7 +6,7 @@
 
 namespace Quillamor::UIs {
 
-using Mgrs::PopUpUIType;
+using Quillamor::Mgrs::PopUpUIType;
 
 PopUpUIType UIPopupPromotion::checkRedirectPageType(const PromotionInfo& info) {
     int32_t code = 0;
