@@ -159,7 +159,7 @@ std::string StandInServer::Control(const std::string& method, const std::string&
 void StandInServer::InjectFault(const Fault& fault) {
     json order = {{"kind", FaultKindName(fault.kind)}, {"path", fault.path}, {"method", fault.method},
                   {"times", fault.times}, {"delayMs", fault.delayMs}, {"code", fault.code},
-                  {"message", fault.message}, {"body", fault.body}};
+                  {"message", fault.message}, {"body", fault.body}, {"afterRoute", fault.afterRoute}};
     Control("POST", "faults", order.dump());
 }
 

@@ -31,6 +31,9 @@ struct Fault {
     std::string code;
     std::string message;
     std::string body;
+    // A drop or delay after the route has decided the request: its reply is lost or late, its
+    // effects stay. Otherwise they act before the route runs.
+    bool afterRoute = false;
 };
 
 struct RecordedRequest {

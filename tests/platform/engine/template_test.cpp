@@ -4,6 +4,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "recorder.h"
+#include "tests/support/deep_json.h"
 
 using namespace quill::engine;
 
@@ -184,6 +185,8 @@ TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
     std::string error;
     EXPECT_EQ(Template::Parse("bad", "[1,2", &error), nullptr);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Template::Parse("deep", R"({"fields":)" + quill::testing::NestedObjects(100000) + "}", &error), nullptr);
+    EXPECT_NE(error.find("nest deeper than 128 levels"), std::string::npos) << error;
 }
 
 TEST_F(TemplateTest, DumpShowsObjectsComponentsAndFields) {

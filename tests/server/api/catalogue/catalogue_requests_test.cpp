@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/server/api/catalogue/catalogue_fixture.h"
+#include "tests/support/deep_json.h"
 
 namespace Quillamor::API::Testing {
 namespace {
@@ -108,6 +109,24 @@ TEST_F(CatalogueRequestsTest, MegaJackpotRequestOnlyLogsThatItWasCalled) {
     EXPECT_TRUE(log.Contains("Quillamor.API.APIGetMegaJackpot is Called.")) << log.Text();
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(outcome->success + outcome->fail, 0);
+}
+
+// A 200 KB reply that says "success" and then nests 100,000 arrays deep: the reader refuses it,
+// so the attempt fails with the reason and is sent again like any failed one; the retry's reply
+// reaches the store.
+TEST_F(CatalogueRequestsTest, AReplyNestedTooDeepIsAFailedAttempt) {
+    const std::string path = "/tomcat/slot/api/casino/all/";
+    const std::string deep = R"({"success":"true","data":)" + quill::testing::NestedArrays(100000) + "}";
+    server.InjectFault({.kind = quill::test::FaultKind::Body, .path = path, .body = deep});
+    auto outcome = Record(true);
+    APIGetAllCasinoNRoom::PrepareAPI(APIGetAllCasinoNRoom::Template(apiMgr->_apiMethods._apiGetAllCasinoNRoom), outcome->request);
+    ASSERT_TRUE(StepUntil([&] { return outcome->success > 0; })) << log.Text();
+    EXPECT_EQ(outcome->fail, 1);
+    EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom API Response is not JSON : arrays and objects nest deeper than 128 levels"))
+        << log.Text().substr(0, 2000);
+    EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom Retry 1"));
+    EXPECT_EQ(server.Requests(path).size(), 2u);
+    EXPECT_NE(Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
 }
 
 }  // namespace
