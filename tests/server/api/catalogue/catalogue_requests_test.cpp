@@ -126,7 +126,7 @@ TEST_F(CatalogueRequestsTest, AReplyNestedTooDeepIsAFailedAttempt) {
         << log.Text().substr(0, 2000);
     EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom Retry 1"));
     EXPECT_EQ(server.Requests(path).size(), 2u);
-    EXPECT_NE(Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
+    EXPECT_NE(Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
 }
 
 }  // namespace
