@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/bundles/bundle_format.h"
-#include "platform/bundles/utf8.h"
 #include "platform/data/json.h"
+#include "platform/data/utf8.h"
 
 namespace quill::bundles {
 namespace {
@@ -57,7 +57,7 @@ std::optional<std::string> ReadEntry(const json& item, size_t i, uint64_t payloa
 std::optional<std::string> CheckAssetName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameBytes)
         return "an asset name must have 1 to " + std::to_string(kMaxNameBytes) + " bytes";
-    if (!IsValidUtf8(name)) return "an asset name must be UTF-8";
+    if (!quill::data::IsValidUtf8(name)) return "an asset name must be UTF-8";
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return "an asset name may not hold control characters";
     return std::nullopt;

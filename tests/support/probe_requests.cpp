@@ -13,7 +13,7 @@ void APIGetProbe::Fields(quill::engine::FieldVisitor& v) {
     v("_withoutSuccessTest", _withoutSuccessTest);
 }
 
-quill::engine::Routine APIGetProbe::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetProbe::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     constexpr std::string_view path = "slot/api/casino/all/?probe={0}";
     auto url = _toJsonHost ? JsonHostUrl(path, {_probe}) : RestUrl(path, {_probe});
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
@@ -37,14 +37,14 @@ void APIPostProbeLogin::Fields(quill::engine::FieldVisitor& v) {
     v("_password", _password);
 }
 
-quill::engine::Routine APIPostProbeLogin::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostProbeLogin::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request = quill::net::HttpRequest::PostForm(RestUrl(Common::API_SUBPATH_POST_LOGIN),
                                                      {{"username", _username}, {"password", _password}});
     return Exchange(std::move(request), Authorization::None, [](const quill::data::Json& reply) {
         APIPostLoginResponseData tokens;
         quill::data::JsonReader reader(reply);
         tokens.Read(reader);
-        if (reader.Ok()) Mgrs::APIMgr::instance()->InitWithDataAPIPostLogin(tokens);
+        if (reader.Ok()) Quillamor::Mgrs::APIMgr::instance()->InitWithDataAPIPostLogin(tokens);
         return ReplyUse{reader.Ok(), nullptr};
     });
 }

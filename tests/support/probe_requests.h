@@ -11,7 +11,7 @@
 namespace Quillamor::API {
 
 // The casino list as a record of its ids: the result object of the probe's success.
-class ProbeRecord : public Data::API::DataAPIBase {
+class ProbeRecord : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<std::string> casinoIds;
 };
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<ProbeRecord> _stored;  // what the store step kept
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 
 private:
     ReplyUse Store(const quill::data::Json& reply);
@@ -43,7 +43,7 @@ public:
     std::string _password;
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 // A class that keeps the base request routine.

@@ -33,22 +33,22 @@ using Strings = std::vector<std::string>;
 class SpinReplyRows : public PopupFactoryTest {
 protected:
     quill::test::StandInServer& server = quill::test::SharedStandInServer();
-    API::Testing::SceneDoubles* doubles = nullptr;
+    Quillamor::API::Testing::SceneDoubles* doubles = nullptr;
     // Every call's outcome lives as long as the scene, so no late callback finds it gone.
-    std::vector<std::shared_ptr<API::Testing::Outcome>> outcomes;
+    std::vector<std::shared_ptr<Quillamor::API::Testing::Outcome>> outcomes;
 
     void SetUp() override {
         server.ClearFaults();
         sceneOptions.serverUrl = server.BaseUrl();
         PopupFactoryTest::SetUp();
         GameHttp::Of(*world).Use({.caFile = quill::test::StandInServer::CaFile()});
-        doubles = world->CreateObject("Doubles")->AddComponent<API::Testing::SceneDoubles>();
-        auto& m = Mgrs::APIMgr::instance()->_apiMethods;
-        m._apiPostLogin = AddTemplate<API::APIPostLogin>();
-        m._apiGetAllCasinoNRoom = AddTemplate<API::APIGetAllCasinoNRoom>();
-        m._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
-        ASSERT_TRUE(Send<API::APIPostLogin>(m._apiPostLogin)) << log.Text();
-        ASSERT_TRUE(Send<API::APIGetAllCasinoNRoom>(m._apiGetAllCasinoNRoom)) << log.Text();
+        doubles = world->CreateObject("Doubles")->AddComponent<Quillamor::API::Testing::SceneDoubles>();
+        auto& m = Quillamor::Mgrs::APIMgr::instance()->_apiMethods;
+        m._apiPostLogin = AddTemplate<Quillamor::API::APIPostLogin>();
+        m._apiGetAllCasinoNRoom = AddTemplate<Quillamor::API::APIGetAllCasinoNRoom>();
+        m._apiPostCreateSlotBetGame = AddTemplate<Quillamor::API::APIPostCreateSlotBet>();
+        ASSERT_TRUE(Send<Quillamor::API::APIPostLogin>(m._apiPostLogin)) << log.Text();
+        ASSERT_TRUE(Send<Quillamor::API::APIGetAllCasinoNRoom>(m._apiGetAllCasinoNRoom)) << log.Text();
         gameMgr->_allCasinoNRoomHandler->_selectedCasinoId = 1;
         gameMgr->_allCasinoNRoomHandler->_selectedRoomIndex = 0;
         log.Clear();
@@ -56,7 +56,7 @@ protected:
 
     template <class T>
     T* AddTemplate() {
-        auto* object = world->CreateObject(std::string(T::kTypeName), Mgrs::APIMgr::instance()->gameObject());
+        auto* object = world->CreateObject(std::string(T::kTypeName), Quillamor::Mgrs::APIMgr::instance()->gameObject());
         object->SetActive(false);
         return object->AddComponent<T>();
     }
@@ -64,8 +64,8 @@ protected:
     // Sends the request of the template (no retry), stepping until it has reported; whether it
     // succeeded.
     template <class T>
-    bool Send(const Mgrs::APIMgr::APIMethod::Slot& field) {
-        auto outcome = outcomes.emplace_back(API::Testing::Record(false));
+    bool Send(const Quillamor::Mgrs::APIMgr::APIMethod::Slot& field) {
+        auto outcome = outcomes.emplace_back(Quillamor::API::Testing::Record(false));
         T::PrepareAPI(T::Template(field), outcome->request);
         for (int i = 0; i < 1200 && outcome->success + outcome->fail == 0; ++i) {
             GameHttp::Of(*world).client().WaitForActivity(std::chrono::milliseconds(5));
@@ -98,10 +98,10 @@ protected:
     }
 
     // The spin the server decides on `reels`, as the reels were handed it.
-    std::shared_ptr<API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
+    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
         server.OrderSpinReels(reels);
         const size_t stopped = doubles->stopped.size();
-        EXPECT_TRUE(Send<API::APIPostCreateSlotBet>(Mgrs::APIMgr::instance()->_apiMethods._apiPostCreateSlotBetGame))
+        EXPECT_TRUE(Send<Quillamor::API::APIPostCreateSlotBet>(Quillamor::Mgrs::APIMgr::instance()->_apiMethods._apiPostCreateSlotBetGame))
             << log.Text();
         return doubles->stopped.size() == stopped + 1 ? doubles->stopped.back() : nullptr;
     }
@@ -154,16 +154,16 @@ TEST_F(SpinReplyRows, WinEffectAndBonusRewardShowTheServedSpinsTotals) {
         ASSERT_TRUE(totalWin.has_value());
         ASSERT_GE(served.winEffect, 0);
 
-        Open(Mgrs::PopUpUIType::WinEffect, Closing("win effect"));
-        auto* effect = ShownAs<UIs::UIPopupWinEffect>();
+        Open(Quillamor::Mgrs::PopUpUIType::WinEffect, Closing("win effect"));
+        auto* effect = ShownAs<Quillamor::UIs::UIPopupWinEffect>();
         ASSERT_NE(effect, nullptr) << log.Text();
         EXPECT_EQ(effect->Data()->_payAmount, *totalWin);
         EXPECT_EQ(effect->Data()->_winEffectIndex, served.winEffect);
         EXPECT_TRUE(TapClose());
         Step(120);  // the button's press sound ends
 
-        Open(Mgrs::PopUpUIType::BonusReward, Closing("bonus reward"));
-        auto* bonus = ShownAs<UIs::UIPopupBonusResult>();
+        Open(Quillamor::Mgrs::PopUpUIType::BonusReward, Closing("bonus reward"));
+        auto* bonus = ShownAs<Quillamor::UIs::UIPopupBonusResult>();
         ASSERT_NE(bonus, nullptr) << log.Text();
         EXPECT_EQ(bonus->Data()->_curTotalBonusReward, *served.bonusTotal);
         EXPECT_EQ(EffectsPlaying(), c.bonusSounds);

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/bundles/asset_bundle_list_source.h"
 #include "core/bundles/asset_bundle_mgr.h"
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
 #include "core/net/game_http.h"
 #include "core/settings/common.h"
+#include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"

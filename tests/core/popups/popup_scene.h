@@ -9,7 +9,7 @@
 #include "core/popups/data_ui_popup_msg.h"
 #include "core/popups/generic_ui_popup.h"
 #include "core/popups/popup_handler.h"
-#include "core/popups/ui_popup_factory.h"
+#include "core/ties/ui_popup_factory.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/template.h"
 #include "platform/ui/button.h"

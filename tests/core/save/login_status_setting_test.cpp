@@ -5,8 +5,8 @@
 
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
-#include "core/save/facebook_user_source.h"
 #include "core/save/login_status_setting.h"
+#include "core/ties/facebook_user_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"

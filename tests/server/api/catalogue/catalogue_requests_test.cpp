@@ -23,13 +23,13 @@ struct RequestCase {
 class CatalogueRequestsTest : public CatalogueTest {
 protected:
     template <class T>
-    std::function<std::shared_ptr<Outcome>()> Via(Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*field) {
+    std::function<std::shared_ptr<Outcome>()> Via(Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*field) {
         return [this, field] { return Send<T>(apiMgr->_apiMethods.*field).outcome; };
     }
 };
 
 TEST_F(CatalogueRequestsTest, EachRequestIsAGetToItsPathWithItsHeaders) {
-    using M = Mgrs::APIMgr::APIMethod;
+    using M = Quillamor::Mgrs::APIMgr::APIMethod;
     const std::string rest = server.RestBase();
     const RequestCase cases[] = {
         {"game config", Via<APIGetGameConfig>(&M::_apiGetGameConfig), "/json/slot/gameConfig.js", false,
@@ -72,7 +72,7 @@ TEST_F(CatalogueRequestsTest, EachRequestIsAGetToItsPathWithItsHeaders) {
 TEST_F(CatalogueRequestsTest, PayTableAsksForTheSelectedCasino) {
     for (int casinoId : {2, 1}) {
         server.ClearRequests();
-        Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = casinoId;
+        Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = casinoId;
         EXPECT_EQ(Send<APIGetIconsDetail>(apiMgr->_apiMethods._apiGetIconsDetail).outcome->success, 1);
         ASSERT_EQ(server.Requests().size(), 1u);
         EXPECT_EQ(server.Requests()[0].path, "/tomcat/slot/api/casino/" + std::to_string(casinoId) + "/icons/");
@@ -126,7 +126,7 @@ TEST_F(CatalogueRequestsTest, AReplyNestedTooDeepIsAFailedAttempt) {
         << log.Text().substr(0, 2000);
     EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom Retry 1"));
     EXPECT_EQ(server.Requests(path).size(), 2u);
-    EXPECT_NE(Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
+    EXPECT_NE(Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
 }
 
 }  // namespace

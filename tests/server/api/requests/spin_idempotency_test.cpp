@@ -62,7 +62,7 @@ protected:
     // sent the room's bet changes, which the spin's later attempts must not take up.
     SpinResult SpinWithRetry() {
         const size_t shown = doubles->stopped.size();
-        auto request = std::make_shared<Data::API::DataAPIRequest>();
+        auto request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
         request->_isFailNRetry = true;
         APIPostCreateSlotBet::PrepareAPI(APIPostCreateSlotBet::Template(apiMgr->_apiMethods._apiPostCreateSlotBetGame), request);
         doubles->betAmount = 200;

@@ -20,8 +20,8 @@ class FriendCollector final : public quill::engine::Component {
 public:
     std::vector<std::shared_ptr<FriendData>> friends;
     CBWithObj Callback() {
-        return quill::engine::Callback<std::shared_ptr<Data::DataNode>>::Bound(
-            this, [this](std::shared_ptr<Data::DataNode> data) { friends.push_back(std::dynamic_pointer_cast<FriendData>(data)); });
+        return quill::engine::Callback<std::shared_ptr<Quillamor::Data::DataNode>>::Bound(
+            this, [this](std::shared_ptr<Quillamor::Data::DataNode> data) { friends.push_back(std::dynamic_pointer_cast<FriendData>(data)); });
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(PlayerStoresTest, NoticesAreShownOnTheNoticeBar) {
         notices->_jsonStr = c.sample;
         if (c.fromRequest) {
             Serve("slot/api/player/message/notice/", reply);
-            EXPECT_EQ(Call<API::APIGetPlayerMsgNotice>(&APIMgr::APIMethod::_apiGetPlayerMsgNotice)->success, 1) << log.Text();
+            EXPECT_EQ(Call<Quillamor::API::APIGetPlayerMsgNotice>(&APIMgr::APIMethod::_apiGetPlayerMsgNotice)->success, 1) << log.Text();
         } else {
             notices->Init();
         }

@@ -1,4 +1,4 @@
-#include "core/settings/server_mode.h"
+#include "core/ties/server_mode_source.h"
 
 namespace Quillamor::Mgrs {
 

@@ -1,8 +1,13 @@
-#include "platform/bundles/utf8.h"
+#include "platform/data/utf8.h"
 
 #include <cstdint>
 
-namespace quill::bundles {
+namespace quill::data {
+namespace {
+
+constexpr bool IsContinuationByte(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
 
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
@@ -13,7 +18,7 @@ bool IsValidUtf8(std::string_view text) {
         uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (size_t k = 1; k < length; ++k) {
             auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
+            if (!IsContinuationByte(next)) return false;
             code = code << 6 | (next & 0x3F);
         }
         static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -23,4 +28,12 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-}  // namespace quill::bundles
+std::string_view Utf8Prefix(std::string_view text, size_t count) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuationByte(static_cast<uint8_t>(text[i])) && ++characters > count) return text.substr(0, i);
+    }
+    return text;
+}
+
+}  // namespace quill::data

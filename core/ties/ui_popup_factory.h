@@ -24,8 +24,8 @@ public:
     // `InstantiatePopup`), builds its record from `data` or the stores, sets the record's close
     // callback from `closePopupCB`, enters the popup and plays the type's sound. Returns the popup,
     // which the handler then registers, or null when the type opens nothing.
-    virtual UIs::UIPopupBase* CreatePopup(UIMgr_UIPopupHandler& handler, PopUpUIType popupUIType, CB closePopupCB,
-                                          std::shared_ptr<Data::DataNode> data) = 0;
+    virtual Quillamor::UIs::UIPopupBase* CreatePopup(UIMgr_UIPopupHandler& handler, PopUpUIType popupUIType, CB closePopupCB,
+                                          std::shared_ptr<Quillamor::Data::DataNode> data) = 0;
 };
 
 }  // namespace Quillamor::Mgrs
