@@ -1,25 +1,37 @@
 # House build rules: every target of ours compiles with warnings as errors and,
 # in the sanitizer build, with ASan and UBSan.
 
-# -Wrestrict: g++ 12 reports false positives on std::string concatenation at -O2 and above.
-set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# -Wrestrict: g++ 12 reports false positives on std::string concatenation at -O2 and above
+# (clang has no such warning, and refuses to be told about one it does not know).
+set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 set(QUILL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+# The fuzz build (QUILL_FUZZ): every library carries libFuzzer's coverage hooks beside the
+# sanitizers; only the fuzz targets link libFuzzer's main (quill_fuzz_target).
+set(QUILL_FUZZ_LIBRARY_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+set(QUILL_FUZZ_TARGET_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
 function(quill_apply_flags target)
   target_compile_options(${target} PRIVATE ${QUILL_WARNINGS})
-  if(QUILL_SANITIZE)
+  if(QUILL_FUZZ)
+    target_compile_options(${target} PRIVATE ${QUILL_FUZZ_LIBRARY_FLAGS})
+    target_link_options(${target} PRIVATE ${QUILL_FUZZ_LIBRARY_FLAGS})
+  elseif(QUILL_SANITIZE)
     target_compile_options(${target} PRIVATE ${QUILL_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${QUILL_SANITIZER_FLAGS})
   endif()
 endfunction()
 
+# Where our includes are resolved from ("platform/engine/world.h"); the layering check reads the same.
+set(QUILL_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR})
+
 # quill_library(name SOURCES a.cpp ... DEPS lib ...)
 function(quill_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${QUILL_INCLUDE_ROOTS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   quill_apply_flags(${name})
+  set_property(GLOBAL APPEND PROPERTY QUILL_LIBRARIES ${name})
 endfunction()
 
 # quill_header_library(name DEPS lib ...)
@@ -27,8 +39,9 @@ endfunction()
 function(quill_header_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_library(${name} INTERFACE)
-  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} INTERFACE ${QUILL_INCLUDE_ROOTS})
   target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUILL_LIBRARIES ${name})
 endfunction()
 
 # quill_executable(name SOURCES a.cpp ... DEPS lib ...)
@@ -61,6 +74,20 @@ function(quill_bench name)
   quill_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
+# quill_fuzz_target(name SOURCES a.cpp ... DEPS lib ...)
+# One libFuzzer binary (QUILL_FUZZ builds only), registered with CTest as a smoke run over its
+# committed seeds in fuzz/seeds/<name>/ (and the JSON dictionary) that must end without a finding.
+function(quill_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE ${QUILL_WARNINGS} ${QUILL_FUZZ_TARGET_FLAGS})
+  target_link_options(${name} PRIVATE ${QUILL_FUZZ_TARGET_FLAGS})
+  add_test(NAME fuzz_${name}
+           COMMAND ${name} -runs=0 -dict=${PROJECT_SOURCE_DIR}/fuzz/json.dict ${PROJECT_SOURCE_DIR}/fuzz/seeds/${name})
+  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+endfunction()
+
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(quill_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -69,5 +96,59 @@ function(quill_add_subfolders)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
+  endforeach()
+endfunction()
+
+# quill_check_headers(folder ...): compiles every header under the given top-level folders on its
+# own, one generated translation unit each ("#include "that/header.h"" alone). A header builds with
+# the usage requirements, include folders and definitions of the libraries of the nearest folder
+# above it that defines any (of all the folder's libraries when none above it does). Call it once
+# every library is defined.
+function(quill_check_headers)
+  get_property(libraries GLOBAL PROPERTY QUILL_LIBRARIES)
+  set(library_dirs)
+  foreach(library ${libraries})
+    get_target_property(dir ${library} SOURCE_DIR)
+    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${dir}" key)
+    list(APPEND libraries_in_${key} ${library})
+    list(APPEND library_dirs ${dir})
+    string(REGEX REPLACE "/.*" "" top ${dir})
+    list(APPEND libraries_under_${top} ${library})
+  endforeach()
+
+  set(groups)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+      ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.hpp)
+    foreach(header ${headers})
+      get_filename_component(dir ${header} DIRECTORY)
+      while(NOT dir IN_LIST library_dirs AND dir MATCHES "/")
+        get_filename_component(dir ${dir} DIRECTORY)
+      endwhile()
+      string(MAKE_C_IDENTIFIER "${dir}" group)
+      if(dir IN_LIST library_dirs)
+        set(owners_of_${group} ${libraries_in_${group}})
+      else()
+        set(owners_of_${group} ${libraries_under_${folder}})
+      endif()
+      set(unit ${CMAKE_BINARY_DIR}/header_check/${header}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+      list(APPEND units_of_${group} ${unit})
+      list(APPEND groups ${group})
+    endforeach()
+  endforeach()
+
+  list(REMOVE_DUPLICATES groups)
+  foreach(group ${groups})
+    set(target quill_headers_${group})
+    add_library(${target} OBJECT ${units_of_${group}})
+    target_include_directories(${target} PRIVATE ${QUILL_INCLUDE_ROOTS})
+    foreach(library ${owners_of_${group}})
+      target_link_libraries(${target} PRIVATE ${library})
+      target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+    endforeach()
+    quill_apply_flags(${target})
   endforeach()
 endfunction()

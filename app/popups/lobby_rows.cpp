@@ -11,26 +11,26 @@ namespace Quillamor::App {
 
 namespace {
 
-using Data::UIPopups::DataUIPopupSelectGameLevel;
-using Mgrs::GameMgr;
+using Quillamor::Data::UIPopups::DataUIPopupSelectGameLevel;
+using Quillamor::Mgrs::GameMgr;
 
 // The selected casino, sharing the store's reply; null when the store has no such casino.
-std::shared_ptr<API::AllCasinoNRoomReply::Casinos> SelectedCasino() {
+std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos> SelectedCasino() {
     auto* casinos = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);
     if (casinos == nullptr) return nullptr;
     auto* casino = casinos->getCasinoByID(std::to_string(casinos->_selectedCasinoId));
-    return casino != nullptr ? std::shared_ptr<API::AllCasinoNRoomReply::Casinos>(casinos->_casinoNRoomInfo, casino)
+    return casino != nullptr ? std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos>(casinos->_casinoNRoomInfo, casino)
                              : nullptr;
 }
 
-UIs::UIPopupBase* OpenSelectGameLevel(PopupRequest& request) {
+Quillamor::UIs::UIPopupBase* OpenSelectGameLevel(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupSelectGameLevel>();
     record->_selectedCasinos = SelectedCasino();
-    return OpenPopup<UIs::UIPopupSelectGameLevel>(request, Prefabs(request)._popupUISelectGameLevelPrefab,
+    return OpenPopup<Quillamor::UIs::UIPopupSelectGameLevel>(request, Prefabs(request)._popupUISelectGameLevelPrefab,
                                                   PopupHolder::System, record);
 }
 
-constexpr std::array kRows{PopupRowEntry{Mgrs::PopUpUIType::SelectGameLevel, OpenSelectGameLevel}};
+constexpr std::array kRows{PopupRowEntry{Quillamor::Mgrs::PopUpUIType::SelectGameLevel, OpenSelectGameLevel}};
 
 }  // namespace
 

@@ -13,11 +13,11 @@ namespace Quillamor::App {
 enum class PopupHolder { InGame, System };
 
 // Plays a sound effect when the scene has the effect handler.
-void PlayPopupSound(Mgrs::SFXClipType sound);
+void PlayPopupSound(Quillamor::Mgrs::SFXClipType sound);
 
-quill::engine::GameObject* HolderOf(const Mgrs::UIMgr_UIPopupHandler& handler, PopupHolder holder);
+quill::engine::GameObject* HolderOf(const Quillamor::Mgrs::UIMgr_UIPopupHandler& handler, PopupHolder holder);
 
-inline const Mgrs::PopupUIPrefabContainer& Prefabs(const PopupRequest& request) {
+inline const Quillamor::Mgrs::PopupUIPrefabContainer& Prefabs(const PopupRequest& request) {
     return request.handler._popupUIPrefabContainer;
 }
 
@@ -28,8 +28,8 @@ inline const Mgrs::PopupUIPrefabContainer& Prefabs(const PopupRequest& request) 
 template <class TPopup, class TRecord>
 TPopup* OpenPopupWithOwnClose(const PopupRequest& request, const std::shared_ptr<quill::engine::Template>& prefab,
                               PopupHolder holder, std::shared_ptr<TRecord> record,
-                              std::optional<Mgrs::SFXClipType> sound = std::nullopt) {
-    auto* popup = Mgrs::InstantiatePopup<TPopup>(prefab, HolderOf(request.handler, holder));
+                              std::optional<Quillamor::Mgrs::SFXClipType> sound = std::nullopt) {
+    auto* popup = Quillamor::Mgrs::InstantiatePopup<TPopup>(prefab, HolderOf(request.handler, holder));
     if (popup == nullptr) {
         record->_confirmDelegate();
         return nullptr;
@@ -42,7 +42,7 @@ TPopup* OpenPopupWithOwnClose(const PopupRequest& request, const std::shared_ptr
 // As above, with the request's close callback as the record's (replacing the one it had).
 template <class TPopup, class TRecord>
 TPopup* OpenPopup(PopupRequest& request, const std::shared_ptr<quill::engine::Template>& prefab, PopupHolder holder,
-                  std::shared_ptr<TRecord> record, std::optional<Mgrs::SFXClipType> sound = std::nullopt) {
+                  std::shared_ptr<TRecord> record, std::optional<Quillamor::Mgrs::SFXClipType> sound = std::nullopt) {
     record->_confirmDelegate = std::move(request.closePopupCB);
     return OpenPopupWithOwnClose<TPopup>(request, prefab, holder, std::move(record), sound);
 }

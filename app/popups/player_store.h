@@ -8,7 +8,7 @@ namespace Quillamor::App {
 
 // The signed-in player's record as the player store keeps it; null without the store.
 inline std::shared_ptr<PlayerData> StoredPlayer() {
-    auto* info = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler);
+    auto* info = Quillamor::Mgrs::PlayerMgr::Find(&Quillamor::Mgrs::PlayerMgr::_playerInfoHandler);
     return info != nullptr ? info->_playerInfo : nullptr;
 }
 

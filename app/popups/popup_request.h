@@ -15,16 +15,16 @@ namespace Quillamor::App {
 // One request the factory is answering: the handler whose templates and holders it uses, the
 // caller's close callback and the caller's data (either may be empty).
 struct PopupRequest {
-    Mgrs::UIMgr_UIPopupHandler& handler;
+    Quillamor::Mgrs::UIMgr_UIPopupHandler& handler;
     CB closePopupCB;
-    std::shared_ptr<Data::DataNode> data;
+    std::shared_ptr<Quillamor::Data::DataNode> data;
 };
 
 // A row of the factory: the popup it opened, or null when it opens nothing.
-using PopupRow = UIs::UIPopupBase* (*)(PopupRequest& request);
+using PopupRow = Quillamor::UIs::UIPopupBase* (*)(PopupRequest& request);
 
 struct PopupRowEntry {
-    Mgrs::PopUpUIType type;
+    Quillamor::Mgrs::PopUpUIType type;
     PopupRow row;
 };
 

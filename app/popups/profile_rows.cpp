@@ -13,15 +13,15 @@ namespace Quillamor::App {
 
 namespace {
 
-using namespace Data::UIPopups;
-using Mgrs::PopUpUIType;
+using namespace Quillamor::Data::UIPopups;
+using Quillamor::Mgrs::PopUpUIType;
 using Tab = Common::UIPopupSwitch_Tab;
-using UIs::UIPopupBase;
+using Quillamor::UIs::UIPopupBase;
 
 // The notification switch; a switch never written is written as on and counts as on.
 bool NotificationOn() {
     constexpr auto key = Common::PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF;
-    Mgrs::PlayerPrefsMgr* prefs = Mgrs::PlayerPrefsMgr::instance();
+    Quillamor::Mgrs::PlayerPrefsMgr* prefs = Quillamor::Mgrs::PlayerPrefsMgr::instance();
     if (prefs == nullptr) return true;
     if (!PlayerPrefs().HasKey(key)) prefs->SavePlayerPrefs(key, int32_t{1});
     return prefs->LoadPlayerPrefsInt(key) == 1;
@@ -32,11 +32,11 @@ bool NotificationOn() {
 UIPopupBase* OpenProfileOnTab(PopupRequest& request, Tab tab) {
     auto record = std::make_shared<DataUIPopupProfile>();
     record->_selectedTab = tab;
-    Mgrs::AudioMgr* audio = Mgrs::AudioMgr::instance();
+    Quillamor::Mgrs::AudioMgr* audio = Quillamor::Mgrs::AudioMgr::instance();
     record->_isBGMOn = audio != nullptr && audio->_bgmHandler && audio->_bgmHandler->IsBGMOn();
     record->_isSFXOn = audio != nullptr && audio->_sfxHandler && audio->_sfxHandler->IsSFXOn();
     record->_isNotificationOn = NotificationOn();
-    return OpenPopupWithOwnClose<UIs::UIPopupProfile>(request, Prefabs(request)._popupUIProfilePrefab,
+    return OpenPopupWithOwnClose<Quillamor::UIs::UIPopupProfile>(request, Prefabs(request)._popupUIProfilePrefab,
                                                       PopupHolder::System, record);
 }
 
@@ -47,7 +47,7 @@ UIPopupBase* OpenProfileNews(PopupRequest& request) { return OpenProfileOnTab(re
 UIPopupBase* OpenFBBindFailWarning(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupFBBindFailWarning>();
     record->_warningMsg = "Facebook is already connected.\n Login existing account?";
-    return OpenPopup<UIs::UIPopupFBBindFailWarning>(request, Prefabs(request)._popupUIFBBindFailWarning,
+    return OpenPopup<Quillamor::UIs::UIPopupFBBindFailWarning>(request, Prefabs(request)._popupUIFBBindFailWarning,
                                                     PopupHolder::System, record);
 }
 

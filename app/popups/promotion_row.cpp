@@ -8,8 +8,8 @@ namespace Quillamor::App {
 
 namespace {
 
-using Data::UIPopups::DataUIPopupPromotion;
-using Mgrs::PopUpUIType;
+using Quillamor::Data::UIPopups::DataUIPopupPromotion;
+using Quillamor::Mgrs::PopUpUIType;
 
 // A promotion without its own picture opens the popup it leads to; closing that reports the
 // promotion finished.
@@ -22,10 +22,10 @@ void OpenPromotionTarget(PopupRequest& request, PopUpUIType target, std::shared_
 
 // The caller's promotion: without a picture it leads to its target (not to another promotion);
 // with one it shows itself, unless it names a redirect code that leads nowhere or to a promotion.
-UIs::UIPopupBase* OpenPromotion(PopupRequest& request) {
+Quillamor::UIs::UIPopupBase* OpenPromotion(PopupRequest& request) {
     auto record = std::dynamic_pointer_cast<DataUIPopupPromotion>(request.data);
     if (!record || !record->info) return nullptr;
-    const PopUpUIType target = UIs::UIPopupPromotion::checkRedirectPageType(*record->info);
+    const PopUpUIType target = Quillamor::UIs::UIPopupPromotion::checkRedirectPageType(*record->info);
     if (record->info->urlFiles.popUpBgImg.empty()) {
         if (target != PopUpUIType::None && target != PopUpUIType::Promotion)
             OpenPromotionTarget(request, target, record);
@@ -33,7 +33,7 @@ UIs::UIPopupBase* OpenPromotion(PopupRequest& request) {
     }
     if (target == PopUpUIType::Promotion || (target == PopUpUIType::None && !record->info->redirectPageCode.empty()))
         return nullptr;
-    return OpenPopup<UIs::UIPopupPromotion>(request, Prefabs(request)._popupUIPromotion, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupPromotion>(request, Prefabs(request)._popupUIPromotion, PopupHolder::System, record);
 }
 
 constexpr std::array kRows{PopupRowEntry{PopUpUIType::Promotion, OpenPromotion}};

@@ -19,11 +19,11 @@ namespace Quillamor::App {
 
 namespace {
 
-using namespace Data::UIPopups;
-using Mgrs::GameMgr;
-using Mgrs::PlayerMgr;
-using Mgrs::PopUpUIType;
-using UIs::UIPopupBase;
+using namespace Quillamor::Data::UIPopups;
+using Quillamor::Mgrs::GameMgr;
+using Quillamor::Mgrs::PlayerMgr;
+using Quillamor::Mgrs::PopUpUIType;
+using Quillamor::UIs::UIPopupBase;
 
 UIPopupBase* OpenPiggyBank(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupPiggyBank>();
@@ -32,7 +32,7 @@ UIPopupBase* OpenPiggyBank(PopupRequest& request) {
         record->_playerPiggyBankAmt = player->playerPiggyBankAmt;
         record->_maxPiggyBankAmt = player->maxPiggyBankAmt;
     }
-    return OpenPopup<UIs::UIPopupPiggyBank>(request, Prefabs(request)._popupUIPiggyPrefab, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupPiggyBank>(request, Prefabs(request)._popupUIPiggyPrefab, PopupHolder::System, record);
 }
 
 // The daily free spin: the inbox's wheel, the player, and the first double-up product on sale.
@@ -41,41 +41,41 @@ std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
     auto* inbox = PlayerMgr::Find(&PlayerMgr::_playerInboxHandler);
     if (inbox != nullptr && inbox->_inboxInfo && inbox->_inboxInfo->roulette)
         record->_rouletteInfo =
-            std::shared_ptr<API::PlayerInboxReply::Roulette>(inbox->_inboxInfo, &*inbox->_inboxInfo->roulette);
+            std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette>(inbox->_inboxInfo, &*inbox->_inboxInfo->roulette);
     record->_playerInfo = StoredPlayer();
-    record->mode = UIs::UIPopupWheel::Mode::Free;
+    record->mode = Quillamor::UIs::UIPopupWheel::Mode::Free;
     auto* products = GameMgr::Find(&GameMgr::_gameProductHandler);
     if (products != nullptr && products->_gameProduct && !products->_gameProduct->dbUpRoulette.empty())
-        record->iAPInfo = std::shared_ptr<API::GameProductReply::IAPInfo>(products->_gameProduct,
-                                                                          &products->_gameProduct->dbUpRoulette.front());
+        record->iAPInfo = std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo>(
+            products->_gameProduct, &products->_gameProduct->dbUpRoulette.front());
     return record;
 }
 
 UIPopupBase* OpenDailyWheel(PopupRequest& request) {
     auto record = std::dynamic_pointer_cast<DataUIPopupWheel>(request.data);
     if (!record) record = DailyWheelRecord();
-    return OpenPopup<UIs::UIPopupWheel>(request, Prefabs(request)._popupUIWheelDailyPrefab, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupWheel>(request, Prefabs(request)._popupUIWheelDailyPrefab, PopupHolder::System,
                                         record);
 }
 
 UIPopupBase* OpenDailyLoginClaim(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupDailyLoginClaim>();
     if (auto* daily = PlayerMgr::Find(&PlayerMgr::_playerDailyGiftHandler)) record->_dailyLoginClaimInfo = daily->_playerDailyGift;
-    return OpenPopup<UIs::UIPopupDailyLoginClaim>(request, Prefabs(request)._popupUIDailyLoginClaimPrefab,
+    return OpenPopup<Quillamor::UIs::UIPopupDailyLoginClaim>(request, Prefabs(request)._popupUIDailyLoginClaimPrefab,
                                                   PopupHolder::System, record);
 }
 
 UIPopupBase* OpenMission(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupMission>();
     if (auto* missions = PlayerMgr::Find(&PlayerMgr::_playerMissionHandler)) record->_playerMissionData = missions->_playerMission;
-    return OpenPopup<UIs::UIPopupMission>(request, Prefabs(request)._popupUIMissionPrefab, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupMission>(request, Prefabs(request)._popupUIMissionPrefab, PopupHolder::System, record);
 }
 
 UIPopupBase* OpenMailBox(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupMailBox>();
-    record->_selectedTab = UIs::UIPopupMailBox::MailBoxTab::Message;
+    record->_selectedTab = Quillamor::UIs::UIPopupMailBox::MailBoxTab::Message;
     if (auto* inbox = PlayerMgr::Find(&PlayerMgr::_playerInboxHandler)) record->_playerInboxInfo = inbox->_inboxInfo;
-    return OpenPopup<UIs::UIPopupMailBox>(request, Prefabs(request)._popupUIMailBoxPrefab, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupMailBox>(request, Prefabs(request)._popupUIMailBoxPrefab, PopupHolder::System, record);
 }
 
 // The engine analytics hears of every level-up popup: the player, the level and the coins.
@@ -94,11 +94,11 @@ UIPopupBase* OpenLevelUp(PopupRequest& request) {
     ReportLevelUp(request.handler.world());
     auto record = std::make_shared<DataUIPopupLevelUp>();
     if (auto* levels = PlayerMgr::Find(&PlayerMgr::_playerLevelUpHandler)) record->_lvUpGifts = levels->GetLvUpGifts();
-    return OpenPopup<UIs::UIPopupLevelUp>(request, Prefabs(request)._popupUILevelUp, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupLevelUp>(request, Prefabs(request)._popupUILevelUp, PopupHolder::System, record);
 }
 
 UIPopupBase* OpenRevivalPackage(PopupRequest& request) {
-    return OpenPopup<UIs::UIPopupRevivalPackage>(request, Prefabs(request)._popupUIRevivalPackage, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupRevivalPackage>(request, Prefabs(request)._popupUIRevivalPackage, PopupHolder::System,
                                                  std::make_shared<DataUIPopupRevivalPackage>());
 }
 

@@ -6,7 +6,7 @@
 #include "app/popups/player_store.h"
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/popups/bonus_game_prefab_source.h"
+#include "core/ties/bonus_game_prefab_source.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
 #include "server/ties/slot_machine_state.h"
@@ -26,14 +26,15 @@ namespace Quillamor::App {
 
 namespace {
 
-using namespace Data::UIPopups;
-using Mgrs::GameMgr;
-using Mgrs::SFXClipType;
-using Mgrs::PopUpUIType;
-using UIs::UIPopupBase;
-using SlotResult = API::CreateSlotBetReply::ResponseData;
+using namespace Quillamor::Data::UIPopups;
+using Quillamor::Mgrs::GameMgr;
+using Quillamor::Mgrs::SFXClipType;
+using Quillamor::Mgrs::PopUpUIType;
+using Quillamor::UIs::UIPopupBase;
+namespace SlotBet = Quillamor::API::CreateSlotBetReply;
+using SlotResult = SlotBet::ResponseData;
 
-Mgrs::GameMgr_CasinoRoomSlotBetHandler* SlotResults() { return GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler); }
+Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* SlotResults() { return GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler); }
 
 std::shared_ptr<SlotResult> CurrentSlotResult() {
     auto* results = SlotResults();
@@ -59,7 +60,7 @@ UIPopupBase* OpenWinEffect(PopupRequest& request) {
         record->_payAmount = CurrentTotalWin();
         record->_winEffectIndex = CurrentWinEffectIndex();
     }
-    return OpenPopup<UIs::UIPopupWinEffect>(request, Prefabs(request)._popupUIWinEffectPrefab, PopupHolder::InGame,
+    return OpenPopup<Quillamor::UIs::UIPopupWinEffect>(request, Prefabs(request)._popupUIWinEffectPrefab, PopupHolder::InGame,
                                             record);
 }
 
@@ -67,35 +68,35 @@ UIPopupBase* OpenPayTable(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupPayTable>();
     if (auto* icons = GameMgr::Find(&GameMgr::_casinoIconsDetailHandler))
         record->_casinoIconsDetialInfo = icons->_casinoIconDetailInfo;
-    return OpenPopup<UIs::UIPopupPayTable>(request, Prefabs(request)._popupUIPayTablePrefab, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupPayTable>(request, Prefabs(request)._popupUIPayTablePrefab, PopupHolder::System,
                                            record);
 }
 
 // The theme's template; without one the caller's flow goes on through its close callback.
 UIPopupBase* OpenBonusGame(PopupRequest& request) {
-    auto* theme = Frameworks::Provided<Mgrs::IBonusGamePrefabSource>();
+    auto* theme = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IBonusGamePrefabSource>();
     std::shared_ptr<quill::engine::Template> prefab = theme != nullptr ? theme->UIBonusGamePrefab() : nullptr;
     if (!prefab) {
-        Mgrs::GameLogError(Mgrs::DebugMsgCategory::UI, "The prefab is null and supposedly will not call here");
+        Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "The prefab is null and supposedly will not call here");
         if (request.closePopupCB) request.closePopupCB();
         return nullptr;
     }
     auto record = std::make_shared<DataUIPopupBonusGame>();
     if (auto result = CurrentSlotResult(); result && result->bonus)
-        record->_bonusData = std::shared_ptr<API::CreateSlotBetReply::Bonus>(result, &*result->bonus);
+        record->_bonusData = std::shared_ptr<SlotBet::Bonus>(result, &*result->bonus);
     record->_totalWinAmount = CurrentTotalWin();
-    return OpenPopup<UIs::UIPopupBonusGame>(request, prefab, PopupHolder::InGame, record);
+    return OpenPopup<Quillamor::UIs::UIPopupBonusGame>(request, prefab, PopupHolder::InGame, record);
 }
 
 UIPopupBase* OpenFreeSpin(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupFreeSpin>();
-    return OpenPopup<UIs::UIPopupFreeSpin>(request, Prefabs(request)._popupUIFreeSpinPrefab, PopupHolder::InGame,
+    return OpenPopup<Quillamor::UIs::UIPopupFreeSpin>(request, Prefabs(request)._popupUIFreeSpinPrefab, PopupHolder::InGame,
                                            record);
 }
 
 UIPopupBase* OpenTop5Players(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupTop5Players>();
-    auto* rankings = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRankingHandler);
+    auto* rankings = Quillamor::Mgrs::PlayerMgr::Find(&Quillamor::Mgrs::PlayerMgr::_playerRankingHandler);
     if (rankings != nullptr && rankings->_playerRankingInfo) {
         const auto& ranking = rankings->_playerRankingInfo;
         record->_selfRanking = std::shared_ptr<DataUIPopupTop5Players::RankInfo>(ranking, &ranking->selfWeekRank);
@@ -103,27 +104,27 @@ UIPopupBase* OpenTop5Players(PopupRequest& request) {
             std::shared_ptr<std::vector<DataUIPopupTop5Players::RankInfo>>(ranking, &ranking->top5Rank);
         record->_weekRankDate = ranking->weekRankDate;
     }
-    return OpenPopup<UIs::UIPopupTop5Players>(request, Prefabs(request)._popupUITop5Players, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupTop5Players>(request, Prefabs(request)._popupUITop5Players, PopupHolder::System,
                                               record);
 }
 
 // The caller's theme jackpot; without data the current result's; with data of another kind none.
-std::shared_ptr<API::CreateSlotBetReply::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Data::DataNode>& data) {
-    if (data) return std::dynamic_pointer_cast<API::CreateSlotBetReply::ThemeJackpot>(data);
+std::shared_ptr<SlotBet::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Quillamor::Data::DataNode>& data) {
+    if (data) return std::dynamic_pointer_cast<SlotBet::ThemeJackpot>(data);
     auto result = CurrentSlotResult();
-    return result ? std::shared_ptr<API::CreateSlotBetReply::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
+    return result ? std::shared_ptr<SlotBet::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
 }
 
 UIPopupBase* OpenThemeJackpot(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupThemeJackpot>();
     record->_themeJackpot = ThemeJackpotOf(request.data);
-    return OpenPopup<UIs::UIPopupThemeJackpot>(request, Prefabs(request)._popupUIThemeJackpot, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupThemeJackpot>(request, Prefabs(request)._popupUIThemeJackpot, PopupHolder::System,
                                                record, SFXClipType::WinLarge7secsClip);
 }
 
 UIPopupBase* OpenBonusTitle(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupBonusTitle>();
-    return OpenPopup<UIs::UIPopupBonusTitle>(request, Prefabs(request)._popupUIBonusTitle, PopupHolder::InGame,
+    return OpenPopup<Quillamor::UIs::UIPopupBonusTitle>(request, Prefabs(request)._popupUIBonusTitle, PopupHolder::InGame,
                                              record, SFXClipType::EnterBonusGameClip);
 }
 
@@ -137,15 +138,15 @@ UIPopupBase* OpenBonusReward(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupBonusResult>();
     auto* results = SlotResults();
     if (results != nullptr) record->_curTotalBonusReward = results->GetCurTotalBonusReward();
-    return OpenPopup<UIs::UIPopupBonusResult>(request, Prefabs(request)._popupUIBonusResult, PopupHolder::InGame,
+    return OpenPopup<Quillamor::UIs::UIPopupBonusResult>(request, Prefabs(request)._popupUIBonusResult, PopupHolder::InGame,
                                               record, WinSoundFor(record->_curTotalBonusReward));
 }
 
 UIPopupBase* OpenFreeSpinReward(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupFreeSpinResult>();
-    if (auto* machine = Frameworks::Provided<Mgrs::ISlotMachineState>())
+    if (auto* machine = Quillamor::Frameworks::Provided<Quillamor::Mgrs::ISlotMachineState>())
         record->_curTotalFreeSpinReward = machine->AccumulatedScatterAmount();
-    return OpenPopup<UIs::UIPopupFreeSpinResult>(request, Prefabs(request)._popupUIFreeSpinResult,
+    return OpenPopup<Quillamor::UIs::UIPopupFreeSpinResult>(request, Prefabs(request)._popupUIFreeSpinResult,
                                                  PopupHolder::InGame, record,
                                                  WinSoundFor(record->_curTotalFreeSpinReward));
 }
@@ -154,14 +155,14 @@ UIPopupBase* OpenFreeSpinReward(PopupRequest& request) {
 UIPopupBase* OpenWeeklyJackpotResult(PopupRequest& request) {
     auto record = std::dynamic_pointer_cast<DataUIPopupWeeklyJacpot>(request.data);
     if (!record) return nullptr;
-    return OpenPopupWithOwnClose<UIs::UIPopupWeeklyJackpot>(request, Prefabs(request)._popUIWeeklyJackpotResult,
+    return OpenPopupWithOwnClose<Quillamor::UIs::UIPopupWeeklyJackpot>(request, Prefabs(request)._popUIWeeklyJackpotResult,
                                                             PopupHolder::System, record);
 }
 
 UIPopupBase* OpenTournamentReward(PopupRequest& request) {
     auto record = std::dynamic_pointer_cast<DataUIPopupTournamentReward>(request.data);
     if (!record) return nullptr;
-    return OpenPopupWithOwnClose<UIs::UIPopupTournamentReward>(request, Prefabs(request)._popupTournamentReward,
+    return OpenPopupWithOwnClose<Quillamor::UIs::UIPopupTournamentReward>(request, Prefabs(request)._popupTournamentReward,
                                                                PopupHolder::InGame, record);
 }
 

@@ -12,41 +12,41 @@ namespace Quillamor::App {
 
 namespace {
 
-using namespace Data::UIPopups;
-using Mgrs::PlayerMgr;
-using Mgrs::PopUpUIType;
-using UIs::UIPopupBase;
+using namespace Quillamor::Data::UIPopups;
+using Quillamor::Mgrs::PlayerMgr;
+using Quillamor::Mgrs::PopUpUIType;
+using Quillamor::UIs::UIPopupBase;
 
-std::shared_ptr<API::PlayerRankingReply::ResponseData> StoredRankings() {
+std::shared_ptr<Quillamor::API::PlayerRankingReply::ResponseData> StoredRankings() {
     auto* rankings = PlayerMgr::Find(&PlayerMgr::_playerRankingHandler);
     return rankings != nullptr ? rankings->_playerRankingInfo : nullptr;
 }
 
 UIPopupBase* OpenFriendList(PopupRequest& request) {
-    return OpenPopup<UIs::UIPopupFriend>(request, Prefabs(request)._popupUIFriendPrefab, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupFriend>(request, Prefabs(request)._popupUIFriendPrefab, PopupHolder::System,
                                          std::make_shared<DataUIPopupFriend>());
 }
 
 UIPopupBase* OpenFriendDetail(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupFriendDetail>();
     record->data = std::dynamic_pointer_cast<FriendData>(request.data);
-    return OpenPopup<UIs::UIPopupFriendDetail>(request, Prefabs(request)._popupUIFriendDetail, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupFriendDetail>(request, Prefabs(request)._popupUIFriendDetail, PopupHolder::System,
                                                record);
 }
 
 UIPopupBase* OpenRanking(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupRanking>();
-    record->_selectedTab = UIs::UIPopupRanking::RankingTab::WeeklyRank;
+    record->_selectedTab = Quillamor::UIs::UIPopupRanking::RankingTab::WeeklyRank;
     record->_playerRankingInfo = StoredRankings();
-    return OpenPopup<UIs::UIPopupRanking>(request, Prefabs(request)._popupUIRankingPrefab, PopupHolder::System, record);
+    return OpenPopup<Quillamor::UIs::UIPopupRanking>(request, Prefabs(request)._popupUIRankingPrefab, PopupHolder::System, record);
 }
 
 UIPopupBase* OpenRankingBenefit(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupRankingBenefit>();
     if (auto rankings = StoredRankings(); rankings && rankings->megaJackpot)
         record->_megaJackpotInfo =
-            std::shared_ptr<API::PlayerRankingReply::MegaJackpotInfo>(rankings, &*rankings->megaJackpot);
-    return OpenPopup<UIs::UIPopupRankingBenefit>(request, Prefabs(request)._popupUIRankingBenefit, PopupHolder::System,
+            std::shared_ptr<Quillamor::API::PlayerRankingReply::MegaJackpotInfo>(rankings, &*rankings->megaJackpot);
+    return OpenPopup<Quillamor::UIs::UIPopupRankingBenefit>(request, Prefabs(request)._popupUIRankingBenefit, PopupHolder::System,
                                                  record);
 }
 

@@ -14,43 +14,43 @@ namespace Quillamor::App {
 
 namespace {
 
-using namespace Data::UIPopups;
-using Mgrs::GameMgr;
-using Mgrs::PopUpUIType;
-using UIs::UIPopupBase;
+using namespace Quillamor::Data::UIPopups;
+using Quillamor::Mgrs::GameMgr;
+using Quillamor::Mgrs::PopUpUIType;
+using Quillamor::UIs::UIPopupBase;
 
-UIPopupBase* OpenStoreOnTab(PopupRequest& request, UIs::UIPopupStore::StoreTab tab) {
+UIPopupBase* OpenStoreOnTab(PopupRequest& request, Quillamor::UIs::UIPopupStore::StoreTab tab) {
     auto record = std::make_shared<DataUIPopupStore>();
     record->_selectedTab = tab;
     if (auto* products = GameMgr::Find(&GameMgr::_gameProductHandler)) record->_gameProductInfo = products->_gameProduct;
     record->_playerInfo = StoredPlayer();
-    return OpenPopup<UIs::UIPopupStore>(request, Prefabs(request)._popupUIStorePrefab, PopupHolder::System, record,
-                                        Mgrs::SFXClipType::EnterShopClip);
+    return OpenPopup<Quillamor::UIs::UIPopupStore>(request, Prefabs(request)._popupUIStorePrefab, PopupHolder::System, record,
+                                        Quillamor::Mgrs::SFXClipType::EnterShopClip);
 }
 
-UIPopupBase* OpenStore(PopupRequest& request) { return OpenStoreOnTab(request, UIs::UIPopupStore::StoreTab::Coins); }
+UIPopupBase* OpenStore(PopupRequest& request) { return OpenStoreOnTab(request, Quillamor::UIs::UIPopupStore::StoreTab::Coins); }
 
 UIPopupBase* OpenStoreVipTab(PopupRequest& request) {
-    return OpenStoreOnTab(request, UIs::UIPopupStore::StoreTab::Vip);
+    return OpenStoreOnTab(request, Quillamor::UIs::UIPopupStore::StoreTab::Vip);
 }
 
 UIPopupBase* OpenStoreDeal(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupStoreDeal>();
     if (auto* sale = GameMgr::Find(&GameMgr::_specialPromotionHandler))
         record->_specialPromotionlInfo = sale->_specialPromotionlInfo;
-    return OpenPopup<UIs::UIPopupStoreDeal>(request, Prefabs(request)._popupUIStoreDealPrefab, PopupHolder::System,
-                                            record, Mgrs::SFXClipType::EnterShopClip);
+    return OpenPopup<Quillamor::UIs::UIPopupStoreDeal>(request, Prefabs(request)._popupUIStoreDealPrefab, PopupHolder::System,
+                                            record, Quillamor::Mgrs::SFXClipType::EnterShopClip);
 }
 
 UIPopupBase* OpenVipBenefit(PopupRequest& request) {
     auto record = std::make_shared<DataUIPopupStore_VIPTab_VIPBenefit>();
     if (auto player = StoredPlayer()) quill::data::TryParse(player->currentVipLevelNumber, record->_vipLv);
-    return OpenPopup<UIs::UIPopupStore_VIPTab_VIPBenefit>(request, Prefabs(request)._popupUIStore_VIPTab_VIPBenefit,
+    return OpenPopup<Quillamor::UIs::UIPopupStore_VIPTab_VIPBenefit>(request, Prefabs(request)._popupUIStore_VIPTab_VIPBenefit,
                                                           PopupHolder::System, record);
 }
 
 UIPopupBase* OpenProps(PopupRequest& request) {
-    return OpenPopup<UIs::UIPopupProps>(request, Prefabs(request)._popupUIPropsPrefab, PopupHolder::System,
+    return OpenPopup<Quillamor::UIs::UIPopupProps>(request, Prefabs(request)._popupUIPropsPrefab, PopupHolder::System,
                                         std::make_shared<DataUIPopupProps>());
 }
 

@@ -12,7 +12,7 @@ namespace Quillamor::App {
 
 namespace {
 
-PopupRow RowOf(Mgrs::PopUpUIType type) {
+PopupRow RowOf(Quillamor::Mgrs::PopUpUIType type) {
     const std::array tables{SlotRoomPopupRows(), LobbyPopupRows(),   StorePopupRows(),
                             RewardPopupRows(),   ProfilePopupRows(), SocialPopupRows(),
                             PromotionPopupRows()};
@@ -24,14 +24,14 @@ PopupRow RowOf(Mgrs::PopUpUIType type) {
 
 }  // namespace
 
-UIs::UIPopupBase* UIPopupFactory::CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
-                                              CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
+Quillamor::UIs::UIPopupBase* UIPopupFactory::CreatePopup(Quillamor::Mgrs::UIMgr_UIPopupHandler& handler, Quillamor::Mgrs::PopUpUIType popupUIType,
+                                              CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data) {
     PopupRow row = RowOf(popupUIType);
     if (row == nullptr) return nullptr;
     PopupRequest request{handler, std::move(closePopupCB), std::move(data)};
     return row(request);
 }
 
-void UIPopupFactory::Awake() { Frameworks::Provide<Mgrs::IUIPopupFactory>(this); }
+void UIPopupFactory::Awake() { Quillamor::Frameworks::Provide<Quillamor::Mgrs::IUIPopupFactory>(this); }
 
 }  // namespace Quillamor::App

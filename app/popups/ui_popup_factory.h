@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/popups/ui_popup_factory.h"
+#include "core/ties/ui_popup_factory.h"
 #include "platform/engine/component.h"
 
 namespace Quillamor::App {
@@ -9,11 +9,11 @@ namespace Quillamor::App {
 // handler does not open itself. Registers itself as the provider of `IUIPopupFactory` when created.
 // `None`, the types that open nothing (`FaceBookPromotion`, `facebookInvitePromotion`) and values
 // outside the enumeration open nothing.
-class UIPopupFactory : public quill::engine::Component, public Mgrs::IUIPopupFactory {
+class UIPopupFactory : public quill::engine::Component, public Quillamor::Mgrs::IUIPopupFactory {
     QUILL_COMPONENT(UIPopupFactory)
 public:
-    UIs::UIPopupBase* CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
-                                  CB closePopupCB, std::shared_ptr<Data::DataNode> data) override;
+    Quillamor::UIs::UIPopupBase* CreatePopup(Quillamor::Mgrs::UIMgr_UIPopupHandler& handler, Quillamor::Mgrs::PopUpUIType popupUIType,
+                                  CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data) override;
 
 protected:
     void Awake() override;

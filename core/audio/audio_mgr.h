@@ -9,7 +9,7 @@ namespace Quillamor::Mgrs {
 
 // The game's sound: music and ambience through `_bgmHandler`, effects through `_sfxHandler`, both
 // components set on the scene object.
-class AudioMgr : public Frameworks::Singleton<AudioMgr> {
+class AudioMgr : public Quillamor::Frameworks::Singleton<AudioMgr> {
     QUILL_COMPONENT(AudioMgr)
 public:
     quill::engine::Ref<AudioMgr_BGMHandler> _bgmHandler;

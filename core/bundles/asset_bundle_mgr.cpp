@@ -1,9 +1,9 @@
 #include "core/bundles/asset_bundle_mgr.h"
 
-#include "core/bundles/asset_bundle_list_source.h"
 #include "core/bundles/bundle_cache.h"
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
+#include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/console.h"
 
 namespace Quillamor::Mgrs {
@@ -23,7 +23,7 @@ void AssetBundleMgr::Fields(quill::engine::FieldVisitor& v) {
 }
 
 std::optional<AssetBundleMgr::GameConfigBundle> AssetBundleMgr::LocateGameConfigBundle() {
-    const auto* source = Frameworks::Provided<IAssetBundleListSource>();
+    const auto* source = Quillamor::Frameworks::Provided<IAssetBundleListSource>();
     const std::optional<AssetBundleListInfo> list = source != nullptr ? source->AssetBundleList() : std::nullopt;
     if (!list || list->base_game_config.empty()) {
         GameLogError(DebugMsgCategory::AssetBundle, "The bundle list names no game-config bundle");

@@ -16,7 +16,7 @@ namespace Quillamor::Mgrs {
 // The cache of content bundles: the game-config bundle it prepares and loads itself, and the
 // handlers through which the lobby and the room fetch and load the casino and pay-line bundles.
 // The bundle list comes from the game store through IAssetBundleListSource.
-class AssetBundleMgr : public Frameworks::Singleton<AssetBundleMgr> {
+class AssetBundleMgr : public Quillamor::Frameworks::Singleton<AssetBundleMgr> {
     QUILL_COMPONENT(AssetBundleMgr)
 public:
     std::shared_ptr<quill::engine::Asset> _lobbyConfig;  // held for the scene; nothing reads it

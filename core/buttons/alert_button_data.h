@@ -15,7 +15,7 @@ struct AlertButtonData {
     std::string name;
     quill::engine::Color color;
     std::shared_ptr<quill::ui::Sprite> image;
-    Events::EventGameButton::ButtonType type = Events::EventGameButton::ButtonType::confirm;
+    Quillamor::Events::EventGameButton::ButtonType type = Quillamor::Events::EventGameButton::ButtonType::confirm;
 };
 
 }  // namespace Quillamor::Data

@@ -6,12 +6,12 @@
 namespace Quillamor::Events {
 
 void LogButtonClick(const quill::engine::GameObject& button) {
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, "Clicked " + button.name() + " button");
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, "Clicked " + button.name() + " button");
 }
 
 void PlayButtonClickSound() {
-    Mgrs::AudioMgr* audio = Mgrs::AudioMgr::instance();
-    if (audio != nullptr && audio->_sfxHandler) audio->_sfxHandler->PlaySFX(Mgrs::SFXClipType::SlotMacPressBtnClip);
+    Quillamor::Mgrs::AudioMgr* audio = Quillamor::Mgrs::AudioMgr::instance();
+    if (audio != nullptr && audio->_sfxHandler) audio->_sfxHandler->PlaySFX(Quillamor::Mgrs::SFXClipType::SlotMacPressBtnClip);
 }
 
 }  // namespace Quillamor::Events

@@ -37,7 +37,7 @@ void EventGameButton::triggerEffect(bool isOn) {
     if (canClickEffect) canClickEffect->triggerEffect(isOn);
 }
 
-void EventGameButton::setupButton(const Data::AlertButtonData& data) {
+void EventGameButton::setupButton(const Quillamor::Data::AlertButtonData& data) {
     if (txt_btnName) {
         txt_btnName->text = data.name;
         txt_btnName->SetColor(data.color);

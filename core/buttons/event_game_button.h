@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/buttons/attention_effect.h"
 #include "core/framework/interfaces.h"
+#include "core/ties/attention_effect.h"
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
 #include "platform/engine/handles.h"
@@ -19,7 +19,7 @@ namespace Quillamor::Events {
 // first frame every click of the engine button runs `OnClickButton`: the click is logged, and
 // while `CanClick` is on, the button sound plays and `OnClicked` is told. A subclass that
 // overrides `OnClickButton` runs this one first, then its own action.
-class EventGameButton : public quill::engine::Component, public Frameworks::Interfaces::IUIButton {
+class EventGameButton : public quill::engine::Component, public Quillamor::Frameworks::Interfaces::IUIButton {
     QUILL_COMPONENT(EventGameButton)
 public:
     enum class ButtonType : int32_t { confirm = 0, cancel = 1 };
@@ -39,7 +39,7 @@ public:
     virtual void triggerEffect(bool isOn);
     // Caption, caption colour, picture (at its native size, when the object has an image) and
     // role of an alert's button.
-    void setupButton(const Data::AlertButtonData& data);
+    void setupButton(const Quillamor::Data::AlertButtonData& data);
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

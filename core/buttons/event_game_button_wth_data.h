@@ -15,7 +15,7 @@ namespace Quillamor::Events {
 // `CanClick` says; the subclass then acts on `_data` as it needs. Subclasses name themselves with
 // QUILL_COMPONENT.
 template <class T>
-class EventGameButtonWthData : public quill::engine::Component, public Frameworks::Interfaces::IUIButtonWithData<T> {
+class EventGameButtonWthData : public quill::engine::Component, public Quillamor::Frameworks::Interfaces::IUIButtonWithData<T> {
 public:
     virtual bool CanClick() const { return canClick; }
     // Switching on also makes the engine button interactable; switching off leaves it as it is.

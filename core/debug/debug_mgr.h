@@ -20,7 +20,7 @@ namespace Quillamor::Mgrs {
 // its level's switch are all on, as "<category> : <message>"; info lines are also copied to the
 // on-screen panel while the on-screen switch is on. The switches are fields set on the scene
 // object.
-class DebugMgr : public Frameworks::Singleton<DebugMgr> {
+class DebugMgr : public Quillamor::Frameworks::Singleton<DebugMgr> {
     QUILL_COMPONENT(DebugMgr)
 public:
     struct DebugMsgCategoryConfig {

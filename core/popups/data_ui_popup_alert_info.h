@@ -16,7 +16,7 @@ namespace Quillamor::Data::UIPopups {
 // closed it.
 class DataUIPopupAlertInfo : public DataUIPopupMsg {
 public:
-    using ClosedDelegate = quill::engine::Delegate<Events::EventGameButton::ButtonType>;
+    using ClosedDelegate = quill::engine::Delegate<Quillamor::Events::EventGameButton::ButtonType>;
     using ButtonData = AlertButtonData;
     enum class ButtonMode : int32_t { Confirm = 0, YesNo = 1 };
     enum class DisplayType : int32_t { Error = 0, Warning = 1, SysMsg = 2 };

@@ -13,7 +13,7 @@ void EventPopupConfirmButton::OnClickButton() {
         _data->_confirmDelegate();
         return;
     }
-    Mgrs::GameLogError(Mgrs::DebugMsgCategory::UI, "[" + gameObject()->name() + "] Data is null");
+    Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "[" + gameObject()->name() + "] Data is null");
 }
 
 }  // namespace Quillamor::Events

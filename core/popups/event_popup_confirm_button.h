@@ -6,7 +6,7 @@
 namespace Quillamor::Events {
 
 // A popup's close button: its popup hands it a record whose `_confirmDelegate` closes the popup.
-class EventPopupConfirmButton : public EventGameButtonWthData<Data::UIPopups::DataUIPopupMsg> {
+class EventPopupConfirmButton : public EventGameButtonWthData<Quillamor::Data::UIPopups::DataUIPopupMsg> {
     QUILL_COMPONENT(EventPopupConfirmButton)
 public:
     // The base click, then the record's close callback; without one, the error

@@ -4,6 +4,6 @@
 
 namespace Quillamor::Events {
 
-void EventUIPopupError_ReconnectBtn::LoadGame() { Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, "LoadGame"); }
+void EventUIPopupError_ReconnectBtn::LoadGame() { Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, "LoadGame"); }
 
 }  // namespace Quillamor::Events

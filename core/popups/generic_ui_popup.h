@@ -29,15 +29,15 @@ namespace Quillamor::UIs {
 // (a second button in the same frame, a close-all from the callback) only log and restore the
 // music, so the handler never forgets the popup twice.
 template <class T>
-class GenericUIPopup : public UIPopupBase, public Frameworks::Interfaces::IUIPopup<T> {
-    static_assert(std::is_base_of_v<Data::UIPopups::DataUIPopupMsg, T>, "popup records derive DataUIPopupMsg");
+class GenericUIPopup : public UIPopupBase, public Quillamor::Frameworks::Interfaces::IUIPopup<T> {
+    static_assert(std::is_base_of_v<Quillamor::Data::UIPopups::DataUIPopupMsg, T>, "popup records derive DataUIPopupMsg");
 
 public:
     using Clip = std::shared_ptr<quill::audio::AudioClip>;
     static constexpr std::string_view ONENTER_ANIMATION_NAME = "OnEnter";
 
     Clip BGMClip;  // this popup's music; may be unset
-    std::vector<quill::engine::Ref<Events::EventPopupConfirmButton>> _confirmButtons;
+    std::vector<quill::engine::Ref<Quillamor::Events::EventPopupConfirmButton>> _confirmButtons;
     quill::engine::Ref<quill::ui::Image> BG_underLayer;
     bool _isAutoClose = false;
     float _timeToAutoClose = 10.0f;
@@ -53,7 +53,7 @@ public:
             _isAddOnEndToData = true;
             if (_animation && _animation->HasClip(ONENTER_ANIMATION_NAME)) playEntryAnimation();
         }
-        auto closing = std::make_shared<Data::UIPopups::DataUIPopupMsg>();
+        auto closing = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupMsg>();
         closing->_confirmDelegate =
             quill::engine::Callback<>::Method<GenericUIPopup>(this, &GenericUIPopup::ManuallyClose);
         for (const auto& button : _confirmButtons)

@@ -45,4 +45,7 @@ enum class PopUpUIType : int32_t {
     TournamentReward = 37,
 };
 
+// Whether `value` is one of the types above, `None` included.
+bool IsPopUpUIType(int32_t value);
+
 }  // namespace Quillamor::Mgrs

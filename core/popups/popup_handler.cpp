@@ -8,8 +8,8 @@
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/ui_popup_error.h"
-#include "core/popups/ui_popup_factory.h"
 #include "core/popups/ui_popup_msg.h"
+#include "core/ties/ui_popup_factory.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
@@ -17,7 +17,7 @@
 namespace Quillamor::Mgrs {
 
 using quill::engine::Ref;
-using UIs::UIPopupBase;
+using Quillamor::UIs::UIPopupBase;
 
 namespace {
 
@@ -32,14 +32,14 @@ size_t RemoveFrom(std::vector<Ref<UIPopupBase>>& popups, UIPopupBase* popup) {
 
 }  // namespace
 
-void UIMgr_UIPopupHandler::CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data,
+void UIMgr_UIPopupHandler::CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data,
                                          float delayTime, bool isSwap, bool canSync) {
     StartRoutine(
         CreateUIPopupRoutine(popupUIType, std::move(closePopupCB), std::move(data), delayTime, isSwap, canSync));
 }
 
 quill::engine::Routine UIMgr_UIPopupHandler::CreateUIPopupRoutine(PopUpUIType popupUIType, CB closePopupCB,
-                                                                  std::shared_ptr<Data::DataNode> data, float delayTime,
+                                                                  std::shared_ptr<Quillamor::Data::DataNode> data, float delayTime,
                                                                   bool isSwap, bool canSync) {
     co_await quill::engine::WaitForSeconds{delayTime};
     if (isSwap && hasPopup) {
@@ -54,11 +54,11 @@ quill::engine::Routine UIMgr_UIPopupHandler::CreateUIPopupRoutine(PopUpUIType po
 }
 
 void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB,
-                                                  std::shared_ptr<Data::DataNode> data) {
+                                                  std::shared_ptr<Quillamor::Data::DataNode> data) {
     UIPopupBase* popup = nullptr;
     if (popupUIType == PopUpUIType::Alert) {
         popup = CreateAlertPopup(std::move(closePopupCB), std::move(data));
-    } else if (IUIPopupFactory* factory = Frameworks::Provided<IUIPopupFactory>()) {
+    } else if (IUIPopupFactory* factory = Quillamor::Frameworks::Provided<IUIPopupFactory>()) {
         popup = factory->CreatePopup(*this, popupUIType, std::move(closePopupCB), std::move(data));
     } else {
         quill::engine::Console::Error("UIMgr_UIPopupHandler: no popup factory is registered; popup type " +
@@ -69,11 +69,11 @@ void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB cl
 
 // The caller's record must be an alert record; the popup's close runs the record's own callback,
 // then the request's.
-UIPopupBase* UIMgr_UIPopupHandler::CreateAlertPopup(CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
-    auto info = std::dynamic_pointer_cast<Data::UIPopups::DataUIPopupAlertInfo>(data);
+UIPopupBase* UIMgr_UIPopupHandler::CreateAlertPopup(CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data) {
+    auto info = std::dynamic_pointer_cast<Quillamor::Data::UIPopups::DataUIPopupAlertInfo>(data);
     if (!info) return nullptr;
     auto* alert =
-        InstantiatePopup<UIs::UIPopupError>(_popupUIPrefabContainer._popupUIErrorPrefab, _popupUISystemHolder.Get());
+        InstantiatePopup<Quillamor::UIs::UIPopupError>(_popupUIPrefabContainer._popupUIErrorPrefab, _popupUISystemHolder.Get());
     if (alert == nullptr) return nullptr;
     info->_confirmDelegate += closePopupCB;
     alert->OnEnter(info);
@@ -108,9 +108,9 @@ int UIMgr_UIPopupHandler::GetCurPopupCount() const {
 
 void UIMgr_UIPopupHandler::CreateUIPopupMsg() {
     auto* popup =
-        InstantiatePopup<UIs::UIPopupMsg>(_popupUIPrefabContainer._popupUIMsgPrefab, _popupUISystemHolder.Get());
+        InstantiatePopup<Quillamor::UIs::UIPopupMsg>(_popupUIPrefabContainer._popupUIMsgPrefab, _popupUISystemHolder.Get());
     if (popup == nullptr) return;
-    auto record = std::make_shared<Data::UIPopups::DataUIPopupMsg>();
+    auto record = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupMsg>();
     record->_popupMsg = "This is a popupMsg";
     popup->OnEnter(record);
 }

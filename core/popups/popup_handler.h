@@ -31,20 +31,20 @@ public:
     PopupUIPrefabContainer _popupUIPrefabContainer;
 
     // The popup opened last while any is open; null once that popup is gone.
-    UIs::UIPopupBase* CurrentPopup() const { return currentPopup.Get(); }
+    Quillamor::UIs::UIPopupBase* CurrentPopup() const { return currentPopup.Get(); }
     // Set by every open, cleared by every close, also while other popups stay open.
     bool HasPopup() const { return hasPopup; }
 
     // Requests a popup: after `delayTime` seconds (0 still lets this frame end), `isSwap` closes
     // the current popup, then it opens at once with `canSync`, else as soon as `hasPopup` reads
     // clear at the end of a frame. `closePopupCB` runs when the popup closes.
-    void CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data, float delayTime,
+    void CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data, float delayTime,
                        bool isSwap, bool canSync);
     // Opens the popup now: the alert here, every other type through the registered factory; then
     // registers what opened.
-    void CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Data::DataNode> data);
+    void CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data);
     // Forgets a closing popup.
-    void RemoveCaschePopup(UIs::UIPopupBase* popup);
+    void RemoveCaschePopup(Quillamor::UIs::UIPopupBase* popup);
     // Closes every popup open when called, in-game ones first, each list in opening order.
     void closeAllPopup();
     int GetCurPopupCount() const;
@@ -59,16 +59,16 @@ public:
 
 private:
     quill::engine::Routine CreateUIPopupRoutine(PopUpUIType popupUIType, CB closePopupCB,
-                                                std::shared_ptr<Data::DataNode> data, float delayTime, bool isSwap,
+                                                std::shared_ptr<Quillamor::Data::DataNode> data, float delayTime, bool isSwap,
                                                 bool canSync);
-    UIs::UIPopupBase* CreateAlertPopup(CB closePopupCB, std::shared_ptr<Data::DataNode> data);
+    Quillamor::UIs::UIPopupBase* CreateAlertPopup(CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data);
     // The common end of every opening: listed, input and sound adjusted, made current.
-    void RegisterPopup(UIs::UIPopupBase& popup);
+    void RegisterPopup(Quillamor::UIs::UIPopupBase& popup);
     static void ToggleScreenInput(bool isOn);
 
-    std::vector<quill::engine::Ref<UIs::UIPopupBase>> _curInGamePopups;
-    std::vector<quill::engine::Ref<UIs::UIPopupBase>> _curSystemPopups;
-    quill::engine::Ref<UIs::UIPopupBase> currentPopup;
+    std::vector<quill::engine::Ref<Quillamor::UIs::UIPopupBase>> _curInGamePopups;
+    std::vector<quill::engine::Ref<Quillamor::UIs::UIPopupBase>> _curSystemPopups;
+    quill::engine::Ref<Quillamor::UIs::UIPopupBase> currentPopup;
     bool hasPopup = false;
 };
 

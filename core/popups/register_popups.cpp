@@ -11,8 +11,8 @@
 namespace Quillamor::UIs {
 
 void RegisterPopupComponents(quill::engine::World& world) {
-    RegisterGameComponents<Mgrs::UIMgr_UIPopupHandler, UIPopupError, UIPopupMsg, Events::EventGameButton,
-                           Events::EventPopupConfirmButton, Events::EventUIPopupError_ReconnectBtn>(world);
+    RegisterGameComponents<Quillamor::Mgrs::UIMgr_UIPopupHandler, UIPopupError, UIPopupMsg, Quillamor::Events::EventGameButton,
+                           Quillamor::Events::EventPopupConfirmButton, Quillamor::Events::EventUIPopupError_ReconnectBtn>(world);
 }
 
 }  // namespace Quillamor::UIs

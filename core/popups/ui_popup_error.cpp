@@ -6,8 +6,8 @@
 
 namespace Quillamor::UIs {
 
-using AlertInfo = Data::UIPopups::DataUIPopupAlertInfo;
-using Events::EventGameButton;
+using AlertInfo = Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
+using Quillamor::Events::EventGameButton;
 
 namespace {
 

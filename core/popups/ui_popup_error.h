@@ -15,10 +15,10 @@ namespace Quillamor::UIs {
 
 // The alert: a message with a title or a title picture, and a row of buttons made from a button
 // template, each of which tells the record's `onClosed` its answer and closes the alert.
-class UIPopupError : public GenericUIPopup<Data::UIPopups::DataUIPopupAlertInfo> {
+class UIPopupError : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupAlertInfo> {
     QUILL_COMPONENT(UIPopupError)
 public:
-    using AlertInfo = Data::UIPopups::DataUIPopupAlertInfo;
+    using AlertInfo = Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
     using Sprite = std::shared_ptr<quill::ui::Sprite>;
 
     quill::engine::Ref<quill::ui::Text> txt_msg;
@@ -31,12 +31,12 @@ public:
     Sprite warningImage;
     quill::engine::Ref<quill::ui::Image> titleImg;  // shown in place of a title text
     // A hidden button of the alert, copied once per button.
-    quill::engine::Ref<Events::EventGameButton> btn_prefab;
+    quill::engine::Ref<Quillamor::Events::EventGameButton> btn_prefab;
 
     void OnEnter(std::shared_ptr<AlertInfo> data) override;
     // Every alert button's click: `onClosed` with the button's type, then the alert closes. A
     // button of an alert that is already closing does nothing.
-    void btnClicked(Events::EventGameButton* sender);
+    void btnClicked(Quillamor::Events::EventGameButton* sender);
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

@@ -7,7 +7,7 @@
 namespace Quillamor::UIs {
 
 // A test message popup; it enters like any popup.
-class UIPopupMsg : public GenericUIPopup<Data::UIPopups::DataUIPopupMsg> {
+class UIPopupMsg : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupMsg> {
     QUILL_COMPONENT(UIPopupMsg)
 public:
     quill::engine::Ref<quill::ui::Text> _msgTxt;

@@ -2,7 +2,7 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/save/facebook_user_source.h"
+#include "core/ties/facebook_user_source.h"
 #include "platform/data/json.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/settings/server_mode.h"
+#include "core/ties/server_mode_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"

@@ -10,7 +10,7 @@ namespace Quillamor::Mgrs {
 
 // A thin wrapper of the preference store: every save writes the store to the disk at once, and
 // every load says what a missing key gives.
-class PlayerPrefsMgr : public Frameworks::Singleton<PlayerPrefsMgr> {
+class PlayerPrefsMgr : public Quillamor::Frameworks::Singleton<PlayerPrefsMgr> {
     QUILL_COMPONENT(PlayerPrefsMgr)
 public:
     void SavePlayerPrefs(std::string_view saveKey, bool saveValue);  // stored as 1 or 0

@@ -19,7 +19,7 @@ namespace Quillamor::Task {
 //
 // A handler's object moves through the four track roots under the manager's object: pending
 // main -> pending sequential -> operating -> finished.
-class TaskMgr : public Frameworks::Singleton<TaskMgr> {
+class TaskMgr : public Quillamor::Frameworks::Singleton<TaskMgr> {
     QUILL_COMPONENT(TaskMgr)
 public:
     static constexpr std::string_view GO_FINISHED_MAIN_QUEUE_TRACK_ROOT = "Finished Main Queue Track Root";

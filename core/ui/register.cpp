@@ -13,13 +13,13 @@
 namespace Quillamor::UIs {
 
 void RegisterComponents(quill::engine::World& world) {
-    RegisterGameComponents<Mgrs::UIMgr, Mgrs::UIMgr_UIViewHandler, Mgrs::ScreenTouchMgr, UICompanyLogo, UIEmpty,
-                           UILoading, UIFading, Events::UIFading::EventFadingHandler>(world);
+    RegisterGameComponents<Quillamor::Mgrs::UIMgr, Quillamor::Mgrs::UIMgr_UIViewHandler, Quillamor::Mgrs::ScreenTouchMgr, UICompanyLogo, UIEmpty,
+                           UILoading, UIFading, Quillamor::Events::UIFading::EventFadingHandler>(world);
     quill::anim::BehaviourRegistry& behaviours = quill::anim::Animation(world).behaviours();
-    behaviours.Register<Events::UIFading::FadeOutClip>();
-    behaviours.Register<Events::UIFading::FadeInClip>();
-    behaviours.Register<Events::UIFading::EventFadeOutBehaviour>();
-    behaviours.Register<Events::UIFading::EventFadeInBehaviour>();
+    behaviours.Register<Quillamor::Events::UIFading::FadeOutClip>();
+    behaviours.Register<Quillamor::Events::UIFading::FadeInClip>();
+    behaviours.Register<Quillamor::Events::UIFading::EventFadeOutBehaviour>();
+    behaviours.Register<Quillamor::Events::UIFading::EventFadeInBehaviour>();
 }
 
 }  // namespace Quillamor::UIs

@@ -12,7 +12,7 @@ namespace Quillamor::Mgrs {
 // Spawns the click effect where the player touches: every frame, one copy of the effect template
 // per touch, under `_effParent`, at the touch's point in the world as `_camera` sees it. The
 // effect removes itself after playing.
-class ScreenTouchMgr : public Frameworks::Singleton<ScreenTouchMgr> {
+class ScreenTouchMgr : public Quillamor::Frameworks::Singleton<ScreenTouchMgr> {
     QUILL_COMPONENT(ScreenTouchMgr)
 public:
     quill::engine::Ref<quill::ui::Camera> _camera;

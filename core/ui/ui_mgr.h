@@ -13,7 +13,7 @@ namespace Quillamor::Mgrs {
 // The screen manager: the three UI layers and the navigation handlers. Layers 1 and 2 hold the
 // screens whose input goes off while a popup shows or the game starts; what must stay usable then
 // (the login screen, the popups) lies outside them.
-class UIMgr : public Frameworks::Singleton<UIMgr> {
+class UIMgr : public Quillamor::Frameworks::Singleton<UIMgr> {
     QUILL_COMPONENT(UIMgr)
 public:
     quill::engine::Ref<UIMgr_UIPopupHandler> _uiPopupHandler;

@@ -8,9 +8,9 @@
 
 namespace Quillamor::UIs {
 
-void UIView::OnEnter(std::shared_ptr<Data::DataNode> entered) {
+void UIView::OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entered) {
     data = std::move(entered);
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, "Entering() " + Frameworks::DottedTypeName(typeid(*this)));
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, "Entering() " + Quillamor::Frameworks::DottedTypeName(typeid(*this)));
 }
 
 void UIView::Exit() { gameObject()->SetActive(false); }

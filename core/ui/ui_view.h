@@ -10,13 +10,13 @@ namespace Quillamor::UIs {
 
 // Base of every screen. The view handler shows a view's object, enters it with the caller's
 // record and exits it before the next one.
-class UIView : public quill::engine::Component, public Frameworks::Interfaces::IUIView {
+class UIView : public quill::engine::Component, public Quillamor::Frameworks::Interfaces::IUIView {
 public:
     // The record of the last entry.
-    std::shared_ptr<Data::DataNode> data;
+    std::shared_ptr<Quillamor::Data::DataNode> data;
 
     // Stores the record and logs "Entering() " with the view's full type name.
-    virtual void OnEnter(std::shared_ptr<Data::DataNode> data);
+    virtual void OnEnter(std::shared_ptr<Quillamor::Data::DataNode> data);
     // Hides the view's object.
     virtual void Exit();
 };

@@ -5,7 +5,7 @@
 
 namespace Quillamor::Mgrs {
 
-using UIs::UIView;
+using Quillamor::UIs::UIView;
 
 void UIMgr_UIViewHandler::UIContainer::Fields(quill::engine::FieldVisitor& v) {
     v("_commonUI", _commonUI);
@@ -29,12 +29,12 @@ void UIMgr_UIViewHandler::Fields(quill::engine::FieldVisitor& v) {
     v("_inGameJackPotAttachmentPt2", _inGameJackPotAttachmentPt2);
 }
 
-void UIMgr_UIViewHandler::GoToCorrespondingUI(UIViewType uiType, std::shared_ptr<Data::DataNode> data) {
+void UIMgr_UIViewHandler::GoToCorrespondingUI(UIViewType uiType, std::shared_ptr<Quillamor::Data::DataNode> data) {
     if (uiType == _currViewType) return;
     UIViewType oldType = _currViewType;
     _currViewType = uiType;
     SetCurrentView(getCorrespondingUI(uiType), std::move(data));
-    UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get();
+    Quillamor::UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get();
     if (overlayBar == nullptr) return;
     if (uiType == UIViewType::UILobby) {
         if (!overlayBar->gameObject()->activeSelf()) overlayBar->gameObject()->SetActive(true);
@@ -45,7 +45,7 @@ void UIMgr_UIViewHandler::GoToCorrespondingUI(UIViewType uiType, std::shared_ptr
     }
 }
 
-void UIMgr_UIViewHandler::SetCurrentView(UIView* curObj, std::shared_ptr<Data::DataNode> data) {
+void UIMgr_UIViewHandler::SetCurrentView(UIView* curObj, std::shared_ptr<Quillamor::Data::DataNode> data) {
     UIView* current = _currViewObj.Get();
     if (curObj != nullptr && curObj != current && current != nullptr) current->Exit();
     if (curObj == nullptr) return;
@@ -58,8 +58,8 @@ UIView* UIMgr_UIViewHandler::getCorrespondingUI(UIViewType uiType) {
     switch (uiType) {
         case UIViewType::UICompanyLogo: return _uiContainer._companyLogoUI.Get();
         case UIViewType::UIMain:
-            if (UIs::LoginScreenView* loginScreen = _uiContainer._mainUI.Get()) loginScreen->reset();
-            if (UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get()) overlayBar->reset();
+            if (Quillamor::UIs::LoginScreenView* loginScreen = _uiContainer._mainUI.Get()) loginScreen->reset();
+            if (Quillamor::UIs::OverlayBarView* overlayBar = _uiContainer._overlayBarUI.Get()) overlayBar->reset();
             return _uiContainer._mainUI.Get();
         case UIViewType::UILobby: return _uiContainer._lobbyUI.Get();
         case UIViewType::UIOverlayBar: return _uiContainer._overlayBarUI.Get();
@@ -73,12 +73,12 @@ UIView* UIMgr_UIViewHandler::getCorrespondingUI(UIViewType uiType) {
     return nullptr;
 }
 
-void UIMgr_UIViewHandler::OperateUIFading(std::shared_ptr<Data::UIs::DataUIFading> fadingUIData) {
+void UIMgr_UIViewHandler::OperateUIFading(std::shared_ptr<Quillamor::Data::UIs::DataUIFading> fadingUIData) {
     if (!fadingUIData) {
         quill::engine::Console::Error("UIMgr_UIViewHandler: a fade request without its record is ignored");
         return;
     }
-    UIs::UIFading* fading = _uiContainer._fadingUI.Get();
+    Quillamor::UIs::UIFading* fading = _uiContainer._fadingUI.Get();
     if (fading == nullptr) {
         // Without the fading view nothing would ever end the request; end it now.
         quill::engine::Console::Error("UIMgr_UIViewHandler: no fading view; the fade ends at once");

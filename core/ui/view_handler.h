@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/framework/data_node.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/overlay_bar_function_types.h"
 #include "core/ui/ui_view.h"
-#include "core/ui/view_contracts.h"
 #include "core/ui/view_records.h"
 #include "core/ui/views/ui_company_logo.h"
 #include "core/ui/views/ui_empty.h"
@@ -39,21 +39,21 @@ public:
     // The screens, set on the scene object.
     struct UIContainer {
         quill::engine::ObjectRef _commonUI;  // a shared part of the scene that nothing here touches
-        quill::engine::Ref<UIs::UICompanyLogo> _companyLogoUI;
-        quill::engine::Ref<UIs::LoginScreenView> _mainUI;
-        quill::engine::Ref<UIs::UIView> _lobbyUI;
-        quill::engine::Ref<UIs::OverlayBarView> _overlayBarUI;
-        quill::engine::Ref<UIs::UIFading> _fadingUI;
-        quill::engine::Ref<UIs::UIEmpty> _emptyUI;
-        quill::engine::Ref<UIs::UILoading> _loadingUI;
-        quill::engine::Ref<UIs::InGamePanelView<Data::UIs::DataUIInGameJackpotNRanking>> _inGameJackpotNRankingUI;
-        quill::engine::Ref<UIs::InGamePanelView<Data::UIs::DataUIInGameRoomThemeJackpot>> _inGameRoomThemeJackpotUI;
-        quill::engine::Ref<UIs::UIView> _inGameRoomSpinProgressUI;
+        quill::engine::Ref<Quillamor::UIs::UICompanyLogo> _companyLogoUI;
+        quill::engine::Ref<Quillamor::UIs::LoginScreenView> _mainUI;
+        quill::engine::Ref<Quillamor::UIs::UIView> _lobbyUI;
+        quill::engine::Ref<Quillamor::UIs::OverlayBarView> _overlayBarUI;
+        quill::engine::Ref<Quillamor::UIs::UIFading> _fadingUI;
+        quill::engine::Ref<Quillamor::UIs::UIEmpty> _emptyUI;
+        quill::engine::Ref<Quillamor::UIs::UILoading> _loadingUI;
+        quill::engine::Ref<Quillamor::UIs::InGamePanelView<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>> _inGameJackpotNRankingUI;
+        quill::engine::Ref<Quillamor::UIs::InGamePanelView<Quillamor::Data::UIs::DataUIInGameRoomThemeJackpot>> _inGameRoomThemeJackpotUI;
+        quill::engine::Ref<Quillamor::UIs::UIView> _inGameRoomSpinProgressUI;
         void Fields(quill::engine::FieldVisitor& v);
     };
 
     // Values of the in-room bottom bar to reset ("Ignore…") instead of refreshing ("Update…").
-    using InGameBottomBarIgnoreDict = std::map<UIs::UIOverlayBar_InGameBottomBarFunctionType, int32_t>;
+    using InGameBottomBarIgnoreDict = std::map<Quillamor::UIs::UIOverlayBar_InGameBottomBarFunctionType, int32_t>;
 
     UIContainer _uiContainer;
     quill::engine::ObjectRef _inGameJackPotAttachmentPt1;
@@ -62,18 +62,18 @@ public:
     // --- screens
     // Nothing when the type is already current. Entering the lobby shows, resets and plays in the
     // overlay bar; leaving the lobby plays it out.
-    void GoToCorrespondingUI(UIViewType uiType, std::shared_ptr<Data::DataNode> data);
+    void GoToCorrespondingUI(UIViewType uiType, std::shared_ptr<Quillamor::Data::DataNode> data);
     // Exits the current view for another one, then shows and enters `curObj`; a null view leaves
     // the current one shown.
-    void SetCurrentView(UIs::UIView* curObj, std::shared_ptr<Data::DataNode> data);
+    void SetCurrentView(Quillamor::UIs::UIView* curObj, std::shared_ptr<Quillamor::Data::DataNode> data);
     // The container's view of a type (the login screen and the overlay bar reset first for
     // `UIMain`); null for `None`, `UIPopupHolder` and `UIInGameJackpotNRanking`.
-    UIs::UIView* getCorrespondingUI(UIViewType uiType);
-    UIs::UIView* currentView() const { return _currViewObj.Get(); }
+    Quillamor::UIs::UIView* getCorrespondingUI(UIViewType uiType);
+    Quillamor::UIs::UIView* currentView() const { return _currViewObj.Get(); }
     UIViewType currentViewType() const { return _currViewType; }
 
     // --- fades
-    void OperateUIFading(std::shared_ptr<Data::UIs::DataUIFading> fadingUIData);
+    void OperateUIFading(std::shared_ptr<Quillamor::Data::UIs::DataUIFading> fadingUIData);
 
     // --- overlay bars
     void UpdateUIOverlayLobbyTopBarText();
@@ -88,7 +88,7 @@ public:
     void DarkenButtons();
     void SwitchBottomBar(bool isLobby);
     void resetTopBar();
-    UIs::OverlayBarView* GetUIOverlayBar() const { return _uiContainer._overlayBarUI.Get(); }
+    Quillamor::UIs::OverlayBarView* GetUIOverlayBar() const { return _uiContainer._overlayBarUI.Get(); }
 
     // --- in-room panels
     void ToggleInGameRankingNJackpot(bool isOn);
@@ -100,7 +100,7 @@ public:
     void Fields(quill::engine::FieldVisitor& v) override;
 
 private:
-    quill::engine::Ref<UIs::UIView> _currViewObj;
+    quill::engine::Ref<Quillamor::UIs::UIView> _currViewObj;
     UIViewType _currViewType = UIViewType::None;
 };
 

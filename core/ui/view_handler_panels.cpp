@@ -4,8 +4,8 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/ui/selected_room_source.h"
-#include "core/ui/view_contracts.h"
+#include "core/ties/selected_room_source.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/view_handler.h"
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
@@ -13,11 +13,11 @@
 namespace Quillamor::Mgrs {
 namespace {
 
-using UIs::UIView;
+using Quillamor::UIs::UIView;
 
-UIs::ISelectedRoomSource* Rooms() { return Frameworks::Provided<UIs::ISelectedRoomSource>(); }
+Quillamor::UIs::ISelectedRoomSource* Rooms() { return Quillamor::Frameworks::Provided<Quillamor::UIs::ISelectedRoomSource>(); }
 
-std::optional<UIs::SelectedRoom> FindSelectedRoom(UIs::ISelectedRoomSource* rooms) {
+std::optional<Quillamor::UIs::SelectedRoom> FindSelectedRoom(Quillamor::UIs::ISelectedRoomSource* rooms) {
     return rooms != nullptr ? rooms->FindSelectedRoom() : std::nullopt;
 }
 
@@ -34,7 +34,7 @@ void Show(UIView* view, bool shown) {
 
 // Enters the panel with a new record of the two attachment points.
 template <class Record>
-void EnterPanel(UIs::InGamePanelView<Record>* panel, const quill::engine::ObjectRef& pt1,
+void EnterPanel(Quillamor::UIs::InGamePanelView<Record>* panel, const quill::engine::ObjectRef& pt1,
                 const quill::engine::ObjectRef& pt2) {
     if (panel == nullptr) return;
     auto record = std::make_shared<Record>();
@@ -44,7 +44,7 @@ void EnterPanel(UIs::InGamePanelView<Record>* panel, const quill::engine::Object
 }
 
 template <class Record>
-void PlayOnClose(UIs::InGamePanelView<Record>* panel) {
+void PlayOnClose(Quillamor::UIs::InGamePanelView<Record>* panel) {
     if (panel != nullptr && panel->gameObject()->activeInHierarchy()) panel->PlayOnCloseAnimation();
 }
 
@@ -56,7 +56,7 @@ void UIMgr_UIViewHandler::ToggleInGameRankingNJackpot(bool isOn) {
         Show(panel, false);
         return;
     }
-    std::optional<UIs::SelectedRoom> room = FindSelectedRoom(Rooms());
+    std::optional<Quillamor::UIs::SelectedRoom> room = FindSelectedRoom(Rooms());
     if (!room) {
         GameLogError(DebugMsgCategory::GameInfo, "Wrong Room Info");
         return;
@@ -74,8 +74,8 @@ void UIMgr_UIViewHandler::ToggleInGameRoomThemeJackpot(bool isOn) {
         Show(panel, false);
         return;
     }
-    UIs::ISelectedRoomSource* rooms = Rooms();
-    std::optional<UIs::SelectedRoom> room = FindSelectedRoom(rooms);
+    Quillamor::UIs::ISelectedRoomSource* rooms = Rooms();
+    std::optional<Quillamor::UIs::SelectedRoom> room = FindSelectedRoom(rooms);
     if (!room) return;
     bool isJackpot = ParseFlag(room->jackpot);
     std::string casinoId = std::to_string(room->casinoId);

@@ -5,7 +5,7 @@
 
 #include "core/framework/callbacks.h"
 #include "core/framework/data_node.h"
-#include "core/ui/view_contracts.h"
+#include "core/ties/view_contracts.h"
 #include "platform/engine/handles.h"
 
 // The records the screens are entered with.

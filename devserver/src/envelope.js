@@ -13,6 +13,7 @@ const codes = Object.freeze({
   noFreeSpins: '1101',
   notEnoughChips: '1102',
   identityLinkedElsewhere: '2101',
+  keyReused: '422',
 });
 
 // Scalars become their text (null and undefined become ""), objects and arrays keep their shape

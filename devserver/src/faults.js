@@ -1,7 +1,8 @@
 'use strict';
 // Fault orders per route: the next matching requests get the fault instead of (or on top of)
 // their normal reply. An order matches by method ("*" for any) and exact path, and lasts for
-// `times` requests (0: until cleared).
+// `times` requests (0: until cleared). A drop or delay acts before the route runs unless the
+// order says afterRoute: then the request is decided and only its reply is lost or late.
 
 const { jsonReply } = require('./envelope');
 
@@ -18,6 +19,8 @@ function validate(order) {
     return 'a delay needs delayMs';
   }
   if (order.kind === 'body' && typeof order.body !== 'string') return 'a body fault needs the body text';
+  if (order.afterRoute !== undefined && typeof order.afterRoute !== 'boolean') return 'afterRoute must be a boolean';
+  if (order.afterRoute && !['drop', 'delay'].includes(order.kind)) return 'afterRoute belongs to a drop or delay';
   return null;
 }
 

@@ -1,6 +1,6 @@
 'use strict';
-// Every request the server receives, in arrival order, for tests to read back. Only the most
-// recent entries are kept so that a long local run does not grow without bound.
+// Every request the server receives, in arrival order, with the reply it got, for tests to read
+// back. Only the most recent entries are kept so that a long local run does not grow without bound.
 
 class Recorder {
   constructor(limit = 10000) {
@@ -9,8 +9,9 @@ class Recorder {
     this.nextSeq = 1;
   }
 
+  // The entry of a request; `replied` adds its reply once decided.
   record(exchange) {
-    this.entries.push({
+    const entry = {
       seq: this.nextSeq++,
       method: exchange.method,
       path: exchange.path,
@@ -19,8 +20,16 @@ class Recorder {
       body: exchange.body,
       bodyLength: exchange.bodyBytes.length,
       peerPort: exchange.peerPort,
-    });
+    };
+    this.entries.push(entry);
     if (this.entries.length > this.limit) this.entries.splice(0, this.entries.length - this.limit);
+    return entry;
+  }
+
+  // The reply as sent, fault included. A file's bytes are not copied: its reply has a status only.
+  replied(entry, reply) {
+    entry.replyStatus = reply.status;
+    if (typeof reply.body === 'string') entry.replyBody = reply.body;
   }
 
   list(path) {

@@ -36,6 +36,16 @@ async function routeReply(router, exchange, log) {
   }
 }
 
+// Drops the connection (true: nothing is to be sent) or holds the request for the delay.
+async function actOnConnection(order, req) {
+  if (order.kind === 'drop') {
+    req.socket.destroy();
+    return true;
+  }
+  await new Promise((resolve) => setTimeout(resolve, order.delayMs));
+  return false;
+}
+
 function makeRequestHandler(ctx) {
   return async (req, res) => {
     const exchange = makeExchange(req, await readBody(req));
@@ -43,15 +53,16 @@ function makeRequestHandler(ctx) {
       send(res, control.handleControl(exchange, req.socket.remoteAddress, ctx));
       return;
     }
-    ctx.recorder.record(exchange);
+    const entry = ctx.recorder.record(exchange);
     const order = ctx.faults.take(exchange.method, exchange.path);
-    if (order?.kind === 'drop') {
-      req.socket.destroy();
-      return;
-    }
-    if (order?.kind === 'delay') await new Promise((resolve) => setTimeout(resolve, order.delayMs));
+    // A drop or delay acts before the route decides, or with afterRoute once it has: the reply
+    // of a decided request is then lost or late.
+    const connectionFault = order?.kind === 'drop' || order?.kind === 'delay' ? order : null;
+    if (connectionFault && !connectionFault.afterRoute && (await actOnConnection(connectionFault, req))) return;
     let reply = await routeReply(ctx.router, exchange, ctx.log);
+    if (connectionFault?.afterRoute && (await actOnConnection(connectionFault, req))) return;
     if (order) reply = transform(order, reply);
+    ctx.recorder.replied(entry, reply);
     // Query strings can carry identity tokens, so the log names the path only.
     ctx.log(`${exchange.method} ${exchange.path} -> ${reply.status}${order ? ` (fault ${order.kind})` : ''}`);
     if (!res.destroyed) send(res, reply);

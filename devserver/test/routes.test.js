@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 
 const { createServer } = require('../src/server');
+const money = require('../src/money');
 
 function certDir() {
   if (process.env.QUILL_DEVSERVER_CERTS) return process.env.QUILL_DEVSERVER_CERTS;
@@ -135,6 +136,17 @@ test('the JSON host serves files and nothing outside its folders', async () => {
   }
 });
 
+test('each request record carries the reply served, a file by its status only', async () => {
+  await call('DELETE', '/_control/requests');
+  const refused = await call('GET', '/tomcat/slot/api/casino/all/');
+  const file = await call('GET', '/json/doc.js');
+  const { requests } = (await call('GET', '/_control/requests')).json;
+  assert.deepEqual(requests.map((r) => [r.path, r.replyStatus, r.replyBody]), [
+    ['/tomcat/slot/api/casino/all/', refused.status, refused.text],
+    ['/json/doc.js', file.status, undefined],
+  ]);
+});
+
 test('the catalogue routes answer a signed-in player with every value a text', async () => {
   const device = { username: 'seed-device-0001', password: 'seed-device-0001' };
   const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
@@ -168,4 +180,41 @@ test('the catalogue routes answer a signed-in player with every value a text', a
   assert.equal(image.status, 200);
   assert.ok(image.text.startsWith('\x89PNG') || image.text.includes('PNG'));
   assert.equal((await call('GET', '/tomcat/slot/files/promotion/..%2fcasinos.json')).status, 400);
+});
+
+test('a bet sent again with its Idempotency-Key is answered as first decided and debited once', async () => {
+  const device = await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0001', password: 'seed-device-0001' }) });
+  const facebook = await call('POST', '/tomcat/slot/auth/player/facebook/?fbAccessToken=fb-token-fiona');
+  const auth = { seed: `Bearer ${device.json.access_token}`, fiona: `Bearer ${facebook.json.access_token}` };
+  const chips = async (who) => {
+    const info = await call('GET', '/tomcat/slot/api/player/?roomId=101', { headers: { authorization: auth[who] } });
+    return money.parse(info.json.assets[0].amount);
+  };
+  // What a decided spin took from the coins: its bet less its wins, jackpot and level-up chips.
+  const paidIn = (reply) => [reply.payAmount, reply.extraPayAmount, reply.bonus?.totalReward ?? '0', reply.themeJackpot?.amount ?? '0',
+    ...reply.levelUpGifts.map((gift) => gift.assets[0].amount)].reduce((sum, amount) => sum + money.parse(amount), 0n);
+  const cost = (reply) => money.parse(reply.betAmount) * 25n - paidIn(reply);
+  const cases = [
+    { what: 'the same key twice', sends: [['seed', 'key-a'], ['seed', 'key-a']], codes: ['', ''], decisions: 1 },
+    { what: 'two keys', sends: [['seed', 'key-b'], ['seed', 'key-c']], codes: ['', ''], decisions: 2 },
+    { what: 'no key', sends: [['seed'], ['seed']], codes: ['', ''], decisions: 2 },
+    { what: 'one key of two players', sends: [['seed', 'key-d'], ['fiona', 'key-d']], codes: ['', ''], decisions: 2 },
+    { what: 'the key of another bet', sends: [['seed', 'key-e'], ['seed', 'key-e', '200']], codes: ['', '422'], decisions: 1 },
+    { what: 'a malformed key', sends: [['seed', 'two, keys'], ['seed', 'x'.repeat(256)]], codes: ['400', '400'], decisions: 0 },
+  ];
+  for (const c of cases) {
+    const before = { seed: await chips('seed'), fiona: await chips('fiona') };
+    const spent = { seed: 0n, fiona: 0n };
+    const replies = [];
+    for (const [who, key, betAmount = '100'] of c.sends) {
+      const headers = { authorization: auth[who], ...(key === undefined ? {} : { 'idempotency-key': key }) };
+      const reply = await call('POST', '/tomcat/slot/api/101/game/bet/', { body: JSON.stringify({ lineNum: '25', betAmount, freeSpin: 'false' }), headers });
+      if (reply.json.success === 'true' && !replies.some((r) => r.json.betLogId === reply.json.betLogId)) spent[who] += cost(reply.json);
+      replies.push(reply);
+    }
+    assert.deepEqual(replies.map((r) => r.json.code ?? ''), c.codes, c.what);
+    assert.equal(new Set(replies.map((r) => r.json.betLogId).filter(Boolean)).size, c.decisions, c.what);
+    if (c.decisions === 1 && c.codes[1] === '') assert.equal(replies[1].text, replies[0].text, c.what);
+    for (const who of ['seed', 'fiona']) assert.equal(await chips(who), before[who] - spent[who], `${c.what}: ${who}`);
+  }
 });

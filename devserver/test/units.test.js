@@ -6,6 +6,7 @@ const { isLoopback } = require('../src/control');
 const { asText } = require('../src/envelope');
 const { parseForm } = require('../src/exchange');
 const { Faults } = require('../src/faults');
+const { IdempotentReplies } = require('../src/idempotency');
 
 test('the control endpoint tells loopback peers from others', () => {
   const cases = [
@@ -37,7 +38,13 @@ test('a fault order lasts for its count, or until cleared with 0', () => {
   for (let i = 0; i < 5; i++) assert.equal(faults.take('POST', '/b').kind, 'drop');
   faults.clear();
   assert.equal(faults.take('POST', '/b'), null);
-  for (const bad of [{ path: '/a', kind: 'nope' }, { path: 'a', kind: 'drop' }, { path: '/a', kind: 'delay' }, { path: '/a', kind: 'drop', times: -1 }]) {
+  assert.equal(faults.add({ path: '/c', kind: 'delay', delayMs: 5, afterRoute: true }), null);
+  assert.equal(faults.take('GET', '/c').afterRoute, true);
+  const bads = [
+    { path: '/a', kind: 'nope' }, { path: 'a', kind: 'drop' }, { path: '/a', kind: 'delay' }, { path: '/a', kind: 'drop', times: -1 },
+    { path: '/a', kind: 'drop', afterRoute: 'yes' }, { path: '/a', kind: 'empty', afterRoute: true },
+  ];
+  for (const bad of bads) {
     assert.notEqual(faults.add(bad), null, JSON.stringify(bad));
   }
 });
@@ -88,4 +95,19 @@ test('receipts are refused without their credential, of another player, or for a
   assert.equal(post(bob, 'android', { transactionId: 'e' }).refused, 'transaction of another player');
   assert.equal(post(ann, 'ios', { transactionId: 'e' }).reply.productName, 'Coins');  // another store's id space
   assert.equal(ann.chips, '25');
+});
+
+test('the replies kept by key are a player\'s most recent successes', () => {
+  const replies = new IdempotentReplies(2);
+  let decided = 0;
+  const decide = (success) => () => ({ status: 200, headers: {}, body: JSON.stringify({ success, n: String(++decided) }) });
+  const bet = (playerId, key, success = 'true') =>
+    JSON.parse(replies.answer({ method: 'POST', path: '/bet', body: '{}', player: { playerId }, headers: { 'idempotency-key': key } }, decide(success)).body).n;
+  const cases = [
+    ['a refusal is not kept', () => [bet('1', 'r', 'false'), bet('1', 'r')], ['1', '2']],
+    ['a success is', () => [bet('1', 'r')], ['2']],
+    ['keys of each player apart', () => [bet('2', 'r'), bet('2', 'r')], ['3', '3']],
+    ['the third key of a player drops the first', () => [bet('1', 's'), bet('1', 't'), bet('1', 'r'), bet('1', 't')], ['4', '5', '6', '5']],
+  ];
+  for (const [what, run, expected] of cases) assert.deepEqual(run(), expected, what);
 });

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The boosters: the reward and the experience boosters the player owns, each switched on and off.
-class UIPopupProps : public GenericUIPopup<Data::UIPopups::DataUIPopupProps> {
+class UIPopupProps : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupProps> {
     QUILL_COMPONENT(UIPopupProps)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The login calendar: the days claimed, the day to claim now and the days ahead.
-class UIPopupDailyLoginClaim : public GenericUIPopup<Data::UIPopups::DataUIPopupDailyLoginClaim> {
+class UIPopupDailyLoginClaim : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupDailyLoginClaim> {
     QUILL_COMPONENT(UIPopupDailyLoginClaim)
 };
 

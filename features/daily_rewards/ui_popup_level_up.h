@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // One box per level gained, with its reward and the casinos it unlocks.
-class UIPopupLevelUp : public GenericUIPopup<Data::UIPopups::DataUIPopupLevelUp> {
+class UIPopupLevelUp : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupLevelUp> {
     QUILL_COMPONENT(UIPopupLevelUp)
 };
 

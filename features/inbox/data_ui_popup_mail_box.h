@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // What the mailbox opens on: the tab and the inbox as the inbox store holds it.
 class DataUIPopupMailBox : public DataUIPopupMsg {
 public:
-    using MailBoxTab = UIs::UIPopupMailBoxTab;
+    using MailBoxTab = Quillamor::UIs::UIPopupMailBoxTab;
 
     MailBoxTab _selectedTab{};
     std::shared_ptr<Quillamor::API::PlayerInboxReply::ResponseData> _playerInboxInfo;

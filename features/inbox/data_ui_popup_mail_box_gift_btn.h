@@ -16,7 +16,7 @@ namespace Quillamor::Data::UIPopups {
 // it.
 class DataUIPopupMailBox_GiftBtn : public GenericDataNode<DataUIPopupMailBox_GiftBtn> {
 public:
-    quill::engine::Ref<UIs::UIPopupMailBox_GiftTabHandler> _giftTabHandler;
+    quill::engine::Ref<Quillamor::UIs::UIPopupMailBox_GiftTabHandler> _giftTabHandler;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::GiftInbox> _playerGiftInboxInfo;
 };
 

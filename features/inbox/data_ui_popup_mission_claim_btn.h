@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // A mission row's claim button: the popup it belongs to and the gift a claim redeems.
 class DataUIPopupMission_ClaimBtn : public GenericDataNode<DataUIPopupMission_ClaimBtn> {
 public:
-    quill::engine::Ref<UIs::UIPopupMission> _refUI;
+    quill::engine::Ref<Quillamor::UIs::UIPopupMission> _refUI;
     std::string _missionPlayerGift;
 };
 

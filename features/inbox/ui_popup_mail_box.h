@@ -7,7 +7,7 @@
 namespace Quillamor::UIs {
 
 // The player's messages and gifts, one tab each.
-class UIPopupMailBox : public GenericUIPopup<Data::UIPopups::DataUIPopupMailBox> {
+class UIPopupMailBox : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupMailBox> {
     QUILL_COMPONENT(UIPopupMailBox)
 public:
     using MailBoxTab = UIPopupMailBoxTab;

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The main and the daily missions, one tab each.
-class UIPopupMission : public GenericUIPopup<Data::UIPopups::DataUIPopupMission> {
+class UIPopupMission : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupMission> {
     QUILL_COMPONENT(UIPopupMission)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The piggy bank: what it holds and what breaking it gives.
-class UIPopupPiggyBank : public GenericUIPopup<Data::UIPopups::DataUIPopupPiggyBank> {
+class UIPopupPiggyBank : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupPiggyBank> {
     QUILL_COMPONENT(UIPopupPiggyBank)
 };
 

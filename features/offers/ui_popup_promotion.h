@@ -7,14 +7,14 @@
 namespace Quillamor::UIs {
 
 // A promotion's picture with a confirm button that leads to the promotion's target.
-class UIPopupPromotion : public GenericUIPopup<Data::UIPopups::DataUIPopupPromotion> {
+class UIPopupPromotion : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupPromotion> {
     QUILL_COMPONENT(UIPopupPromotion)
 public:
-    using PromotionInfo = Data::UIPopups::DataUIPopupPromotion::PromotionInfo;
+    using PromotionInfo = Quillamor::Data::UIPopups::DataUIPopupPromotion::PromotionInfo;
 
     // The popup the promotion's `redirectPageCode` names; `None` (-1) when the code is empty, not a
     // number or no popup type.
-    static Mgrs::PopUpUIType checkRedirectPageType(const PromotionInfo& info);
+    static Quillamor::Mgrs::PopUpUIType checkRedirectPageType(const PromotionInfo& info);
 };
 
 }  // namespace Quillamor::UIs

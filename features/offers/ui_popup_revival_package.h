@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The coins offered to a player who is short of them for a spin.
-class UIPopupRevivalPackage : public GenericUIPopup<Data::UIPopups::DataUIPopupRevivalPackage> {
+class UIPopupRevivalPackage : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupRevivalPackage> {
     QUILL_COMPONENT(UIPopupRevivalPackage)
 };
 

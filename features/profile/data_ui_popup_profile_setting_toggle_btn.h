@@ -13,7 +13,7 @@ namespace Quillamor::Data::UIPopups {
 class DataUIPopupProfileSetting_ToggleBtn : public GenericDataNode<DataUIPopupProfileSetting_ToggleBtn> {
 public:
     bool _isOn = false;
-    quill::engine::Delegate<Events::EventUIPopupProfileSetting_BaseToggleBtn*, bool> callBack;
+    quill::engine::Delegate<Quillamor::Events::EventUIPopupProfileSetting_BaseToggleBtn*, bool> callBack;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // Asks whether to log in to the account the Facebook login already belongs to.
-class UIPopupFBBindFailWarning : public GenericUIPopup<Data::UIPopups::DataUIPopupFBBindFailWarning> {
+class UIPopupFBBindFailWarning : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupFBBindFailWarning> {
     QUILL_COMPONENT(UIPopupFBBindFailWarning)
 };
 

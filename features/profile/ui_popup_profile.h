@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The player's profile, the news and the settings, one tab each.
-class UIPopupProfile : public GenericUIPopup<Data::UIPopups::DataUIPopupProfile> {
+class UIPopupProfile : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupProfile> {
     QUILL_COMPONENT(UIPopupProfile)
 };
 

@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // What the ranking opens on: the tab and the rankings as the ranking store holds them.
 class DataUIPopupRanking : public DataUIPopupMsg {
 public:
-    using RankingTab = UIs::UIPopupRankingTab;
+    using RankingTab = Quillamor::UIs::UIPopupRankingTab;
 
     RankingTab _selectedTab{};
     std::shared_ptr<Quillamor::API::PlayerRankingReply::ResponseData> _playerRankingInfo;

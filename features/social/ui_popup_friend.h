@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The player's Facebook friends, in rows of three avatars.
-class UIPopupFriend : public GenericUIPopup<Data::UIPopups::DataUIPopupFriend> {
+class UIPopupFriend : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupFriend> {
     QUILL_COMPONENT(UIPopupFriend)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // A friend's profile and statistics, with a gift to send once.
-class UIPopupFriendDetail : public GenericUIPopup<Data::UIPopups::DataUIPopupFriendDetail> {
+class UIPopupFriendDetail : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupFriendDetail> {
     QUILL_COMPONENT(UIPopupFriendDetail)
 };
 

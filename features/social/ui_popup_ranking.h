@@ -7,7 +7,7 @@
 namespace Quillamor::UIs {
 
 // The weekly and the friends ranking, one tab each, with the time left in the ranking week.
-class UIPopupRanking : public GenericUIPopup<Data::UIPopups::DataUIPopupRanking> {
+class UIPopupRanking : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupRanking> {
     QUILL_COMPONENT(UIPopupRanking)
 public:
     using RankingTab = UIPopupRankingTab;

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // What each weekly rank wins of the mega jackpot.
-class UIPopupRankingBenefit : public GenericUIPopup<Data::UIPopups::DataUIPopupRankingBenefit> {
+class UIPopupRankingBenefit : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupRankingBenefit> {
     QUILL_COMPONENT(UIPopupRankingBenefit)
 };
 

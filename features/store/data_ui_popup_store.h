@@ -13,7 +13,7 @@ namespace Quillamor::Data::UIPopups {
 // What the store opens on: the tab, the catalogue and the player, both as the stores hold them.
 class DataUIPopupStore : public DataUIPopupMsg {
 public:
-    using StoreTab = UIs::UIPopupStoreTab;
+    using StoreTab = Quillamor::UIs::UIPopupStoreTab;
 
     StoreTab _selectedTab{};
     std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> _gameProductInfo;

@@ -7,7 +7,7 @@
 namespace Quillamor::UIs {
 
 // The store: coin packages, boosters and VIP points, one tab each.
-class UIPopupStore : public GenericUIPopup<Data::UIPopups::DataUIPopupStore> {
+class UIPopupStore : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupStore> {
     QUILL_COMPONENT(UIPopupStore)
 public:
     using StoreTab = UIPopupStoreTab;

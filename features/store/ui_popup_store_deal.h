@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The special deal with its countdown.
-class UIPopupStoreDeal : public GenericUIPopup<Data::UIPopups::DataUIPopupStoreDeal> {
+class UIPopupStoreDeal : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupStoreDeal> {
     QUILL_COMPONENT(UIPopupStoreDeal)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // Where the player stands among the VIP benefits.
-class UIPopupStore_VIPTab_VIPBenefit : public GenericUIPopup<Data::UIPopups::DataUIPopupStore_VIPTab_VIPBenefit> {
+class UIPopupStore_VIPTab_VIPBenefit : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupStore_VIPTab_VIPBenefit> {
     QUILL_COMPONENT(UIPopupStore_VIPTab_VIPBenefit)
 };
 

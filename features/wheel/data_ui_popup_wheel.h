@@ -17,7 +17,7 @@ namespace Quillamor::Data::UIPopups {
 // wheel's spin and look (progress-bar result). The server records are the stores' own.
 class DataUIPopupWheel : public DataUIPopupMsg {
 public:
-    using Mode = UIs::UIPopupWheelMode;
+    using Mode = Quillamor::UIs::UIPopupWheelMode;
 
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
     std::shared_ptr<PlayerData> _playerInfo;
@@ -25,7 +25,7 @@ public:
     Mode mode{};
     std::shared_ptr<Quillamor::API::PromotionInfoReply::PromotionBasicDetail> roulettePromotionDetail;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::RouletteList> progressBarRouletteData;
-    UIs::WheelPopupResources progressBarWheelRes;
+    Quillamor::UIs::WheelPopupResources progressBarWheelRes;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -15,7 +15,7 @@ namespace Quillamor::Data::UIPopups {
 // holds them, and what a spin tap runs.
 class DataUIPopupWheelBtn : public GenericDataNode<DataUIPopupWheelBtn> {
 public:
-    quill::engine::Ref<UIs::UIPopupWheel> _wheelPopupUI;
+    quill::engine::Ref<Quillamor::UIs::UIPopupWheel> _wheelPopupUI;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
     std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo> iAPInfo;
     CB clickedCallBack;

@@ -7,7 +7,7 @@
 namespace Quillamor::UIs {
 
 // The lucky wheel: a free, a bought or an event spin, or a progress-bar reward.
-class UIPopupWheel : public GenericUIPopup<Data::UIPopups::DataUIPopupWheel> {
+class UIPopupWheel : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupWheel> {
     QUILL_COMPONENT(UIPopupWheel)
 public:
     using Mode = UIPopupWheelMode;

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The room (bet level) choice of a casino.
-class UIPopupSelectGameLevel : public GenericUIPopup<Data::UIPopups::DataUIPopupSelectGameLevel> {
+class UIPopupSelectGameLevel : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupSelectGameLevel> {
     QUILL_COMPONENT(UIPopupSelectGameLevel)
 };
 

@@ -1,17 +1,18 @@
 #include "platform/anim/animation_clip.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/data/json.h"
 
 namespace quill::anim {
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string name, std::string_view text, std::string* error) {
     using nlohmann::json;
-    json root = json::parse(text, nullptr, false);
+    const auto parsed = data::ParseJson(text, data::JsonFractions::AsDouble);
+    const json& root = *parsed;
     auto fail = [&](const std::string& why) -> std::shared_ptr<AnimationClip> {
         if (error != nullptr) *error = "Animation clip '" + name + "': " + why;
         return nullptr;
     };
-    if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
+    if (!root.is_object()) return fail("not a JSON object" + (parsed ? "" : " (" + parsed.error() + ")"));
     const json length = root.value("length", json());
     if (!length.is_number() || !(length.get<float>() > 0)) return fail("'length' must be a number above 0");
     const json wrap = root.value("wrapMode", json("Once"));

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/json.h"
 
 namespace quill::anim {
 namespace {
@@ -72,9 +72,10 @@ private:
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string name, std::string_view text,
                                                               std::string* error) {
-    json root = json::parse(text, nullptr, false);
+    const auto parsed = data::ParseJson(text, data::JsonFractions::AsDouble);
+    const json& root = *parsed;
     Reader read;
-    if (root.is_discarded() || !root.is_object()) read.Fail("not a JSON object");
+    if (!root.is_object()) read.Fail("not a JSON object" + (parsed ? "" : " (" + parsed.error() + ")"));
     auto controller = std::make_shared<AnimatorController>(std::move(name));
     for (const json& p : read.List(root, "parameters"))
         controller->parameters.push_back({read.Text(p, "name"),

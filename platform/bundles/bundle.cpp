@@ -43,7 +43,7 @@ Layout Verify(const std::vector<uint8_t>& bytes) {
         error = "format version " + std::to_string(version) + " is unknown (this reader knows " + std::to_string(kFormatVersion) + ")";
         return layout;
     }
-    if (manifestSize > kMaxManifestBytes || manifestSize > bytes.size() - kHeaderSize) {
+    if (manifestSize > bytes.size() - kHeaderSize) {
         error = "truncated or corrupt: the manifest of " + std::to_string(manifestSize) + " bytes does not fit in the file";
         return layout;
     }

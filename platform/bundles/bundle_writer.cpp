@@ -16,6 +16,8 @@ std::optional<std::string> BundleWriter::Add(std::string name, std::string type,
     if (auto bad = CheckAssetName(name)) return bad;
     if (auto bad = CheckTypeTag(type)) return bad;
     if (!properties.is_object()) return "the properties of '" + name + "' are not a JSON object";
+    if (!data::NestsWithin(properties, kMaxPropertiesDepth))
+        return "the properties of '" + name + "' nest deeper than " + std::to_string(kMaxPropertiesDepth) + " levels";
     if (_entries.size() == kMaxAssets) return "a bundle holds at most " + std::to_string(kMaxAssets) + " assets";
     if (bytes.size() > kMaxBundleBytes - _payload.size()) return "the bundle would grow past " + std::to_string(kMaxBundleBytes) + " bytes";
     AssetEntry entry{name, std::move(type), _payload.size(), bytes.size(), Crc32(bytes), std::move(properties)};

@@ -18,7 +18,8 @@ namespace quill::bundles {
 class BundleWriter {
 public:
     // The reason the asset is refused (a bad name or tag, a name already taken ignoring case,
-    // the bundle or its manifest growing past their limits), or nullopt.
+    // properties nesting past kMaxPropertiesDepth, the bundle or its manifest growing past their
+    // limits), or nullopt.
     std::optional<std::string> Add(std::string name, std::string type, nlohmann::json properties, std::span<const uint8_t> bytes);
     std::vector<uint8_t> Finish() const;
 

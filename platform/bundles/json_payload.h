@@ -5,15 +5,12 @@
 #include <span>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/json.h"
 
 namespace quill::bundles {
 
-// Parses an asset's bytes as JSON text, refusing text that does not parse or nests deeper than
-// kMaxJsonDepth (readers of the tree recurse over it).
-std::optional<nlohmann::json> ParseJsonPayload(std::span<const uint8_t> bytes, std::string* error);
-
-// Whether no array or object in `value` lies deeper than `limit` levels.
-bool NestsWithin(const nlohmann::json& value, int limit);
+// Parses an asset's bytes as JSON text (fractions as doubles), refusing text that does not parse
+// or nests deeper than data::kMaxJsonDepth.
+std::optional<data::Json> ParseJsonPayload(std::span<const uint8_t> bytes, std::string* error);
 
 }  // namespace quill::bundles

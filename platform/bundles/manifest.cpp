@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/bundles/bundle_format.h"
-#include "platform/bundles/utf8.h"
+#include "platform/data/json.h"
+#include "platform/data/utf8.h"
 
 namespace quill::bundles {
 namespace {
@@ -47,7 +48,7 @@ std::optional<std::string> ReadEntry(const json& item, size_t i, uint64_t payloa
     if (entry.offset > payloadSize || entry.size > payloadSize - entry.offset)
         return "asset '" + entry.name + "' lies outside the file (offset " + std::to_string(entry.offset) + ", size " +
                std::to_string(entry.size) + ", payload " + std::to_string(payloadSize) + " bytes): truncated or corrupt";
-    entry.properties = *properties;
+    entry.properties = *properties;  // parsed, so the copy's recursion is bounded
     return std::nullopt;
 }
 
@@ -56,7 +57,7 @@ std::optional<std::string> ReadEntry(const json& item, size_t i, uint64_t payloa
 std::optional<std::string> CheckAssetName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameBytes)
         return "an asset name must have 1 to " + std::to_string(kMaxNameBytes) + " bytes";
-    if (!IsValidUtf8(name)) return "an asset name must be UTF-8";
+    if (!quill::data::IsValidUtf8(name)) return "an asset name must be UTF-8";
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return "an asset name may not hold control characters";
     return std::nullopt;
@@ -78,8 +79,17 @@ std::optional<size_t> NameIndex::Find(std::string_view name) const {
 
 ParsedManifest ParseManifest(std::string_view text, uint64_t payloadSize) {
     ParsedManifest result;
-    json manifest = json::parse(text, nullptr, false);
-    const json* assets = manifest.is_object() ? Member(manifest, "assets", &json::is_array) : nullptr;
+    if (text.size() > kMaxManifestBytes) {
+        result.error = "the manifest of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
+                       std::to_string(kMaxManifestBytes);
+        return result;
+    }
+    auto manifest = data::ParseJson(text, data::JsonFractions::AsDouble);
+    if (!manifest) {
+        result.error = "the manifest does not parse: " + manifest.error();
+        return result;
+    }
+    const json* assets = manifest->is_object() ? Member(*manifest, "assets", &json::is_array) : nullptr;
     if (assets == nullptr) {
         result.error = "the manifest is not a JSON object with an \"assets\" array";
         return result;
@@ -110,16 +120,15 @@ namespace {
 json EntryJson(const AssetEntry& e) {
     return {{"name", e.name}, {"type", e.type}, {"offset", e.offset}, {"size", e.size}, {"crc32", e.crc32}, {"properties", e.properties}};
 }
-std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace
 
 std::string WriteManifest(const std::vector<AssetEntry>& entries) {
     json assets = json::array();
     for (const AssetEntry& e : entries) assets.push_back(EntryJson(e));
-    return Dump(json{{"assets", std::move(assets)}});
+    return data::WriteJson(json{{"assets", std::move(assets)}});
 }
 
-size_t ManifestBytes(const AssetEntry& entry) { return Dump(EntryJson(entry)).size() + 1; }
+size_t ManifestBytes(const AssetEntry& entry) { return data::WriteJson(EntryJson(entry)).size() + 1; }
 
 }  // namespace quill::bundles

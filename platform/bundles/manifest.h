@@ -9,7 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/json.h"
+
 namespace quill::bundles {
+
+// How deep an entry's properties may nest, counting the properties object: the manifest's own
+// levels (the document, "assets", the entry) come first within data::kMaxJsonDepth.
+inline constexpr int kMaxPropertiesDepth = data::kMaxJsonDepth - 3;
 
 // One named asset of a bundle. The manifest is the JSON text
 //   {"assets":[{"crc32":N,"name":"...","offset":N,"properties":{...},"size":N,"type":"..."}, ...]}
@@ -46,6 +52,7 @@ struct ParsedManifest {
 };
 
 // Reads a manifest whose payload area holds `payloadSize` bytes; every entry must lie inside it.
+// A manifest larger than kMaxManifestBytes, or nesting deeper than data::kMaxJsonDepth, is refused.
 ParsedManifest ParseManifest(std::string_view text, uint64_t payloadSize);
 // The manifest text; texts that are not UTF-8 are written with replacement characters.
 std::string WriteManifest(const std::vector<AssetEntry>& entries);

@@ -1,6 +1,5 @@
 #include "platform/bundles/template_decoder.h"
 
-#include "platform/bundles/bundle_format.h"
 #include "platform/bundles/json_payload.h"
 #include "platform/engine/template.h"
 
@@ -49,10 +48,7 @@ std::optional<std::string> CheckNode(const json& node, const std::string& where)
 
 }  // namespace
 
-std::optional<std::string> CheckBundledTemplate(const json& tree) {
-    if (!NestsWithin(tree, kMaxJsonDepth)) return "the template nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-    return CheckNode(tree, "node #");
-}
+std::optional<std::string> CheckBundledTemplate(const json& tree) { return CheckNode(tree, "node #"); }
 
 Decoded DecodeTemplate(const AssetEntry& entry, std::span<const uint8_t> bytes) {
     std::string error;

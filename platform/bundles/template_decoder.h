@@ -14,7 +14,8 @@ namespace quill::bundles {
 // "transform" an object, "components" an array of objects with a text "type" and object
 // "fields", and "children" an array of nodes. Its fields may not hold kept references ({"keep":
 // ...}), which point at live objects outside the tree: a bundle reaches only its own tree.
-// Returns the first reason the tree is refused, or nullopt.
+// Returns the first reason the tree is refused, or nullopt. The tree comes from the JSON parser,
+// so the check's recursion is bounded by data::kMaxJsonDepth.
 std::optional<std::string> CheckBundledTemplate(const nlohmann::json& tree);
 
 // Tag asset_types::kTemplate: JSON text -> engine::Template.

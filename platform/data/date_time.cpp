@@ -146,7 +146,8 @@ void AppendPadded(std::string& out, int64_t value, int width) {
 }
 
 int64_t LocalOffsetMillis(int64_t date) {
-    const std::time_t seconds = static_cast<std::time_t>(date >= 0 ? date / 1000 : (date - 999) / 1000);
+    // Whole seconds, rounded toward the past without stepping outside the range at its ends.
+    const std::time_t seconds = static_cast<std::time_t>(date / 1000 - (date % 1000 < 0 ? 1 : 0));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return 0;
     return static_cast<int64_t>(local.tm_gmtoff) * 1000;
@@ -173,7 +174,11 @@ std::optional<int64_t> ParseDate(std::string_view text) {
 int64_t ParseServerDate(std::string_view text) { return ParseDate(text).value_or(kEarliestDate); }
 
 std::string FormatDate(int64_t date, std::string_view pattern, DateZone zone) {
-    const CivilTime t = CivilFromMillis(zone == DateZone::Local ? date + LocalOffsetMillis(date) : date);
+    // A date so near the ends of the range that the zone's offset would take it outside is
+    // written as it is in UTC.
+    int64_t shown = date;
+    if (zone == DateZone::Local && __builtin_add_overflow(date, LocalOffsetMillis(date), &shown)) shown = date;
+    const CivilTime t = CivilFromMillis(shown);
     struct Field {
         std::string_view token;
         int64_t value;

@@ -1,5 +1,6 @@
 #include "platform/data/json.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,13 +17,15 @@ public:
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    explicit DocumentBuilder(Json& root) : _root(root) {}
+    DocumentBuilder(Json& root, JsonFractions fractions) : _root(root), _fractions(fractions) {}
 
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(number_integer_t value) { return Put(value); }
     bool number_unsigned(number_unsigned_t value) { return Put(value); }
-    bool number_float(number_float_t, const string_t& source) { return Put(source); }
+    bool number_float(number_float_t value, const string_t& source) {
+        return _fractions == JsonFractions::AsText ? Put(source) : Put(value);
+    }
     bool string(string_t& value) { return Put(std::move(value)); }
     bool binary(binary_t& value) { return Put(std::move(value)); }
 
@@ -62,6 +65,10 @@ private:
     }
 
     bool Open(Json::value_t type) {
+        if (_open.size() == kMaxJsonDepth) {
+            _error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
         Put(type);
         _open.push_back(_last);
         return true;
@@ -73,6 +80,7 @@ private:
     }
 
     Json& _root;
+    JsonFractions _fractions;
     std::vector<Json*> _open;
     Json* _member = nullptr;
     Json* _last = nullptr;
@@ -81,13 +89,21 @@ private:
 
 }  // namespace
 
-Result<Json> ParseJson(std::string_view text) {
+Result<Json> ParseJson(std::string_view text, JsonFractions fractions) {
     Json root;
-    DocumentBuilder builder(root);
+    DocumentBuilder builder(root, fractions);
     const bool ok = Json::sax_parse(text.data(), text.data() + text.size(), &builder, nlohmann::json::input_format_t::json,
                                     /*strict=*/true, /*ignore_comments=*/false);
     if (!ok) return Result<Json>::Fail(builder.Error());
     return Result<Json>::Ok(std::move(root));
+}
+
+bool NestsWithin(const Json& value, int limit) {
+    if (!value.is_structured()) return true;
+    if (limit <= 0) return false;
+    for (const Json& item : value)
+        if (!NestsWithin(item, limit - 1)) return false;
+    return true;
 }
 
 }  // namespace quill::data

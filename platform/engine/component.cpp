@@ -8,6 +8,8 @@ namespace quill::engine {
 
 World& Component::world() const { return _object->world(); }
 
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const { return _object->components(); }
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,9 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // The components of this one's object, this one among them.
+    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
+
     friend class World;
     friend class GameObject;
     friend class RoutineScheduler;
@@ -76,6 +80,19 @@ private:
     std::vector<uint64_t> _routines;
 };
 
+// The first of `components` that is a T; null when none is.
+template <class T>
+T* FirstOfType(const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return FirstOfType<T>(SiblingComponents());
+}
+
 }  // namespace quill::engine
 
 // Gives a component class its type name, used by templates, the registry and the dump.
@@ -85,6 +102,3 @@ public:                                                                   \
     std::string_view TypeName() const override { return kTypeName; }      \
                                                                           \
 private:
-
-// Component::GetComponent<T> is defined with GameObject; every user of the component base sees it.
-#include "platform/engine/game_object.h"

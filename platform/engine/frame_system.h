@@ -8,7 +8,7 @@ namespace quill::engine {
 // animation, tweens, audio) register for the phase they belong to.
 enum class FramePhase {
     Start,       // Start of components created since the last frame
-    Update,      // Update of every active, enabled component
+    Update,      // Update of every active, enabled component, then the scene step
     Deliveries,  // HTTP replies, drained socket events, SDK results
     Routines,    // step routines waiting for seconds or the next frame
     Animation,   // animation state machines and their behaviours

@@ -102,9 +102,7 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return FirstOfType<T>(_components);
 }
 
 template <class T>
@@ -141,11 +139,6 @@ T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o != nullptr; o = o->_parent)
         if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
-}
-
-template <class T>
-T* Component::GetComponent() const {
-    return _object->GetComponent<T>();
 }
 
 }  // namespace quill::engine

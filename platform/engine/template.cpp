@@ -5,6 +5,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/data/json.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
@@ -94,9 +95,9 @@ std::string TypeIndexSuffix(const Component& component) {
 }
 
 // Writes fields as JSON; references are written relative to `root` when inside it.
-class JsonWriter final : public FieldVisitor {
+class FieldWriter final : public FieldVisitor {
 public:
-    JsonWriter(const GameObject& root, json& out) : _root(root), _out(out) {}
+    FieldWriter(const GameObject& root, json& out) : _root(root), _out(out) {}
 
     void Visit(std::string_view n, bool& v) override { Put(n, v); }
     void Visit(std::string_view n, int32_t& v) override { Put(n, v); }
@@ -116,14 +117,14 @@ public:
     void Visit(std::string_view n, ListField& v) override {
         json list = json::array();
         for (size_t i = 0; i < v.Size(); ++i) {
-            JsonWriter element(_root, list);
+            FieldWriter element(_root, list);
             v.VisitElement(i, element);
         }
         Put(n, std::move(list));
     }
     void Visit(std::string_view n, RecordField v) override {
         json record = json::object();
-        JsonWriter members(_root, record);
+        FieldWriter members(_root, record);
         v.visit(v.record, members);
         Put(n, std::move(record));
     }
@@ -151,9 +152,9 @@ private:
 };
 
 // Reads fields from JSON; leaves a field as it is when the description lacks it or it does not fit.
-class JsonReader final : public FieldVisitor {
+class FieldReader final : public FieldVisitor {
 public:
-    JsonReader(World& world, GameObject& root, const json& in, const BuildOptions& options)
+    FieldReader(World& world, GameObject& root, const json& in, const BuildOptions& options)
         : _world(world), _root(root), _in(in), _options(options) {}
 
     void Visit(std::string_view n, bool& v) override { Read(n, v); }
@@ -196,14 +197,14 @@ public:
         if (j == nullptr || !j->is_array()) return;
         v.Resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
-            JsonReader element(_world, _root, (*j)[i], _options);
+            FieldReader element(_world, _root, (*j)[i], _options);
             v.VisitElement(i, element);
         }
     }
     void Visit(std::string_view n, RecordField v) override {
         const json* j = Member(n);
         if (j == nullptr || !j->is_object()) return;
-        JsonReader members(_world, _root, *j, _options);
+        FieldReader members(_world, _root, *j, _options);
         v.visit(v.record, members);
     }
 
@@ -273,12 +274,12 @@ struct PendingFields {
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(std::string name, std::string_view text, std::string* error) {
-    json tree = json::parse(text, nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) {
-        if (error != nullptr) *error = "template '" + name + "' is not a JSON object tree";
+    auto tree = data::ParseJson(text, data::JsonFractions::AsDouble);
+    if (!tree || !tree->is_object()) {
+        if (error != nullptr) *error = "template '" + name + "' is not a JSON object tree" + (tree ? "" : ": " + tree.error());
         return nullptr;
     }
-    return std::make_shared<Template>(std::move(name), std::move(tree));
+    return std::make_shared<Template>(std::move(name), std::move(tree).value());
 }
 
 namespace {
@@ -329,7 +330,7 @@ GameObject* TemplateBuilder::Build(World& world, const json& tree, GameObject* p
         return nullptr;
     }
     for (const PendingFields& p : pending) {
-        JsonReader reader(world, *root, *p.fields, options);
+        FieldReader reader(world, *root, *p.fields, options);
         p.component->Fields(reader);
     }
     --world._buildDepth;
@@ -351,7 +352,7 @@ json TemplateBuilder::Describe(const GameObject& root) {
         json components = json::array();
         for (const auto& c : o.components()) {
             json fields = json::object();
-            JsonWriter writer(root, fields);
+            FieldWriter writer(root, fields);
             c->Fields(writer);
             components.push_back({{"type", std::string(c->TypeName())}, {"fields", std::move(fields)}});
         }

@@ -101,7 +101,7 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(GameObject* object, float seconds) {
     if (object == nullptr) return;
-    _timers.push_back({{}, ObjectRef(object), false, _clock.time + seconds, {}});
+    _timers.push_back({{}, ObjectRef(object), false, _clock.time + seconds, _clock.frameCount, {}});
 }
 
 void World::Destroy(Component* component) {
@@ -214,7 +214,7 @@ void World::RunUpdates() {
 }
 
 void World::Schedule(ComponentRef owner, std::function<void()> action, float seconds) {
-    _timers.push_back({owner, {}, true, _clock.time + seconds, std::move(action)});
+    _timers.push_back({owner, {}, true, _clock.time + seconds, _clock.frameCount, std::move(action)});
 }
 
 void World::CancelScheduled(ComponentRef owner) {
@@ -223,8 +223,12 @@ void World::CancelScheduled(ComponentRef owner) {
         if (t.hasOwner && t.owner == owner) t.cancelled = true;
 }
 
+bool World::Due(const Timer& timer) const {
+    return timer.madeInFrame < _clock.frameCount && timer.fireAt <= _clock.time;
+}
+
 void World::RunTimers() {
-    auto split = std::stable_partition(_timers.begin(), _timers.end(), [&](const Timer& t) { return t.fireAt > _clock.time; });
+    auto split = std::stable_partition(_timers.begin(), _timers.end(), [&](const Timer& t) { return !Due(t); });
     _dueTimers.assign(std::make_move_iterator(split), std::make_move_iterator(_timers.end()));
     _timers.erase(split, _timers.end());
     // By index: an action may cancel timers that are due in this same pass.

@@ -27,14 +27,19 @@ class Template;
 // created live world is `World::Current()`, which the engine's free functions use.
 //
 // One frame, `Step(dt)`, runs these phases in order:
-//   Start       Start of components that became live since the last frame
-//   Update      Update of every live, started component, in start order
+//   Start       Start of components that became live since the last frame; then systems
+//   Update      Update of every live, started component, in start order; then the scene step
+//               (SceneManager::Step: loads and unloads asked for in earlier frames); then systems
 //   Deliveries  systems: HTTP replies, drained socket events, SDK results
 //   Routines    routines waiting for seconds, the next frame or a condition; then systems
 //   Animation   systems: animation state machines
 //   Tweens      timers (Invoke, delayed Destroy); then systems: tweens, audio clocks
-//   EndOfFrame  routines waiting for the end of the frame; then systems
-//   Destroy     objects and components destroyed during the frame go
+//   EndOfFrame  routines waiting for the end of the frame; then systems: canvas layout
+//   Destroy     objects and components destroyed during the frame go; then systems: the input
+//               forgets the frame's touches
+// A routine's wait (of 0 seconds too) or a timer made during frame F comes due in F+1 at the
+// earliest, wherever in F it was made; an end-of-frame wait resumes in the next end-of-frame pass,
+// F's own when it was made before that pass.
 class World {
 public:
     World();
@@ -113,6 +118,7 @@ private:
         ObjectRef destroyTarget;
         bool hasOwner = false;
         double fireAt = 0;
+        int64_t madeInFrame = 0;  // a timer always spans a frame, as a routine's wait does
         std::function<void()> action;
         bool cancelled = false;
     };
@@ -132,6 +138,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunTimers();
+    bool Due(const Timer& timer) const;
     void RunDestroys();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);

@@ -17,11 +17,11 @@ public:
 
     void AddSecret(std::string_view value);
     void AddSecretField(std::string_view name);
+    // Secret values first, then the values of secret fields in the text that leaves; a masked
+    // part is never searched again. Costs time in proportion to the text.
     std::string Redact(std::string_view text) const;
 
 private:
-    void MaskFieldValues(std::string& text, const std::string& name) const;
-
     std::vector<std::string> _patterns;  // longest first, so a secret inside another goes too
     std::set<std::string> _fields;
 };

@@ -17,5 +17,5 @@ quill_library(quill_net_socketio SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/socketio_connection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_packet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_url.cpp
-  DEPS quill_engine quill_net_websocket nlohmann_json::nlohmann_json
+  DEPS quill_data quill_engine quill_net_websocket nlohmann_json::nlohmann_json
 )

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/data/json.h"
+
 namespace quill::net {
 namespace {
 
@@ -24,12 +26,6 @@ IncomingPacket Simple(Kind kind, std::string_view text = {}) {
     return packet;
 }
 
-std::optional<json> ParseJson(std::string_view text) {
-    json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
-}
-
 // A server timing above this is read as this: the heartbeat limit is their sum, and the timers
 // must not overflow on a server's word.
 constexpr std::chrono::milliseconds kLongestServerTiming = std::chrono::minutes(10);
@@ -47,7 +43,7 @@ std::string StringMember(const json& object, const char* key) {
 }
 
 IncomingPacket DecodeOpen(std::string_view body) {
-    std::optional<json> handshake = ParseJson(body);
+    auto handshake = data::ParseJson(body);
     if (!handshake || !handshake->is_object()) return Malformed("open packet without a JSON object");
     auto interval = PositiveMillis(*handshake, "pingInterval");
     auto timeout = PositiveMillis(*handshake, "pingTimeout");
@@ -62,14 +58,14 @@ IncomingPacket DecodeOpen(std::string_view body) {
 // The body of "40": an object with the namespace session id.
 IncomingPacket DecodeJoined(std::string_view body) {
     if (body.empty()) return Simple(Kind::Joined);
-    std::optional<json> reply = ParseJson(body);
+    auto reply = data::ParseJson(body);
     if (!reply || !reply->is_object()) return Malformed("connect packet with a body that is not a JSON object");
     return Simple(Kind::Joined, StringMember(*reply, "sid"));
 }
 
 // The body of "44": an object with a message; older servers sent a bare string.
 IncomingPacket DecodeConnectError(std::string_view body) {
-    std::optional<json> error = ParseJson(body);
+    auto error = data::ParseJson(body);
     if (error && error->is_object()) return Simple(Kind::ConnectError, StringMember(*error, "message"));
     if (error && error->is_string()) return Simple(Kind::ConnectError, error->get<std::string>());
     return Simple(Kind::ConnectError, body);
@@ -80,8 +76,9 @@ IncomingPacket DecodeConnectError(std::string_view body) {
 IncomingPacket DecodeEvent(std::string_view body) {
     size_t digits = 0;
     while (digits < body.size() && body[digits] >= '0' && body[digits] <= '9') ++digits;
-    std::optional<json> args = ParseJson(body.substr(digits));
-    if (!args || !args->is_array() || args->empty() || !(*args)[0].is_string()) {
+    auto args = data::ParseJson(body.substr(digits));
+    if (!args) return Malformed("event that is not JSON: " + args.error());
+    if (!args->is_array() || args->empty() || !(*args)[0].is_string()) {
         return Malformed("event without a JSON array starting with the event name");
     }
     IncomingPacket packet = Simple(Kind::Event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/data/json.h"
 #include "platform/net/url.h"
 #include "platform/sdk/graph_path.h"
 
@@ -52,7 +53,8 @@ FacebookGraphResult GraphResultOf(const net::HttpReply& reply) {
     }
     result.rawResult = reply.body;
     if (reply.status >= 200 && reply.status < 300) return result;
-    json body = json::parse(reply.body, nullptr, false);
+    const auto parsed = data::ParseJson(reply.body);
+    const json& body = *parsed;
     bool hasMessage = body.is_object() && body.contains("error") && body["error"].is_object() &&
                       body["error"].contains("message") && body["error"]["message"].is_string();
     result.error = hasMessage ? body["error"]["message"].get<std::string>() : "HTTP status " + std::to_string(reply.status);
@@ -71,7 +73,8 @@ std::vector<std::string> Pick(const FacebookAppRequest& request, std::vector<std
 
 std::vector<std::string> FriendIds(const std::string& friendList) {
     std::vector<std::string> ids;
-    json body = json::parse(friendList, nullptr, false);
+    const auto parsed = data::ParseJson(friendList);
+    const json& body = *parsed;
     if (!body.is_object() || !body.contains("data") || !body["data"].is_array()) return ids;
     for (const json& entry : body["data"])
         if (entry.is_object() && entry.contains("id") && entry["id"].is_string()) ids.push_back(entry["id"]);
@@ -167,7 +170,8 @@ void LocalFacebookSdk::FinishLogin(FacebookLoginResult result, engine::Callback<
     }
     // The Graph host knows which user the token belongs to, or refuses it.
     SendGraph("/me?fields=id,name", result.accessToken->tokenString, [this, result, onResult](FacebookGraphResult me) mutable {
-        json body = json::parse(me.rawResult, nullptr, false);
+        const auto parsed = data::ParseJson(me.rawResult);
+        const json& body = *parsed;
         bool hasId = body.is_object() && body.contains("id") && body["id"].is_string();
         if (me.error.empty() && hasId) {
             result.accessToken->userId = body["id"];

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/json.h"
 
 namespace quill::sdk {
 namespace {
@@ -20,8 +20,8 @@ std::string PurchaseData(const GooglePlayPurchase& p) {
 // A member holding a JSON text, parsed; null when missing or not an object.
 json NestedObject(const json& outer, const char* key) {
     if (!outer.is_object() || !outer.contains(key) || !outer[key].is_string()) return nullptr;
-    json inner = json::parse(outer[key].get<std::string>(), nullptr, false);
-    return inner.is_object() ? inner : json(nullptr);
+    auto inner = data::ParseJson(outer[key].get_ref<const std::string&>(), data::JsonFractions::AsDouble);
+    return inner && inner->is_object() ? std::move(inner).value() : json(nullptr);
 }
 
 // A member as text: a string as it is, a whole number in decimal.
@@ -48,8 +48,9 @@ std::string MakeGooglePlayReceipt(const GooglePlayPurchase& purchase) {
 }
 
 GooglePlayReceiptFields ReadGooglePlayReceipt(std::string_view envelope) {
-    json outer = json::parse(envelope, nullptr, false);
-    if (!outer.is_object()) return Problem("the receipt is not a JSON object");
+    auto parsed = data::ParseJson(envelope, data::JsonFractions::AsDouble);
+    if (!parsed || !parsed->is_object()) return Problem("the receipt is not a JSON object" + (parsed ? "" : " (" + parsed.error() + ")"));
+    const json& outer = *parsed;
     auto transactionId = TextOf(outer, "TransactionID");
     if (!transactionId) return Problem("the receipt has no \"TransactionID\"");
     json payload = NestedObject(outer, "Payload");

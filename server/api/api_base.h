@@ -204,6 +204,7 @@ std::shared_ptr<Data::DataNode> APIBase<T>::JudgeReply(const quill::net::HttpRep
     _isSucess = false;
     if (isWebRequestError(reply) || isAPIResponseEmpty(reply.body)) return nullptr;
     const auto parsed = quill::data::ParseJson(reply.body);
+    if (!parsed) Reply::LogError(ClassName() + " API Response is not JSON : " + parsed.error());
     if (tests == ReplyTests::All && !isAPIResponseSucess(parsed, reply.body)) return nullptr;
     ReplyUse use{parsed.ok() && parsed->is_object(), nullptr};
     try {

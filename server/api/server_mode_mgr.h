@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/framework/singleton.h"
-#include "core/settings/server_mode.h"
+#include "core/ties/server_mode_source.h"
 #include "platform/engine/field_visitor.h"
 
 namespace Quillamor::Mgrs {

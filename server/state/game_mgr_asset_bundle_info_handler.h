@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/bundles/asset_bundle_list_source.h"
+#include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/component.h"
 #include "server/records/asset_bundle_list_reply.h"
 

@@ -1,6 +1,7 @@
 #include "server/state/player_mgr.h"
 
 #include "core/debug/game_log.h"
+#include "platform/data/utf8.h"
 
 namespace Quillamor::Mgrs {
 
@@ -23,13 +24,8 @@ void PlayerMgr::Fields(quill::engine::FieldVisitor& v) {
 }
 
 std::string PlayerMgr::GetTransformedPlayerName(std::string_view nickname) {
-    // A UTF-8 character starts at every byte that is not a continuation byte (10xxxxxx).
-    size_t characters = 0;
-    for (size_t i = 0; i < nickname.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(nickname[i]) & 0xC0) != 0x80;
-        if (starts && ++characters > kNameLength) return std::string(nickname.substr(0, i)) + "...";
-    }
-    return std::string(nickname);
+    const std::string_view shown = quill::data::Utf8Prefix(nickname, kNameLength);
+    return shown.size() == nickname.size() ? std::string(nickname) : std::string(shown) + "...";
 }
 
 std::shared_ptr<PlayerData> PlayerMgr::PlayerInfo() const {

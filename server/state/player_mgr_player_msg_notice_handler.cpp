@@ -30,7 +30,8 @@ bool PlayerMgr_PlayerMsgNoticeHandler::ReadSample() {
     auto document = quill::data::ParseJson(_jsonStr);
     auto sample = document.ok() ? API::ReadReply<API::PlayerMsgNoticeReply::ResponseData>(*document) : nullptr;
     if (sample == nullptr) {
-        GameLogError(DebugMsgCategory::GameInfo, "The sample message notices do not fit a message-notice reply");
+        GameLogError(DebugMsgCategory::GameInfo, "The sample message notices do not fit a message-notice reply" +
+                                                      (document ? std::string() : ": " + document.error()));
         return false;
     }
     _playerMsgNoticeInfo = std::move(sample);

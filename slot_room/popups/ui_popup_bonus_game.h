@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The bonus pick game; its template comes with the room's theme.
-class UIPopupBonusGame : public GenericUIPopup<Data::UIPopups::DataUIPopupBonusGame> {
+class UIPopupBonusGame : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupBonusGame> {
     QUILL_COMPONENT(UIPopupBonusGame)
 };
 

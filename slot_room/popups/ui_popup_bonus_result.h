@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // What the bonus game won.
-class UIPopupBonusResult : public GenericUIPopup<Data::UIPopups::DataUIPopupBonusResult> {
+class UIPopupBonusResult : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupBonusResult> {
     QUILL_COMPONENT(UIPopupBonusResult)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The title card before the bonus game.
-class UIPopupBonusTitle : public GenericUIPopup<Data::UIPopups::DataUIPopupBonusTitle> {
+class UIPopupBonusTitle : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupBonusTitle> {
     QUILL_COMPONENT(UIPopupBonusTitle)
 };
 

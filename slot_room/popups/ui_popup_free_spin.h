@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The banner that starts a series of free spins.
-class UIPopupFreeSpin : public GenericUIPopup<Data::UIPopups::DataUIPopupFreeSpin> {
+class UIPopupFreeSpin : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupFreeSpin> {
     QUILL_COMPONENT(UIPopupFreeSpin)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // What a series of free spins won.
-class UIPopupFreeSpinResult : public GenericUIPopup<Data::UIPopups::DataUIPopupFreeSpinResult> {
+class UIPopupFreeSpinResult : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupFreeSpinResult> {
     QUILL_COMPONENT(UIPopupFreeSpinResult)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The current casino's pay table.
-class UIPopupPayTable : public GenericUIPopup<Data::UIPopups::DataUIPopupPayTable> {
+class UIPopupPayTable : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupPayTable> {
     QUILL_COMPONENT(UIPopupPayTable)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // A theme jackpot won by a spin.
-class UIPopupThemeJackpot : public GenericUIPopup<Data::UIPopups::DataUIPopupThemeJackpot> {
+class UIPopupThemeJackpot : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupThemeJackpot> {
     QUILL_COMPONENT(UIPopupThemeJackpot)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The weekly top five players and the player's own rank.
-class UIPopupTop5Players : public GenericUIPopup<Data::UIPopups::DataUIPopupTop5Players> {
+class UIPopupTop5Players : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupTop5Players> {
     QUILL_COMPONENT(UIPopupTop5Players)
 };
 

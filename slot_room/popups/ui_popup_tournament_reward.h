@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // A room tournament's reward.
-class UIPopupTournamentReward : public GenericUIPopup<Data::UIPopups::DataUIPopupTournamentReward> {
+class UIPopupTournamentReward : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupTournamentReward> {
     QUILL_COMPONENT(UIPopupTournamentReward)
 };
 

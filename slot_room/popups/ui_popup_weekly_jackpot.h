@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The weekly mega-jackpot result of the player.
-class UIPopupWeeklyJackpot : public GenericUIPopup<Data::UIPopups::DataUIPopupWeeklyJacpot> {
+class UIPopupWeeklyJackpot : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupWeeklyJacpot> {
     QUILL_COMPONENT(UIPopupWeeklyJackpot)
 };
 

@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The big-win effect over the reels.
-class UIPopupWinEffect : public GenericUIPopup<Data::UIPopups::DataUIPopupWinEffect> {
+class UIPopupWinEffect : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupWinEffect> {
     QUILL_COMPONENT(UIPopupWinEffect)
 };
 

@@ -217,6 +217,7 @@ TEST(DebugMgr, TappingTheDebugButtonTogglesThePanel) {
     World world;
     DebugMgr* debug = BuildDebugMgr(world, {});
     world.Step(0.1f);
+    ASSERT_NE(debug->screenDebugBtn.Get(), nullptr);
     ASSERT_TRUE(quill::ui::Tap(*debug->screenDebugBtn.Get()));
     EXPECT_FALSE(debug->isScreenDebug);
     EXPECT_FALSE(debug->screenMsgContainer->activeSelf());

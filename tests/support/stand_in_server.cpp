@@ -61,6 +61,8 @@ RecordedRequest ToRecord(const json& entry) {
     r.query = entry.value("query", "");
     r.body = entry.value("body", "");
     r.peerPort = entry.value("peerPort", 0);
+    r.replyStatus = entry.value("replyStatus", 0);
+    r.replyBody = entry.value("replyBody", "");
     for (const auto& pair : entry.value("headers", json::array())) {
         r.headers.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
     }
@@ -159,7 +161,7 @@ std::string StandInServer::Control(const std::string& method, const std::string&
 void StandInServer::InjectFault(const Fault& fault) {
     json order = {{"kind", FaultKindName(fault.kind)}, {"path", fault.path}, {"method", fault.method},
                   {"times", fault.times}, {"delayMs", fault.delayMs}, {"code", fault.code},
-                  {"message", fault.message}, {"body", fault.body}};
+                  {"message", fault.message}, {"body", fault.body}, {"afterRoute", fault.afterRoute}};
     Control("POST", "faults", order.dump());
 }
 

@@ -31,6 +31,9 @@ struct Fault {
     std::string code;
     std::string message;
     std::string body;
+    // A drop or delay after the route has decided the request: its reply is lost or late, its
+    // effects stay. Otherwise they act before the route runs.
+    bool afterRoute = false;
 };
 
 struct RecordedRequest {
@@ -40,6 +43,8 @@ struct RecordedRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     int peerPort = 0;  // the client's port: requests of one connection share it
+    int replyStatus = 0;    // 0 while the server has not answered, or when it dropped the connection
+    std::string replyBody;  // the reply's text as served; empty for a file of the JSON host
 
     // The first header of that name (case-insensitive).
     std::optional<std::string> Header(std::string_view name) const;
@@ -75,7 +80,8 @@ public:
 
     void InjectFault(const Fault& fault);
     void ClearFaults();
-    // Recorded requests in arrival order; only those of one path when given.
+    // Recorded requests in arrival order, each with the reply it got; only those of one path when
+    // given.
     std::vector<RecordedRequest> Requests(std::string_view path = {});
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.

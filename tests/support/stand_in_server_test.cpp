@@ -39,5 +39,24 @@ TEST(StandInServer, TwoInstancesHaveTheirOwnPortsAndRecords) {
     EXPECT_TRUE(b.Requests("/only-a").empty());
 }
 
+// Each record carries the reply the client got, a fault's included; a dropped request has none.
+TEST(StandInServer, RecordsCarryTheReplyServed) {
+    StandInServer& server = SharedStandInServer();
+    server.ClearRequests();
+    const std::string path = "/tomcat/slot/api/casino/all/";
+    server.InjectFault({.kind = FaultKind::Fail, .path = path, .code = "9001", .message = "closed"});
+    const BlockingReply failed = BlockingHttps("GET", server.BaseUrl() + path, {}, StandInServer::CaFile());
+    server.InjectFault({.kind = FaultKind::Drop, .path = path});
+    BlockingHttps("GET", server.BaseUrl() + path, {}, StandInServer::CaFile());
+    const std::vector<RecordedRequest> records = server.Requests(path);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].replyStatus, failed.status);
+    EXPECT_EQ(records[0].replyBody, failed.body);
+    EXPECT_NE(failed.body.find("9001"), std::string::npos) << failed.body;
+    EXPECT_EQ(records[1].replyStatus, 0);
+    EXPECT_EQ(records[1].replyBody, "");
+    server.ClearFaults();
+}
+
 }  // namespace
 }  // namespace quill::test

@@ -11,6 +11,7 @@
 #include "platform/bundles/bundle_writer.h"
 #include "platform/bundles/file_bytes.h"
 #include "platform/bundles/sprite_data.h"
+#include "platform/data/json.h"
 
 namespace quill::tools {
 namespace {
@@ -51,9 +52,10 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 // JSON sources are written compactly with sorted members, so formatting never changes a bundle.
 Prepared PrepareJson(std::vector<uint8_t> source) {
-    json value = json::parse(source.begin(), source.end(), nullptr, false);
-    if (value.is_discarded()) return Fail("its source is not JSON");
-    return {Bytes(value.dump()), json::object(), {}};
+    auto value = data::ParseJson(std::string_view(reinterpret_cast<const char*>(source.data()), source.size()),
+                                 data::JsonFractions::AsDouble);
+    if (!value) return Fail("its source is not JSON: " + value.error());
+    return {Bytes(data::WriteJson(*value)), json::object(), {}};
 }
 
 Prepared PrepareSprite(const json& entry, const fs::path& path, std::vector<uint8_t> source) {
@@ -122,9 +124,12 @@ PackResult PackFolder(const fs::path& folder) {
     std::string error;
     std::optional<std::vector<uint8_t>> listing = ReadFile(folder / "bundle.json", &error);
     if (!listing) return {{}, error};
-    json manifest = json::parse(listing->begin(), listing->end(), nullptr, false);
+    auto parsed = data::ParseJson(std::string_view(reinterpret_cast<const char*>(listing->data()), listing->size()),
+                                  data::JsonFractions::AsDouble);
+    const json& manifest = *parsed;
     if (!manifest.is_object() || !manifest.contains("assets") || !manifest["assets"].is_array())
-        return {{}, (folder / "bundle.json").string() + " is not a JSON object with an \"assets\" array"};
+        return {{}, (folder / "bundle.json").string() + " is not a JSON object with an \"assets\" array" +
+                        (parsed ? "" : " (" + parsed.error() + ")")};
 
     bundles::AssetDecoders decoders = bundles::AssetDecoders::Standard();
     bundles::BundleWriter writer;

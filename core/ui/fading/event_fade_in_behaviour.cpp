@@ -9,7 +9,7 @@
 namespace Quillamor::Events::UIFading {
 
 void EventFadeInBehaviour::OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo&, int) {
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateEnter");
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateEnter");
     _isTriggeredUpdateCB = false;
     _isTriggeredEndCB = false;
     _fadingHandler = animator.GetComponent<EventFadingHandler>();
@@ -27,7 +27,7 @@ void EventFadeInBehaviour::OnStateUpdate(quill::anim::Animator& animator, const 
 
 void EventFadeInBehaviour::OnStateExit(quill::anim::Animator&, const quill::anim::AnimatorStateInfo&, int) {
     if (_isTriggeredEndCB) return;
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
     if (EventFadingHandler* handler = _fadingHandler.Get()) handler->CleanUp();
     _isTriggeredEndCB = true;
 }

@@ -10,7 +10,7 @@
 
 namespace Quillamor::Events::UIFading {
 
-using Data::UIs::DataUIFading;
+using Quillamor::Data::UIs::DataUIFading;
 
 void EventFadeOutBehaviour::OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo&, int) {
     _fadingHandler = animator.GetComponent<EventFadingHandler>();
@@ -30,7 +30,7 @@ void EventFadeOutBehaviour::OnStateUpdate(quill::anim::Animator& animator, const
 }
 
 void EventFadeOutBehaviour::OnStateExit(quill::anim::Animator&, const quill::anim::AnimatorStateInfo&, int) {
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " OnStateExit");
     if (EventFadingHandler* handler = _fadingHandler.Get()) handler->OnFadeOutEnd();
 }
 

@@ -9,10 +9,10 @@
 
 namespace Quillamor::Events::UIFading {
 
-using Data::UIs::DataUIFading;
+using Quillamor::Data::UIs::DataUIFading;
 
 void EventFadingHandler::Execute(std::shared_ptr<DataUIFading> data) {
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " Execute");
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + " Execute");
     EventFadingHandlerBase::Execute(data);
     quill::anim::Animator* animator = _animator.Get();
     if (!animator) {

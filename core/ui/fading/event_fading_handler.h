@@ -18,7 +18,7 @@ public:
 
     // Logs "<handler> Execute", takes the request, shows the image at the fade's start alpha (its
     // colour kept) and plays the fade's state from its start at the fade's speed.
-    void Execute(std::shared_ptr<Data::UIs::DataUIFading> data) override;
+    void Execute(std::shared_ptr<Quillamor::Data::UIs::DataUIFading> data) override;
     // Hides the image.
     void CleanUp() { ShowFadingImage(false); }
     void ShowFadingImage(bool shown);

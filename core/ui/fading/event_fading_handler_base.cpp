@@ -6,15 +6,15 @@
 
 namespace Quillamor::Events::UIFading {
 
-void EventFadingHandlerBase::OnFadeOutEnd() { Report(&Data::UIs::DataUIFading::_fadeOutDelegate, " OnFadeOutEnd"); }
+void EventFadingHandlerBase::OnFadeOutEnd() { Report(&Quillamor::Data::UIs::DataUIFading::_fadeOutDelegate, " OnFadeOutEnd"); }
 
-void EventFadingHandlerBase::OnFadeInEnd() { Report(&Data::UIs::DataUIFading::_fadeInDelegate, " OnFadeInEnd"); }
+void EventFadingHandlerBase::OnFadeInEnd() { Report(&Quillamor::Data::UIs::DataUIFading::_fadeInDelegate, " OnFadeInEnd"); }
 
-void EventFadingHandlerBase::Report(CB Data::UIs::DataUIFading::*callback, const char* what) {
+void EventFadingHandlerBase::Report(CB Quillamor::Data::UIs::DataUIFading::*callback, const char* what) {
     // Keep the request alive through its callback, which may start the next fade.
-    std::shared_ptr<Data::UIs::DataUIFading> request = _data;
+    std::shared_ptr<Quillamor::Data::UIs::DataUIFading> request = _data;
     if (!request || !((*request).*callback)) return;
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + what);
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::UI, std::string(TypeName()) + what);
     ((*request).*callback)();
 }
 

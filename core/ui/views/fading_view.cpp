@@ -9,8 +9,8 @@ namespace Quillamor::UIs {
 UIFading* BuildFadingView(quill::engine::GameObject& parent) {
     quill::engine::GameObject* root = CreateFullScreenObject(parent.world(), "UIFading", &parent);
     auto* animator = root->AddComponent<quill::anim::Animator>();
-    animator->controller = Events::UIFading::FadingController();
-    auto* handler = root->AddComponent<Events::UIFading::EventFadingHandler>();
+    animator->controller = Quillamor::Events::UIFading::FadingController();
+    auto* handler = root->AddComponent<Quillamor::Events::UIFading::EventFadingHandler>();
     auto* view = root->AddComponent<UIFading>();
     quill::engine::GameObject* imageObject = CreateFullScreenObject(parent.world(), "FadingImage", root);
     auto* image = imageObject->AddComponent<quill::ui::Image>();

@@ -6,7 +6,7 @@
 
 namespace Quillamor::UIs {
 
-void UIFading::OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) {
+void UIFading::OnEnter(std::shared_ptr<Quillamor::Data::UIs::DataUIFading> fading) {
     if (!fading) {
         quill::engine::Console::Error("UIFading: a fade request without its record is ignored");
         return;
@@ -19,7 +19,7 @@ void UIFading::OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) {
     _running = fading;
     fading->EndDelegate() += quill::engine::Callback<>::Method(this, &UIFading::ResetUsing);
     GenericUIViewWithData::OnEnter(fading);
-    if (Events::UIFading::EventFadingHandler* handler = _fadingHandler.Get()) {
+    if (Quillamor::Events::UIFading::EventFadingHandler* handler = _fadingHandler.Get()) {
         handler->Execute(fading);
         return;
     }

@@ -10,15 +10,15 @@ namespace Quillamor::UIs {
 
 // The screen fade. It is not switched as the current screen: each fade request enters it, and
 // `_isUsing` spans a fade from its start to its last end callback.
-class UIFading final : public GenericUIViewWithData<Data::UIs::DataUIFading> {
+class UIFading final : public GenericUIViewWithData<Quillamor::Data::UIs::DataUIFading> {
     QUILL_COMPONENT(UIFading)
 public:
-    quill::engine::Ref<Events::UIFading::EventFadingHandler> _fadingHandler;
+    quill::engine::Ref<Quillamor::Events::UIFading::EventFadingHandler> _fadingHandler;
 
     using GenericUIViewWithData::OnEnter;
     // Starts the fade, or, while one runs, ends the request at once through its end callback so
     // that whoever waits for it goes on.
-    void OnEnter(std::shared_ptr<Data::UIs::DataUIFading> fading) override;
+    void OnEnter(std::shared_ptr<Quillamor::Data::UIs::DataUIFading> fading) override;
     void ResetUsing() {
         _isUsing = false;
         _running.reset();
@@ -37,7 +37,7 @@ protected:
 
 private:
     bool _isUsing = false;
-    std::shared_ptr<Data::UIs::DataUIFading> _running;
+    std::shared_ptr<Quillamor::Data::UIs::DataUIFading> _running;
 };
 
 }  // namespace Quillamor::UIs

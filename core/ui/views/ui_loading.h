@@ -6,7 +6,7 @@
 namespace Quillamor::UIs {
 
 // The loading screen shown while a room is entered or left.
-class UILoading final : public GenericUIViewWithData<Data::UIs::DataUILoading> {
+class UILoading final : public GenericUIViewWithData<Quillamor::Data::UIs::DataUILoading> {
     QUILL_COMPONENT(UILoading)
 };
 

@@ -9,6 +9,7 @@ const { authenticated } = require('./session');
 const { slotGames } = require('../slot_games');
 const { SlotMachine } = require('../slot_machine');
 const money = require('../money');
+const { IdempotentReplies } = require('../idempotency');
 
 // The spin's lines, bet per line and free-spin flag, or an error text.
 function readBet(body, casino, room, paylineCount) {
@@ -101,8 +102,10 @@ function spin(games, state, ex) {
 
 module.exports = function spinRoutes(router, state, ctx) {
   const games = slotGames(state);
+  // A bet sent again with its Idempotency-Key is answered as first decided and debited once.
+  const betReplies = new IdempotentReplies();
 
-  router.rest('POST', 'slot/api/:roomId/game/bet/', authenticated(state, (ex) => spin(games, state, ex)));
+  router.rest('POST', 'slot/api/:roomId/game/bet/', authenticated(state, (ex) => betReplies.answer(ex, () => spin(games, state, ex))));
 
   router.rest('POST', 'slot/api/:roomId/minigame/bonus/', authenticated(state, (ex) => {
     const body = ex.json();

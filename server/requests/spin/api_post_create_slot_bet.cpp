@@ -29,18 +29,25 @@ std::string APIPostCreateSlotBet::RequestBody(int32_t lineNum, const quill::data
 
 void APIPostCreateSlotBet::Fields(quill::engine::FieldVisitor& v) { v("_isFreeSpin", _isFreeSpin); }
 
-quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Data::DataNode>) {
-    const auto* rooms = Stores::AllCasinoNRoom();
+quill::net::HttpRequest APIPostCreateSlotBet::Bet() {
+    if (_bet) return *_bet;
     const auto* bets = Frameworks::Provided<ISpinBetSource>();
-    quill::net::Url url = SpinUrl(bets, rooms);
-    const std::string body =
-        bets != nullptr ? RequestBody(bets->CurrentLineNum(), bets->CurrentBetAmount(), _isFreeSpin) : std::string();
+    quill::net::Url url = SpinUrl(bets, Stores::AllCasinoNRoom());
+    std::string body = bets != nullptr ? RequestBody(bets->CurrentLineNum(), bets->CurrentBetAmount(), _isFreeSpin) : std::string();
+    quill::net::HttpRequest bet = WithIdempotencyKey(TextPost(std::move(url), std::move(body)));
+    // A refused request was never sent, so a later attempt may still build it afresh.
+    if (bet.url.ok()) _bet = bet;
+    return bet;
+}
+
+quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Data::DataNode>) {
+    quill::net::HttpRequest bet = Bet();
     // The balance here is already debited for a paid spin: the bet is taken as the player spins.
     const Mgrs::PlayerMgr_PlayerInfoHandler* player = Stores::PlayerInfo();
     Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo,
                   "Current Coins : " + (player != nullptr ? player->GetCoin() : quill::data::Decimal()).ToString());
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo, "requestData : " + body);
-    return Exchange(TextPost(std::move(url), body), Authorization::Session, [](const quill::data::Json& reply) {
+    Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo, "requestData : " + bet.body);
+    return Exchange(std::move(bet), Authorization::Session, [](const quill::data::Json& reply) {
         auto result = ReadReply<ResponseData>(reply);
         if (result == nullptr) return ReplyUse{false, nullptr};
         if (auto* store = Stores::CasinoRoomSlotBet()) store->InitSlotGame(std::move(result));

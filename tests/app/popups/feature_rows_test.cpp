@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,13 +22,13 @@
 namespace Quillamor::App::Testing {
 namespace {
 
-using namespace Data::UIPopups;
+using namespace Quillamor::Data::UIPopups;
 using Strings = std::vector<std::string>;
 
 enum class Closes { Request, Nothing };
 
 struct FeatureRowCase {
-    Mgrs::PopUpUIType type;
+    Quillamor::Mgrs::PopUpUIType type;
     const char* popupClass;
     Closes closes;
 };
@@ -50,28 +51,28 @@ TEST_P(FeatureRows, OpensItsClassUnderTheSystemHolderAndATapOnCloseRunsItsCloseC
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, FeatureRows,
-    ::testing::Values(FeatureRowCase{Mgrs::PopUpUIType::Profile_TabSetting, "UIPopupProfile", Closes::Nothing},
-                      FeatureRowCase{Mgrs::PopUpUIType::Profile_TabProfile, "UIPopupProfile", Closes::Nothing},
-                      FeatureRowCase{Mgrs::PopUpUIType::Profile_TabNewsNEvent, "UIPopupProfile", Closes::Nothing},
-                      FeatureRowCase{Mgrs::PopUpUIType::PiggyBank, "UIPopupPiggyBank", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::DailyWheel, "UIPopupWheel", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Store, "UIPopupStore", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Store_VIPTab, "UIPopupStore", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Props, "UIPopupProps", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::DailyLoginClaim, "UIPopupDailyLoginClaim", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Mission, "UIPopupMission", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::StoreDeal, "UIPopupStoreDeal", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::FriendList, "UIPopupFriend", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::FriendDetail, "UIPopupFriendDetail", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Ranking, "UIPopupRanking", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::MailBox, "UIPopupMailBox", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::Store_VIPTab_VIPBenefit, "UIPopupStore_VIPTab_VIPBenefit",
+    ::testing::Values(FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Profile_TabSetting, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Profile_TabProfile, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Profile_TabNewsNEvent, "UIPopupProfile", Closes::Nothing},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::PiggyBank, "UIPopupPiggyBank", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::DailyWheel, "UIPopupWheel", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Store, "UIPopupStore", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Store_VIPTab, "UIPopupStore", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Props, "UIPopupProps", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::DailyLoginClaim, "UIPopupDailyLoginClaim", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Mission, "UIPopupMission", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::StoreDeal, "UIPopupStoreDeal", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FriendList, "UIPopupFriend", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FriendDetail, "UIPopupFriendDetail", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Ranking, "UIPopupRanking", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::MailBox, "UIPopupMailBox", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Store_VIPTab_VIPBenefit, "UIPopupStore_VIPTab_VIPBenefit",
                                      Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::RankingBenefit, "UIPopupRankingBenefit", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::FBBindFailWarning, "UIPopupFBBindFailWarning",
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RankingBenefit, "UIPopupRankingBenefit", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FBBindFailWarning, "UIPopupFBBindFailWarning",
                                      Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::Request},
-                      FeatureRowCase{Mgrs::PopUpUIType::RevivalPackage, "UIPopupRevivalPackage", Closes::Request}),
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RevivalPackage, "UIPopupRevivalPackage", Closes::Request}),
     [](const ::testing::TestParamInfo<FeatureRowCase>& info) {
         return std::to_string(static_cast<int>(info.param.type)) + "_" + info.param.popupClass;
     });
@@ -82,10 +83,10 @@ TEST_F(FeatureRow, StoreVipTabEntersTheStoreOnItsVipTabAndPlaysTheShopSoundOnce)
     auto player = std::make_shared<PlayerData>();
     playerMgr->_playerInfoHandler->_playerInfo = player;
 
-    Open(Mgrs::PopUpUIType::Store_VIPTab, {});
-    auto* store = ShownAs<UIs::UIPopupStore>();
+    Open(Quillamor::Mgrs::PopUpUIType::Store_VIPTab, {});
+    auto* store = ShownAs<Quillamor::UIs::UIPopupStore>();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->Data()->_selectedTab, UIs::UIPopupStore::StoreTab::Vip);
+    EXPECT_EQ(store->Data()->_selectedTab, Quillamor::UIs::UIPopupStore::StoreTab::Vip);
     EXPECT_EQ(store->Data()->_playerInfo, player);
     EXPECT_EQ(EffectsPlaying(), Strings{"enter_shop"});
 }
@@ -96,8 +97,8 @@ TEST_F(FeatureRow, ProfileSettingsShowTheNotificationSwitchWritingAMissingOneAsO
     auto saved = [&] { return quill::storage::Preferences(quill::storage::Preferences::DefaultFile()).GetInt(key, -1); };
     ASSERT_EQ(saved(), -1);
 
-    Open(Mgrs::PopUpUIType::Profile_TabSetting, {});
-    auto* profile = ShownAs<UIs::UIPopupProfile>();
+    Open(Quillamor::Mgrs::PopUpUIType::Profile_TabSetting, {});
+    auto* profile = ShownAs<Quillamor::UIs::UIPopupProfile>();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->Data()->_selectedTab, Common::UIPopupSwitch_Tab::PageThree);
     EXPECT_TRUE(profile->Data()->_isNotificationOn);
@@ -106,11 +107,11 @@ TEST_F(FeatureRow, ProfileSettingsShowTheNotificationSwitchWritingAMissingOneAsO
     EXPECT_EQ(saved(), 1);
     EXPECT_TRUE(TapClose());
 
-    Mgrs::PlayerPrefsMgr::instance()->SavePlayerPrefs(key, int32_t{0});
-    Open(Mgrs::PopUpUIType::Profile_TabProfile, {});
-    ASSERT_NE(ShownAs<UIs::UIPopupProfile>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupProfile>()->Data()->_selectedTab, Common::UIPopupSwitch_Tab::PageOne);
-    EXPECT_FALSE(ShownAs<UIs::UIPopupProfile>()->Data()->_isNotificationOn);
+    Quillamor::Mgrs::PlayerPrefsMgr::instance()->SavePlayerPrefs(key, int32_t{0});
+    Open(Quillamor::Mgrs::PopUpUIType::Profile_TabProfile, {});
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupProfile>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupProfile>()->Data()->_selectedTab, Common::UIPopupSwitch_Tab::PageOne);
+    EXPECT_FALSE(ShownAs<Quillamor::UIs::UIPopupProfile>()->Data()->_isNotificationOn);
     EXPECT_EQ(saved(), 0);
 }
 
@@ -122,33 +123,33 @@ TEST_F(FeatureRow, LevelUpTellsTheEngineAnalyticsBeforeShowingTheSpinsGifts) {
     player->playerId = "P-1001";
     player->currentLevelNumber = "level nine";
     playerMgr->_playerInfoHandler->_playerInfo = player;
-    auto* levels = world->CreateObject("PlayerLevelUp")->AddComponent<Mgrs::PlayerMgr_PlayerLevelUpHandler>();
+    auto* levels = world->CreateObject("PlayerLevelUp")->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerLevelUpHandler>();
     playerMgr->_playerLevelUpHandler = levels;
     auto result = StoreSpinResult("0", "");
     result->levelUpGifts.resize(2);
 
-    Open(Mgrs::PopUpUIType::LevelUp, {});
-    ASSERT_NE(ShownAs<UIs::UIPopupLevelUp>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupLevelUp>()->Data()->_lvUpGifts.get(), &result->levelUpGifts);
+    Open(Quillamor::Mgrs::PopUpUIType::LevelUp, {});
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupLevelUp>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupLevelUp>()->Data()->_lvUpGifts.get(), &result->levelUpGifts);
     const auto* event = analytics.LastEvent("levelUp");
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->source, quill::sdk::RecordedAnalyticsEvent::Source::Engine);
-    EXPECT_EQ(*event->Parameter("level_name"), quill::sdk::AnalyticsValue(std::string("LevelUp")));
-    EXPECT_EQ(*event->Parameter("userID"), quill::sdk::AnalyticsValue(std::string("P-1001")));
-    EXPECT_EQ(*event->Parameter("current level"), quill::sdk::AnalyticsValue(int64_t{0}));
-    EXPECT_EQ(*event->Parameter("coins"), quill::sdk::AnalyticsValue(std::string("0")));
+    EXPECT_THAT(event->Parameter("level_name"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("LevelUp"))));
+    EXPECT_THAT(event->Parameter("userID"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("P-1001"))));
+    EXPECT_THAT(event->Parameter("current level"), ::testing::Pointee(quill::sdk::AnalyticsValue(int64_t{0})));
+    EXPECT_THAT(event->Parameter("coins"), ::testing::Pointee(quill::sdk::AnalyticsValue(std::string("0"))));
     GameAnalytics::Of(*world).UseEngine(nullptr);
 }
 
 TEST_F(FeatureRow, TheDailyWheelTakesTheCallersRecordWithTheRequestsCloseCallback) {
     auto record = std::make_shared<DataUIPopupWheel>();
-    record->mode = UIs::UIPopupWheel::Mode::Paid;
+    record->mode = Quillamor::UIs::UIPopupWheel::Mode::Paid;
     record->_confirmDelegate = Closing("record");
 
-    Open(Mgrs::PopUpUIType::DailyWheel, Closing("request"), record);
-    ASSERT_NE(ShownAs<UIs::UIPopupWheel>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupWheel>()->Data(), record);
-    EXPECT_EQ(record->mode, UIs::UIPopupWheel::Mode::Paid);
+    Open(Quillamor::Mgrs::PopUpUIType::DailyWheel, Closing("request"), record);
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupWheel>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupWheel>()->Data(), record);
+    EXPECT_EQ(record->mode, Quillamor::UIs::UIPopupWheel::Mode::Paid);
     EXPECT_TRUE(TapClose());
     EXPECT_EQ(closed, Strings{"request"});
 }
@@ -170,9 +171,9 @@ protected:
 };
 
 TEST_F(PromotionRow, WithoutAPictureItLeadsToTheStoreWhoseCloseReportsThePromotionFinished) {
-    Open(Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion("", "8"));
+    Open(Quillamor::Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion("", "8"));
     Step(2);
-    auto* store = ShownAs<UIs::UIPopupStore>();
+    auto* store = ShownAs<Quillamor::UIs::UIPopupStore>();
     ASSERT_NE(store, nullptr) << log.Text();
     EXPECT_EQ(popups->GetCurPopupCount(), 1);
 
@@ -190,7 +191,7 @@ TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
                           Case{"promo/bg.png", "32", ""}, Case{"promo/bg.png", "web", ""}, Case{"", "", ""},
                           Case{"", "32", ""}}) {
         closed.clear();
-        Open(Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion(c.picture, c.redirectPageCode));
+        Open(Quillamor::Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion(c.picture, c.redirectPageCode));
         Step(2);
         EXPECT_EQ(Shown() != nullptr ? std::string(Shown()->TypeName()) : "", c.opens)
             << c.picture << " " << c.redirectPageCode;

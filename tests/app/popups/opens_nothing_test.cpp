@@ -12,7 +12,7 @@ namespace Quillamor::App::Testing {
 namespace {
 
 struct NothingCase {
-    Mgrs::PopUpUIType type;
+    Quillamor::Mgrs::PopUpUIType type;
     bool withRecordOfAnotherType;
 };
 
@@ -22,32 +22,32 @@ class OpensNothing : public PopupFactoryTest, public ::testing::WithParamInterfa
 // nothing is created or listed, the close callback never runs, and nothing is logged.
 TEST_P(OpensNothing, CreatesNothingCallsNoCallbackAndLogsNothing) {
     const NothingCase& c = GetParam();
-    std::shared_ptr<Data::DataNode> record;
-    if (c.withRecordOfAnotherType) record = std::make_shared<Data::UIPopups::DataUIPopupWinEffect>();
+    std::shared_ptr<Quillamor::Data::DataNode> record;
+    if (c.withRecordOfAnotherType) record = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupWinEffect>();
 
     Open(c.type, Closing("request"), record);
     Step(10);
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
     EXPECT_FALSE(popups->HasPopup());
-    EXPECT_TRUE(world->FindObjectsOfType<UIs::UIPopupBase>().empty());
+    EXPECT_TRUE(world->FindObjectsOfType<Quillamor::UIs::UIPopupBase>().empty());
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(log.Text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpensNothing,
-    ::testing::Values(NothingCase{Mgrs::PopUpUIType::None, false},
-                      NothingCase{Mgrs::PopUpUIType::FaceBookPromotion, false},
-                      NothingCase{Mgrs::PopUpUIType::facebookInvitePromotion, false},
-                      NothingCase{static_cast<Mgrs::PopUpUIType>(34), false},
-                      NothingCase{static_cast<Mgrs::PopUpUIType>(99), false},
-                      NothingCase{Mgrs::PopUpUIType::Alert, false}, NothingCase{Mgrs::PopUpUIType::Alert, true},
-                      NothingCase{Mgrs::PopUpUIType::Promotion, false},
-                      NothingCase{Mgrs::PopUpUIType::Promotion, true},
-                      NothingCase{Mgrs::PopUpUIType::WeeklyJackpotResult, false},
-                      NothingCase{Mgrs::PopUpUIType::WeeklyJackpotResult, true},
-                      NothingCase{Mgrs::PopUpUIType::TournamentReward, false},
-                      NothingCase{Mgrs::PopUpUIType::TournamentReward, true}));
+    ::testing::Values(NothingCase{Quillamor::Mgrs::PopUpUIType::None, false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::FaceBookPromotion, false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::facebookInvitePromotion, false},
+                      NothingCase{static_cast<Quillamor::Mgrs::PopUpUIType>(34), false},
+                      NothingCase{static_cast<Quillamor::Mgrs::PopUpUIType>(99), false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::Alert, false}, NothingCase{Quillamor::Mgrs::PopUpUIType::Alert, true},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::Promotion, false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::Promotion, true},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::WeeklyJackpotResult, false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::WeeklyJackpotResult, true},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::TournamentReward, false},
+                      NothingCase{Quillamor::Mgrs::PopUpUIType::TournamentReward, true}));
 
 // A popup whose template is missing cannot open, but its close callback (the request's, or the
 // caller's own for a row that keeps it) runs at once, so the flow waiting for it goes on.
@@ -57,14 +57,14 @@ TEST_F(PopupFactoryTest, PopupWithoutTemplateTellsItsCallerAtOnce) {
     EXPECT_EQ(closed, std::vector<std::string>{"request"});
 
     popups->_popupUIPrefabContainer._popupTournamentReward = nullptr;
-    auto reward = std::make_shared<Data::UIPopups::DataUIPopupTournamentReward>();
+    auto reward = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupTournamentReward>();
     reward->_confirmDelegate = Closing("reward's own");
     Open(PopUpUIType::TournamentReward, Closing("request"), reward);
     EXPECT_EQ(closed, (std::vector<std::string>{"request", "reward's own"}));
 
     Step(10);
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
-    EXPECT_TRUE(world->FindObjectsOfType<UIs::UIPopupBase>().empty());
+    EXPECT_TRUE(world->FindObjectsOfType<Quillamor::UIs::UIPopupBase>().empty());
     EXPECT_NE(log.Text().find("UIPopupWinEffect"), std::string::npos);
 }
 

@@ -11,8 +11,8 @@
 namespace Quillamor::App::Testing {
 
 void SlotRoomDoubles::Awake() {
-    Frameworks::Provide<Mgrs::ISlotMachineState>(this);
-    Frameworks::Provide<Mgrs::IBonusGamePrefabSource>(this);
+    Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotMachineState>(this);
+    Quillamor::Frameworks::Provide<Quillamor::Mgrs::IBonusGamePrefabSource>(this);
 }
 
 void PopupFactoryTest::SetUp() {
@@ -20,10 +20,10 @@ void PopupFactoryTest::SetUp() {
     quill::storage::DataFolders::SetPersistent(persistent.Path());
     world = std::make_unique<quill::engine::World>();
     BuildMainScene(*world, sceneOptions);
-    popups = Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
+    popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
 
-    gameMgr = Mgrs::GameMgr::instance();
-    playerMgr = Mgrs::PlayerMgr::instance();
+    gameMgr = Quillamor::Mgrs::GameMgr::instance();
+    playerMgr = Quillamor::Mgrs::PlayerMgr::instance();
     room = world->CreateObject("SlotRoom")->AddComponent<SlotRoomDoubles>();
     Step();
     log.Clear();
@@ -38,7 +38,7 @@ CB PopupFactoryTest::Closing(const std::string& label) {
     return [this, label] { closed.push_back(label); };
 }
 
-void PopupFactoryTest::Open(PopUpUIType type, CB closePopupCB, std::shared_ptr<Data::DataNode> data) {
+void PopupFactoryTest::Open(PopUpUIType type, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data) {
     popups->CreateUIPopup(type, std::move(closePopupCB), std::move(data), 0, false, false);
     Step(2);
 }
@@ -59,14 +59,14 @@ bool PopupFactoryTest::TapClose() {
 
 std::vector<std::string> PopupFactoryTest::EffectsPlaying() const {
     std::vector<std::string> names;
-    for (const quill::audio::Voice& voice : Mgrs::AudioMgr::instance()->_sfxHandler->_audioSource->oneShots())
+    for (const quill::audio::Voice& voice : Quillamor::Mgrs::AudioMgr::instance()->_sfxHandler->_audioSource->oneShots())
         names.push_back(voice.clip->name());
     return names;
 }
 
-std::shared_ptr<API::CreateSlotBetReply::ResponseData> PopupFactoryTest::StoreSpinResult(
+std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> PopupFactoryTest::StoreSpinResult(
     const std::string& payAmount, const std::string& bonusTotal) {
-    auto result = std::make_shared<API::CreateSlotBetReply::ResponseData>();
+    auto result = std::make_shared<Quillamor::API::CreateSlotBetReply::ResponseData>();
     result->payAmount = payAmount;
     result->extraPayAmount = "0";
     if (!bonusTotal.empty()) result->bonus.emplace().totalReward = bonusTotal;

@@ -8,8 +8,8 @@
 
 #include "app/main_scene.h"
 #include "core/framework/callbacks.h"
-#include "core/popups/bonus_game_prefab_source.h"
 #include "core/popups/popup_handler.h"
+#include "core/ties/bonus_game_prefab_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
@@ -22,8 +22,8 @@ namespace Quillamor::App::Testing {
 // What the slot room would provide while a room is loaded: its machine's free-spin total and its
 // theme's bonus-game template.
 class SlotRoomDoubles : public quill::engine::Component,
-                        public Mgrs::ISlotMachineState,
-                        public Mgrs::IBonusGamePrefabSource {
+                        public Quillamor::Mgrs::ISlotMachineState,
+                        public Quillamor::Mgrs::IBonusGamePrefabSource {
     QUILL_COMPONENT(SlotRoomDoubles)
 public:
     quill::data::Decimal accumulatedScatterAmount;
@@ -41,16 +41,16 @@ protected:
 // stores the factory reads, in a temporary data folder; the console is captured.
 class PopupFactoryTest : public ::testing::Test {
 protected:
-    using PopUpUIType = Mgrs::PopUpUIType;
+    using PopUpUIType = Quillamor::Mgrs::PopUpUIType;
 
     quill::testing::TempFolder persistent;
     quill::engine::ConsoleCapture log;
     // What the main scene is built with; a fixture that talks to a server sets it before SetUp.
     MainSceneOptions sceneOptions;
     std::unique_ptr<quill::engine::World> world;
-    Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
-    Mgrs::GameMgr* gameMgr = nullptr;
-    Mgrs::PlayerMgr* playerMgr = nullptr;
+    Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
+    Quillamor::Mgrs::GameMgr* gameMgr = nullptr;
+    Quillamor::Mgrs::PlayerMgr* playerMgr = nullptr;
     // The close callbacks that ran, in order.
     std::vector<std::string> closed;
 
@@ -60,10 +60,10 @@ protected:
     // A close callback that notes `label` in `closed`.
     CB Closing(const std::string& label);
     // Requests the popup as nearly every caller does (no delay, no swap, no sync) and lets it open.
-    void Open(PopUpUIType type, CB closePopupCB, std::shared_ptr<Data::DataNode> data = nullptr);
+    void Open(PopUpUIType type, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data = nullptr);
     void Step(int frames = 1);
 
-    UIs::UIPopupBase* Shown() const { return popups->CurrentPopup(); }
+    Quillamor::UIs::UIPopupBase* Shown() const { return popups->CurrentPopup(); }
     template <class TPopup>
     TPopup* ShownAs() const {
         return dynamic_cast<TPopup*>(Shown());
@@ -76,7 +76,7 @@ protected:
 
     // The current spin result in the store: `payAmount`, the theme jackpot and the bonus game's
     // total (none when empty).
-    std::shared_ptr<API::CreateSlotBetReply::ResponseData> StoreSpinResult(const std::string& payAmount,
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> StoreSpinResult(const std::string& payAmount,
                                                                            const std::string& bonusTotal);
 
     SlotRoomDoubles* room = nullptr;

@@ -20,7 +20,7 @@
 namespace Quillamor::App::Testing {
 namespace {
 
-using namespace Data::UIPopups;
+using namespace Quillamor::Data::UIPopups;
 using quill::data::Decimal;
 using Strings = std::vector<std::string>;
 
@@ -28,7 +28,7 @@ using Strings = std::vector<std::string>;
 enum class Closes { Request, RecordsOwn };
 
 struct RowCase {
-    Mgrs::PopUpUIType type;
+    Quillamor::Mgrs::PopUpUIType type;
     const char* popupClass;
     bool inGame;
     Closes closes;
@@ -49,7 +49,7 @@ class SlotRoomRows : public PopupFactoryTest, public ::testing::WithParamInterfa
 
 TEST_P(SlotRoomRows, OpensItsClassUnderItsHolderAndATapOnCloseRunsItsCloseCallback) {
     const RowCase& row = GetParam();
-    room->bonusGamePrefab = Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
+    room->bonusGamePrefab = Quillamor::Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
     std::shared_ptr<DataUIPopupMsg> record = row.callerRecord ? row.callerRecord() : nullptr;
     if (record) record->_confirmDelegate = Closing("record");
 
@@ -67,19 +67,19 @@ TEST_P(SlotRoomRows, OpensItsClassUnderItsHolderAndATapOnCloseRunsItsCloseCallba
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, SlotRoomRows,
     ::testing::Values(
-        RowCase{Mgrs::PopUpUIType::SelectGameLevel, "UIPopupSelectGameLevel", false, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::WinEffect, "UIPopupWinEffect", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::PayTable, "UIPopupPayTable", false, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::BonusMiniGame, "UIPopupBonusGame", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::FreeSpinPopUp, "UIPopupFreeSpin", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::Top5Players, "UIPopupTop5Players", false, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::ThemeJackpot, "UIPopupThemeJackpot", false, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::BonusTitle, "UIPopupBonusTitle", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::BonusReward, "UIPopupBonusResult", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::FreeSpinReward, "UIPopupFreeSpinResult", true, Closes::Request},
-        RowCase{Mgrs::PopUpUIType::WeeklyJackpotResult, "UIPopupWeeklyJackpot", false, Closes::RecordsOwn,
+        RowCase{Quillamor::Mgrs::PopUpUIType::SelectGameLevel, "UIPopupSelectGameLevel", false, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::WinEffect, "UIPopupWinEffect", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::PayTable, "UIPopupPayTable", false, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::BonusMiniGame, "UIPopupBonusGame", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::FreeSpinPopUp, "UIPopupFreeSpin", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::Top5Players, "UIPopupTop5Players", false, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::ThemeJackpot, "UIPopupThemeJackpot", false, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::BonusTitle, "UIPopupBonusTitle", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::BonusReward, "UIPopupBonusResult", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::FreeSpinReward, "UIPopupFreeSpinResult", true, Closes::Request},
+        RowCase{Quillamor::Mgrs::PopUpUIType::WeeklyJackpotResult, "UIPopupWeeklyJackpot", false, Closes::RecordsOwn,
                 CallerRecord<DataUIPopupWeeklyJacpot>()},
-        RowCase{Mgrs::PopUpUIType::TournamentReward, "UIPopupTournamentReward", true, Closes::RecordsOwn,
+        RowCase{Quillamor::Mgrs::PopUpUIType::TournamentReward, "UIPopupTournamentReward", true, Closes::RecordsOwn,
                 CallerRecord<DataUIPopupTournamentReward>()}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.popupClass); });
 
@@ -92,8 +92,8 @@ TEST_F(SlotRoomRow, WinEffectKeepsTheCallersAmountAndIndexButClosesWithTheReques
     record->_winEffectIndex = 3;
     record->_confirmDelegate = Closing("record");
 
-    Open(Mgrs::PopUpUIType::WinEffect, Closing("request"), record);
-    auto* effect = ShownAs<UIs::UIPopupWinEffect>();
+    Open(Quillamor::Mgrs::PopUpUIType::WinEffect, Closing("request"), record);
+    auto* effect = ShownAs<Quillamor::UIs::UIPopupWinEffect>();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->Data(), record);
     EXPECT_EQ(record->_payAmount, Decimal(12345));
@@ -102,7 +102,7 @@ TEST_F(SlotRoomRow, WinEffectKeepsTheCallersAmountAndIndexButClosesWithTheReques
     EXPECT_EQ(closed, Strings{"request"});
 
     record->_confirmDelegate = Closing("record");
-    Open(Mgrs::PopUpUIType::WinEffect, {}, record);
+    Open(Quillamor::Mgrs::PopUpUIType::WinEffect, {}, record);
     EXPECT_FALSE(record->_confirmDelegate);
     EXPECT_TRUE(TapClose());
     EXPECT_EQ(closed, Strings{"request"});
@@ -117,8 +117,8 @@ TEST_F(SlotRoomRow, WinEffectWithoutARecordShowsTheCurrentSpinsTotalWinAndLevel)
         auto result = StoreSpinResult("1500", "250");
         result->extraPayAmount = "20";
         result->winEffect = c.winEffect;
-        Open(Mgrs::PopUpUIType::WinEffect, {});
-        auto* effect = ShownAs<UIs::UIPopupWinEffect>();
+        Open(Quillamor::Mgrs::PopUpUIType::WinEffect, {});
+        auto* effect = ShownAs<Quillamor::UIs::UIPopupWinEffect>();
         ASSERT_NE(effect, nullptr);
         EXPECT_EQ(effect->Data()->_payAmount, Decimal(1770));
         EXPECT_EQ(effect->Data()->_winEffectIndex, c.index) << c.winEffect;
@@ -130,22 +130,23 @@ TEST_F(SlotRoomRow, ThemeJackpotShowsTheCallersTheCurrentSpinsOrAnEmptyJackpot) 
     auto result = StoreSpinResult("0", "");
     result->themeJackpot.number = "2";
     result->themeJackpot.amount = "880000";
-    auto callers = std::make_shared<API::CreateSlotBetReply::ThemeJackpot>();
+    auto callers = std::make_shared<Quillamor::API::CreateSlotBetReply::ThemeJackpot>();
     callers->number = "1";
 
-    Open(Mgrs::PopUpUIType::ThemeJackpot, {});
-    ASSERT_NE(ShownAs<UIs::UIPopupThemeJackpot>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot.get(), &result->themeJackpot);
+    Open(Quillamor::Mgrs::PopUpUIType::ThemeJackpot, {});
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot.get(), &result->themeJackpot);
     EXPECT_EQ(EffectsPlaying(), Strings{"win_large7secs"});
     EXPECT_TRUE(TapClose());
 
-    Open(Mgrs::PopUpUIType::ThemeJackpot, {}, callers);
-    EXPECT_EQ(ShownAs<UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot, callers);
+    Open(Quillamor::Mgrs::PopUpUIType::ThemeJackpot, {}, callers);
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot, callers);
     EXPECT_TRUE(TapClose());
 
-    Open(Mgrs::PopUpUIType::ThemeJackpot, {}, std::make_shared<DataUIPopupWinEffect>());
-    ASSERT_NE(ShownAs<UIs::UIPopupThemeJackpot>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot, nullptr);
+    Open(Quillamor::Mgrs::PopUpUIType::ThemeJackpot, {}, std::make_shared<DataUIPopupWinEffect>());
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupThemeJackpot>()->Data()->_themeJackpot, nullptr);
 }
 
 TEST_F(SlotRoomRow, ResultTotalsPlayTheWinSoundOnlyForAnAmountWon) {
@@ -158,17 +159,17 @@ TEST_F(SlotRoomRow, ResultTotalsPlayTheWinSoundOnlyForAnAmountWon) {
         StoreSpinResult("0", c.bonusTotal);
         room->accumulatedScatterAmount = c.scatterTotal;
 
-        Open(Mgrs::PopUpUIType::BonusReward, Closing("bonus"));
-        ASSERT_NE(ShownAs<UIs::UIPopupBonusResult>(), nullptr);
-        EXPECT_EQ(ShownAs<UIs::UIPopupBonusResult>()->Data()->_curTotalBonusReward,
+        Open(Quillamor::Mgrs::PopUpUIType::BonusReward, Closing("bonus"));
+        ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupBonusResult>(), nullptr);
+        EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupBonusResult>()->Data()->_curTotalBonusReward,
                   Decimal::Parse(c.bonusTotal).value_or(Decimal{}));
         EXPECT_EQ(EffectsPlaying(), c.sounds) << c.bonusTotal;
         EXPECT_TRUE(TapClose());
         Step(120);  // the sound ends
 
-        Open(Mgrs::PopUpUIType::FreeSpinReward, Closing("free spins"));
-        ASSERT_NE(ShownAs<UIs::UIPopupFreeSpinResult>(), nullptr);
-        EXPECT_EQ(ShownAs<UIs::UIPopupFreeSpinResult>()->Data()->_curTotalFreeSpinReward, Decimal(c.scatterTotal));
+        Open(Quillamor::Mgrs::PopUpUIType::FreeSpinReward, Closing("free spins"));
+        ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupFreeSpinResult>(), nullptr);
+        EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupFreeSpinResult>()->Data()->_curTotalFreeSpinReward, Decimal(c.scatterTotal));
         EXPECT_EQ(EffectsPlaying(), c.sounds) << c.scatterTotal;
         EXPECT_TRUE(TapClose());
         Step(120);
@@ -177,57 +178,57 @@ TEST_F(SlotRoomRow, ResultTotalsPlayTheWinSoundOnlyForAnAmountWon) {
 }
 
 TEST_F(SlotRoomRow, TheBonusTitlePlaysTheBonusSoundAfterEntering) {
-    Open(Mgrs::PopUpUIType::BonusTitle, {});
+    Open(Quillamor::Mgrs::PopUpUIType::BonusTitle, {});
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(EffectsPlaying(), Strings{"enter_bonus_game"});
 }
 
 TEST_F(SlotRoomRow, TheBonusGameTakesTheThemesTemplateAndTheSpinsBonus) {
-    room->bonusGamePrefab = Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
+    room->bonusGamePrefab = Quillamor::Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
     auto result = StoreSpinResult("100", "900");
 
-    Open(Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"));
-    auto* game = ShownAs<UIs::UIPopupBonusGame>();
+    Open(Quillamor::Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"));
+    auto* game = ShownAs<Quillamor::UIs::UIPopupBonusGame>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Data()->_bonusData.get(), &*result->bonus);
     EXPECT_EQ(game->Data()->_totalWinAmount, Decimal(1000));
 }
 
 TEST_F(SlotRoomRow, WithoutTheThemesBonusTemplateTheCallerGoesOnAndNothingOpens) {
-    Open(Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"));
+    Open(Quillamor::Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"));
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(closed, Strings{"bonus"});
     EXPECT_TRUE(log.Contains("UI : The prefab is null and supposedly will not call here")) << log.Text();
 
-    Open(Mgrs::PopUpUIType::BonusMiniGame, {});
+    Open(Quillamor::Mgrs::PopUpUIType::BonusMiniGame, {});
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
 }
 
 TEST_F(SlotRoomRow, TheRoomChoiceAndTheTopFiveSeeTheStoresOwnRecords) {
-    auto casinos = std::make_shared<API::AllCasinoNRoomReply::ResponseData>();
+    auto casinos = std::make_shared<Quillamor::API::AllCasinoNRoomReply::ResponseData>();
     casinos->casinos.resize(2);
     casinos->casinos[0].casinoId = "1";
     casinos->casinos[1].casinoId = "7";
     gameMgr->_allCasinoNRoomHandler->_casinoNRoomInfo = casinos;
     gameMgr->_allCasinoNRoomHandler->_selectedCasinoId = 7;
-    auto ranking = std::make_shared<API::PlayerRankingReply::ResponseData>();
+    auto ranking = std::make_shared<Quillamor::API::PlayerRankingReply::ResponseData>();
     ranking->top5Rank.resize(5);
     ranking->weekRankDate = "2024/05/06 - 2024/05/12";
     playerMgr->_playerRankingHandler->_playerRankingInfo = ranking;
 
-    Open(Mgrs::PopUpUIType::SelectGameLevel, {});
-    ASSERT_NE(ShownAs<UIs::UIPopupSelectGameLevel>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupSelectGameLevel>()->Data()->_selectedCasinos.get(), &casinos->casinos[1]);
+    Open(Quillamor::Mgrs::PopUpUIType::SelectGameLevel, {});
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupSelectGameLevel>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupSelectGameLevel>()->Data()->_selectedCasinos.get(), &casinos->casinos[1]);
     EXPECT_TRUE(TapClose());
 
     gameMgr->_allCasinoNRoomHandler->_selectedCasinoId = 3;
-    Open(Mgrs::PopUpUIType::SelectGameLevel, {});
-    ASSERT_NE(ShownAs<UIs::UIPopupSelectGameLevel>(), nullptr);
-    EXPECT_EQ(ShownAs<UIs::UIPopupSelectGameLevel>()->Data()->_selectedCasinos, nullptr);
+    Open(Quillamor::Mgrs::PopUpUIType::SelectGameLevel, {});
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupSelectGameLevel>(), nullptr);
+    EXPECT_EQ(ShownAs<Quillamor::UIs::UIPopupSelectGameLevel>()->Data()->_selectedCasinos, nullptr);
     EXPECT_TRUE(TapClose());
 
-    Open(Mgrs::PopUpUIType::Top5Players, {});
-    auto* top5 = ShownAs<UIs::UIPopupTop5Players>();
+    Open(Quillamor::Mgrs::PopUpUIType::Top5Players, {});
+    auto* top5 = ShownAs<Quillamor::UIs::UIPopupTop5Players>();
     ASSERT_NE(top5, nullptr);
     EXPECT_EQ(top5->Data()->_top5PlayerRanking.get(), &ranking->top5Rank);
     EXPECT_EQ(top5->Data()->_selfRanking.get(), &ranking->selfWeekRank);

@@ -7,16 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/bundles/asset_bundle_list_source.h"
 #include "core/bundles/asset_bundle_mgr.h"
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
 #include "core/net/game_http.h"
 #include "core/settings/common.h"
+#include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
 #include "platform/storage/files.h"
+#include "tests/support/deep_manifest_bundle.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -232,6 +233,22 @@ TEST_F(AssetBundleMgrTest, ATruncatedCachedBundleIsDeletedAndFetchedAgainOncePer
     EXPECT_EQ(reports->calls, (std::vector<std::pair<float, bool>>{{1.0f, true}})) << "not a second time in one run";
     EXPECT_FALSE(quill::storage::FileExists(Cached()));
     EXPECT_EQ(mgr->GetGameConfigAB(), nullptr);
+    EXPECT_EQ(server.Requests(kGameConfigPath).size(), 1u);
+}
+
+// Its checksums hold, but its manifest nests 20,000 levels deep: the reader refuses it like any
+// bundle that does not load, so the cache replaces it instead of failing on every start.
+TEST_F(AssetBundleMgrTest, ACachedBundleWithATooDeepManifestIsDeletedAndFetchedAgain) {
+    const std::vector<uint8_t> hostile = quill::testing::DeepManifestBundle("gameconfig", "{}", 20000);
+    quill::storage::WriteFileAtomic(Cached(), std::string(hostile.begin(), hostile.end()));
+    ConsoleCapture log;
+    auto reports = Prepare();
+    EXPECT_FALSE(reports->Done()) << "fetched again";
+    EXPECT_TRUE(log.Contains("arrays and objects nest deeper than 128 levels")) << log.Text();
+    EXPECT_TRUE(log.Contains("could not be loaded; it is removed")) << log.Text();
+    ASSERT_TRUE(StepUntil([&] { return reports->Done(); }));
+    EXPECT_EQ(Bytes(Cached()), Bytes(packed));
+    EXPECT_NE(mgr->GetGameConfigAB(), nullptr);
     EXPECT_EQ(server.Requests(kGameConfigPath).size(), 1u);
 }
 

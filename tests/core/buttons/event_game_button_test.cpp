@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/buttons/alert_button_data.h"
-#include "core/buttons/attention_effect.h"
 #include "core/buttons/event_fb_bind_btn.h"
 #include "core/buttons/event_game_button.h"
 #include "core/buttons/event_game_button_prevent_double_click.h"
 #include "core/buttons/event_game_button_wth_data.h"
 #include "core/framework/data_node.h"
+#include "core/ties/attention_effect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"

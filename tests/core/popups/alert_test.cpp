@@ -64,7 +64,9 @@ TEST(Alert, YesNoWithoutAListShowsCancelThenOkAndCancelTellsThenClosesThenGoes) 
     EXPECT_EQ(Alerts::Captions(*alert), (Strings{"Cancel", "OK"}));
     EXPECT_FALSE(scene.ScreensTakeInput());
 
-    ASSERT_TRUE(Tap(*Alerts::ButtonCaptioned(*alert, "Cancel")));
+    quill::ui::Button* cancel = Alerts::ButtonCaptioned(*alert, "Cancel");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(Tap(*cancel));
     EXPECT_EQ(scene.Take(), (Strings{"onClosed cancel (listed 1)", "record's own callback (listed 1)",
                                      "request's close callback (listed 1)"}));
     EXPECT_EQ(scene.popups->GetCurPopupCount(), 0);
@@ -107,10 +109,14 @@ TEST(Alert, ButtonsComeFromTheListOrTheModesDefaults) {
         UIPopupError* alert = scene.Show();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(Alerts::Captions(*alert), c.captions);
-        auto* caption =
-            Alerts::ButtonCaptioned(*alert, c.captions[0])->GetComponent<EventGameButton>()->txt_btnName.Get();
+        quill::ui::Button* first = Alerts::ButtonCaptioned(*alert, c.captions[0]);
+        ASSERT_NE(first, nullptr);
+        auto* caption = first->GetComponent<EventGameButton>()->txt_btnName.Get();
+        ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->color(), c.list ? red : (quill::engine::Color{0, 0, 0, 1}));
-        ASSERT_TRUE(Tap(*Alerts::ButtonCaptioned(*alert, c.tapped)));
+        quill::ui::Button* tapped = Alerts::ButtonCaptioned(*alert, c.tapped);
+        ASSERT_NE(tapped, nullptr);
+        ASSERT_TRUE(Tap(*tapped));
         EXPECT_EQ(told, std::vector<Type>{c.told});
         EXPECT_EQ(scene.popups->GetCurPopupCount(), 0);
     }
@@ -170,8 +176,13 @@ TEST(Alert, TwoButtonsTappedInOneFrameAnswerOnce) {
     int told = 0;
     scene.info->onClosed = [&](EventGameButton::ButtonType) { ++told; };
     UIPopupError* alert = scene.Show(scene.Journaling("closed"));
-    ASSERT_TRUE(Tap(*Alerts::ButtonCaptioned(*alert, "OK")));
-    Tap(*Alerts::ButtonCaptioned(*alert, "Cancel"));
+    ASSERT_NE(alert, nullptr);
+    quill::ui::Button* ok = Alerts::ButtonCaptioned(*alert, "OK");
+    quill::ui::Button* cancel = Alerts::ButtonCaptioned(*alert, "Cancel");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(Tap(*ok));
+    Tap(*cancel);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(scene.Take(), Strings{"closed (listed 1)"});
 }

@@ -7,10 +7,8 @@
 #include "core/popups/instantiate_popup.h"
 #include "core/popups/ui_popup_msg.h"
 #include "platform/anim/animation_clip.h"
-#include "platform/ui/tap.h"
 #include "tests/core/popups/popup_scene.h"
 
-using quill::ui::Tap;
 using PopUpUIType = Quillamor::Mgrs::PopUpUIType;
 using Strings = std::vector<std::string>;
 
@@ -47,7 +45,7 @@ TEST(PopupAutoClose, WithAndWithoutACloseCallback) {
         EXPECT_EQ(scene.popups->GetCurPopupCount(), c.listedAfterTheTime);
         if (c.listedAfterTheTime == 0) continue;
         // Closed later, it does not tell the caller a second time.
-        ASSERT_TRUE(Tap(*scene.Open()[0]->Button("Close")));
+        ASSERT_TRUE(TapButton(scene.Opened(0), "Close"));
         EXPECT_EQ(scene.Take(), Strings{});
         EXPECT_EQ(scene.popups->GetCurPopupCount(), 0);
     }
@@ -56,7 +54,7 @@ TEST(PopupAutoClose, WithAndWithoutACloseCallback) {
 TEST_F(PopupLifecycle, ClosingBeforeTheAutoCloseTimeStopsIt) {
     Request(PopUpUIType::Props, "Props");
     Step();
-    ASSERT_TRUE(Tap(*Open()[0]->Button("Close")));
+    ASSERT_TRUE(TapButton(Opened(0), "Close"));
     RunFor(2);
     EXPECT_EQ(Take(), (Strings{"open Props", "closed Props (listed 1)"}));
 }
@@ -72,13 +70,13 @@ TEST(PopupClose, ASecondCloseInTheSameFrameDoesNothingMore) {
     const Case cases[] = {
         {"both close buttons", true,
          [](PopupScene&, TestPopup& popup) {
-             ASSERT_TRUE(Tap(*popup.Button("Close")));
-             ASSERT_TRUE(Tap(*popup.Button("CloseToo")));
+             ASSERT_TRUE(TapButton(&popup, "Close"));
+             ASSERT_TRUE(TapButton(&popup, "CloseToo"));
          }},
         {"close-all, then a close button", false,
          [](PopupScene& scene, TestPopup& popup) {
              scene.popups->closeAllPopup();
-             ASSERT_TRUE(Tap(*popup.Button("Close")));
+             ASSERT_TRUE(TapButton(&popup, "Close"));
          }},
     };
     for (const Case& c : cases) {
@@ -88,7 +86,9 @@ TEST(PopupClose, ASecondCloseInTheSameFrameDoesNothingMore) {
         if (c.anotherStaysOpen) scene.Request(PopUpUIType::Mission, "Mission", 0, false, true);
         scene.Step();
         scene.Take();
-        c.closeTwice(scene, *scene.Open()[0]);
+        TestPopup* store = scene.Opened(0);
+        ASSERT_NE(store, nullptr);
+        c.closeTwice(scene, *store);
         scene.Step();
         EXPECT_EQ(scene.log.Count("CleanUpBeforeExit TestPopup"), 1u);
         EXPECT_EQ(scene.Take(), Strings{"closed Store (listed " + std::string(c.anotherStaysOpen ? "2" : "1") + ")"});
@@ -103,18 +103,25 @@ TEST_F(PopupLifecycle, APopupWithItsOwnMusicAndEntryClip) {
     ASSERT_EQ(lobbyMusic, lobby);
     Request(PopUpUIType::PayTable, "PayTable");
     Step();
-    TestPopup* popup = Open()[0];
+    TestPopup* popup = Opened(0);
+    ASSERT_NE(popup, nullptr);
     auto* clips = popup->GetComponent<quill::anim::ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
     EXPECT_TRUE(clips->IsPlaying("OnEnter"));
-    EXPECT_FLOAT_EQ(clips->State("OnEnter")->speed, 1.5f);
-    EXPECT_TRUE(clips->State("OnEnter")->events.empty()) << "the entry clip's events are removed";
+    const auto* entry = clips->State("OnEnter");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->speed, 1.5f);
+    EXPECT_TRUE(entry->events.empty()) << "the entry clip's events are removed";
     auto shared = std::dynamic_pointer_cast<quill::anim::AnimationClip>(world->assets().Find("OnEnter"));
+    ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->events.size(), 1u) << "the clip itself keeps them";
     RunFor(1.1f);
     EXPECT_EQ(bgm->currentClip(), popupTune);
 
-    ASSERT_TRUE(Tap(*popup->Button("Close")));
-    EXPECT_FALSE(popup->gameObject()->Find("Glow")->activeSelf()) << "clean-up objects are hidden first";
+    ASSERT_TRUE(TapButton(popup, "Close"));
+    const quill::engine::GameObject* glow = popup->gameObject()->Find("Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FALSE(glow->activeSelf()) << "clean-up objects are hidden first";
     RunFor(1.1f);
     EXPECT_EQ(bgm->currentClip(), lobbyMusic);
     EXPECT_TRUE(log.Contains("OnEnter TestPopup"));
@@ -126,7 +133,7 @@ TEST_F(PopupLifecycle, AConfirmButtonWithoutARecordOnlyReportsIt) {
         std::dynamic_pointer_cast<quill::engine::Template>(world->assets().Find("TestPopup")),
         popups->_popupUISystemHolder.Get());
     Step();
-    ASSERT_TRUE(Tap(*loose->Button("Close")));
+    ASSERT_TRUE(TapButton(loose, "Close"));
     EXPECT_TRUE(log.Contains("[Close] Data is null"));
     EXPECT_FALSE(log.Contains("OnExit"));
     EXPECT_FALSE(loose->gameObject()->destroying());

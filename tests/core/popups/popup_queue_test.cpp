@@ -5,10 +5,8 @@
 
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/ui_popup_error.h"
-#include "platform/ui/tap.h"
 #include "tests/core/popups/popup_scene.h"
 
-using quill::ui::Tap;
 using PopUpUIType = Quillamor::Mgrs::PopUpUIType;
 using Strings = std::vector<std::string>;
 
@@ -28,13 +26,13 @@ TEST_F(PopupQueue, TwoOrdinaryRequestsInOneFrameOpenOneAfterTheOther) {
     Step(5);
     EXPECT_EQ(Take(), Strings{}) << "the second waits while the first is open";
 
-    ASSERT_TRUE(Tap(*Open()[0]->Button("Close")));
+    ASSERT_TRUE(TapButton(Opened(0), "Close"));
     EXPECT_EQ(Take(), Strings{"closed Store (listed 1)"}) << "the close callback runs while the popup is listed";
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
     Step();  // the waiting request sees the handler clear at this frame's end
     EXPECT_EQ(Take(), Strings{"open Mission"});
     EXPECT_EQ(popups->GetCurPopupCount(), 1);
-    EXPECT_EQ(popups->CurrentPopup(), Open()[0]);
+    EXPECT_EQ(popups->CurrentPopup(), Opened(0));
 }
 
 // Timers run after the frame's routines: a waiting request still sees the close at that frame's
@@ -44,7 +42,8 @@ TEST_F(PopupQueue, ARequestWaitingBehindAPopupClosedLateInAFrameOpensAtThatFrame
     Step();
     Request(PopUpUIType::Mission, "Mission");
     Step();
-    TestPopup* store = Open()[0];
+    TestPopup* store = Opened(0);
+    ASSERT_NE(store, nullptr);
     store->Invoke([store] { store->ManuallyClose(); }, 0.1f);
     Take();
     Strings journal;
@@ -64,22 +63,24 @@ TEST_F(PopupQueue, ASyncRequestOpensOverAnOpenPopupAndInputStaysOffUntilBothClos
     Step();
     EXPECT_EQ(Take(), (Strings{"open Store", "open Mission"}));
     EXPECT_EQ(popups->GetCurPopupCount(), 2);
-    TestPopup* store = Open()[0];
-    TestPopup* mission = Open()[1];
+    TestPopup* store = Opened(0);
+    ASSERT_NE(store, nullptr);
+    TestPopup* mission = Opened(1);
+    ASSERT_NE(mission, nullptr);
     EXPECT_EQ(popups->CurrentPopup(), mission);
 
     // Any close clears the open flag: the waiting request opens over the popup that stays.
-    ASSERT_TRUE(Tap(*mission->Button("Close")));
+    ASSERT_TRUE(TapButton(mission, "Close"));
     EXPECT_FALSE(ScreensTakeInput());
     Step();
     EXPECT_EQ(Take(), (Strings{"closed Mission (listed 2)", "open PayTable"}));
     EXPECT_EQ(popups->GetCurPopupCount(), 2);
 
-    ASSERT_TRUE(Tap(*store->Button("Close")));
+    ASSERT_TRUE(TapButton(store, "Close"));
     Step();
-    EXPECT_EQ(popups->CurrentPopup(), Open()[0]) << "the last opened stays current";
+    EXPECT_EQ(popups->CurrentPopup(), Opened(0)) << "the last opened stays current";
     EXPECT_FALSE(ScreensTakeInput());
-    ASSERT_TRUE(Tap(*Open()[0]->Button("Close")));
+    ASSERT_TRUE(TapButton(Opened(0), "Close"));
     EXPECT_TRUE(ScreensTakeInput()) << "the last close switches the screens back on";
     EXPECT_EQ(popups->CurrentPopup(), nullptr);
     EXPECT_EQ(Take(), (Strings{"closed Store (listed 2)", "closed Waiting (listed 1)"}));
@@ -89,9 +90,10 @@ TEST_F(PopupQueue, TheCurrentPopupReadsNullOnceItIsGoneWhileAnotherStaysOpen) {
     Request(PopUpUIType::Store, "Store");
     Request(PopUpUIType::Mission, "Mission", 0, false, true);
     Step();
-    TestPopup* mission = Open()[1];
+    TestPopup* mission = Opened(1);
+    ASSERT_NE(mission, nullptr);
     ASSERT_EQ(popups->CurrentPopup(), mission);
-    ASSERT_TRUE(Tap(*mission->Button("Close")));
+    ASSERT_TRUE(TapButton(mission, "Close"));
     Step();
     EXPECT_EQ(popups->GetCurPopupCount(), 1);
     EXPECT_EQ(popups->CurrentPopup(), nullptr);
@@ -148,10 +150,11 @@ TEST_F(PopupQueue, TheAmbienceFollowsTheSystemPopupsAfterEveryOpenAndClose) {
     check({"a system popup lowers it", 0.3f, false});
     Request(PopUpUIType::WinEffect, "WinEffect", 0, false, true);
     check({"another in-game popup keeps it low", 0.3f, false});
-    TestPopup* store = Open()[1];
-    ASSERT_TRUE(Tap(*store->Button("Close")));
+    TestPopup* store = Opened(1);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(TapButton(store, "Close"));
     check({"the last system popup closed raises it", 1.0f, false});
-    for (TestPopup* popup : Open()) ASSERT_TRUE(Tap(*popup->Button("Close")));
+    for (TestPopup* popup : Open()) ASSERT_TRUE(TapButton(popup, "Close"));
     check({"all closed", 1.0f, true});
 }
 
@@ -179,7 +182,7 @@ TEST_F(PopupQueue, ADelayedRequestWaitsItsTimeAndThenForTheOpenPopup) {
     EXPECT_EQ(Take(), Strings{"open Mission"});
     Step(20);
     EXPECT_EQ(Take(), Strings{});
-    ASSERT_TRUE(Tap(*Open()[0]->Button("Close")));
+    ASSERT_TRUE(TapButton(Opened(0), "Close"));
     Step();
     EXPECT_EQ(Take(), (Strings{"closed Mission (listed 1)", "open Store"}));
 }

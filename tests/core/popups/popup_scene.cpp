@@ -87,6 +87,14 @@ quill::ui::Button* TestPopup::Button(const char* name) const {
     return found != nullptr ? found->GetComponent<quill::ui::Button>() : nullptr;
 }
 
+::testing::AssertionResult TapButton(const TestPopup* popup, const char* name) {
+    if (popup == nullptr) return ::testing::AssertionFailure() << "no popup to tap '" << name << "' on";
+    quill::ui::Button* button = popup->Button(name);
+    if (button == nullptr) return ::testing::AssertionFailure() << "the popup has no button '" << name << "'";
+    if (!quill::ui::Tap(*button)) return ::testing::AssertionFailure() << "the tap did not reach '" << name << "'";
+    return ::testing::AssertionSuccess();
+}
+
 void TestPopupFactory::Awake() { Frameworks::Provide<Mgrs::IUIPopupFactory>(this); }
 
 UIs::UIPopupBase* TestPopupFactory::CreatePopup(Mgrs::UIMgr_UIPopupHandler& handler, Mgrs::PopUpUIType popupUIType,
@@ -165,6 +173,11 @@ std::vector<TestPopup*> PopupScene::Open() const {
     for (TestPopup* popup : world->FindObjectsOfType<TestPopup>())
         if (!popup->gameObject()->destroying()) live.push_back(popup);
     return live;
+}
+
+TestPopup* PopupScene::Opened(size_t index) const {
+    std::vector<TestPopup*> live = Open();
+    return index < live.size() ? live[index] : nullptr;
 }
 
 bool PopupScene::ScreensTakeInput() { return quill::ui::Tap(*play); }

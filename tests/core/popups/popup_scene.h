@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 #include "core/popups/data_ui_popup_msg.h"
 #include "core/popups/generic_ui_popup.h"
 #include "core/popups/popup_handler.h"
-#include "core/popups/ui_popup_factory.h"
+#include "core/ties/ui_popup_factory.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/template.h"
 #include "platform/ui/button.h"
@@ -21,6 +23,10 @@ public:
     quill::ui::Button* Button(const char* name) const;
     const Quillamor::Data::UIPopups::DataUIPopupMsg* Record() const { return _data.get(); }
 };
+
+// Taps the popup's button of that name through the input path; a missing popup or button fails
+// with its name instead of being dereferenced.
+::testing::AssertionResult TapButton(const TestPopup* popup, const char* name);
 
 // The factory the game registers from app/, here for a few types: every type opens a `TestPopup`
 // under the system holder, `WinEffect` under the in-game one; `Props` closes itself after a second
@@ -62,6 +68,8 @@ struct PopupScene : SoundScene {
     void Step(int frames = 1);
     // The live test popups, in creation order.
     std::vector<TestPopup*> Open() const;
+    // The one at `index` of those, or null when fewer are open.
+    TestPopup* Opened(size_t index) const;
     // Whether a tap reaches the screens under the popups.
     bool ScreensTakeInput();
     std::vector<std::string> Take();

@@ -5,12 +5,13 @@
 
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
-#include "core/save/facebook_user_source.h"
 #include "core/save/login_status_setting.h"
+#include "core/ties/facebook_user_source.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
 #include "platform/storage/files.h"
+#include "tests/support/deep_json.h"
 #include "tests/support/temp_folder.h"
 
 using quill::engine::ConsoleCapture;
@@ -129,17 +130,30 @@ TEST_F(LoginStatusSettingTest, MembersMissingInTheFileKeepTheirValues) {
 }
 
 TEST_F(LoginStatusSettingTest, ADamagedFileIsLoggedSetAsideAndTheDefaultIsUsed) {
-    const char* damaged[] = {R"({"Mode":2,"facebo)", R"({"Mode":7,"facebookID":""})", R"({"Mode":-1})", R"({"Mode":"1"})",
-                             R"({"Mode":1,"facebookID":5})", "[1,2]", ""};
+    const struct {
+        std::string text;
+        std::string reason;
+    } damaged[] = {
+        {R"({"Mode":2,"facebo)", "parse error"},
+        {R"({"Mode":7,"facebookID":""})", "not a login mode"},
+        {R"({"Mode":-1})", "not a login mode"},
+        {R"({"Mode":"1"})", "not a login mode"},
+        {R"({"Mode":1,"facebookID":5})", "not a text"},
+        {"[1,2]", "not a JSON object"},
+        {"", "parse error"},
+        // 100 KB of nesting: refused by the reader before anything recurses over it.
+        {R"({"Mode":)" + quill::testing::NestedArrays(50000, "1") + "}", "nest deeper than 128 levels"},
+    };
     Write(DefaultFile(), R"({"Mode":1,"facebookID":""})");
     for (size_t i = 0; i < std::size(damaged); ++i) {
-        const char* text = damaged[i];
+        const std::string& text = damaged[i].text;
         NewRun();
         Write(PlayerFile(), text);
         ConsoleCapture log;
         auto setting = LoginStatusSetting::instance();
         EXPECT_EQ(setting->Mode, Mode::Device) << text;
         EXPECT_TRUE(log.Contains("GameInfo : Login setting " + PlayerFile().string() + " is unreadable")) << text << "\n" << log.Text();
+        EXPECT_TRUE(log.Contains(damaged[i].reason)) << text << "\n" << log.Text();
         EXPECT_FALSE(quill::storage::FileExists(PlayerFile())) << text;
         // Each damaged file is kept beside the earlier ones: nothing is lost.
         const std::string aside = "LoginStatusSetting.txt.corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));

@@ -2,7 +2,7 @@
 
 #include "core/framework/provided.h"
 #include "core/settings/build_setting.h"
-#include "core/settings/server_mode.h"
+#include "core/ties/server_mode_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/world.h"
 

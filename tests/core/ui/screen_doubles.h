@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/selected_room_source.h"
-#include "core/ui/view_contracts.h"
+#include "core/ties/selected_room_source.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/view_records.h"
 #include "platform/engine/game_object.h"
 

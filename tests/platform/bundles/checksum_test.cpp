@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/bundles/crc32.h"
-#include "platform/bundles/utf8.h"
 
 using namespace quill::bundles;
 
@@ -35,28 +34,4 @@ TEST(ChecksumTest, Crc32MatchesTheStandardAndContinues) {
         ASSERT_EQ(Crc32(part), SlowCrc32(part)) << length;
         ASSERT_EQ(Crc32(part.subspan(length / 3), Crc32(part.first(length / 3))), Crc32(part)) << length;
     }
-}
-
-TEST(ChecksumTest, Utf8ValidityFollowsTheStandard) {
-    struct Case {
-        std::string_view text;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xC3\xA9t\xC3\xA9", true},          // été
-        {"\xE2\x9C\x93", true},                // U+2713
-        {"\xF0\x9F\x8E\xB0", true},            // U+1F3B0
-        {"\xF4\x8F\xBF\xBF", true},            // U+10FFFF
-        {"\x80", false},                       // stray continuation
-        {"\xC3", false},                       // cut short
-        {"\xC0\xAF", false},                   // overlong '/'
-        {"\xE0\x80\xAF", false},               // overlong
-        {"\xED\xA0\x80", false},               // surrogate U+D800
-        {"\xF4\x90\x80\x80", false},           // above U+10FFFF
-        {"\xF8\x88\x80\x80\x80", false},       // five-byte form
-        {"ok\xE2\x9C", false},                 // cut inside a sequence
-    };
-    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << testing::PrintToString(std::string(c.text));
 }

@@ -91,12 +91,17 @@ TEST(DemoBundlesTest, TheThemeSceneBuildsFromTheBundle) {
     ASSERT_TRUE(bundle->LoadAllInto(library));
     World world;
     ConsoleCapture log;
-    GameObject* root =
-        TemplateBuilder::Build(world, library.Find<Template>("golden_quill_scene")->tree(), nullptr, {.fromBundle = true, .assets = &library});
+    const auto scene = library.Find<Template>("golden_quill_scene");
+    ASSERT_NE(scene, nullptr);
+    GameObject* root = TemplateBuilder::Build(world, scene->tree(), nullptr, {.fromBundle = true, .assets = &library});
+    ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "GoldenQuillScene");
     ASSERT_NE(root->Find("Background/Right"), nullptr);
     EXPECT_EQ(root->Find("Background/Right")->transform().localPosition.x, 6);
+    ASSERT_NE(root->Find("Foreground"), nullptr);
     EXPECT_FALSE(root->Find("Foreground")->activeSelf());
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
-    EXPECT_GT(library.Find<ClipData>("golden_quill_ambience")->samples().size(), 0u);
+    const auto ambience = library.Find<ClipData>("golden_quill_ambience");
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_GT(ambience->samples().size(), 0u);
 }

@@ -6,6 +6,7 @@
 #include "platform/bundles/bundle_writer.h"
 #include "platform/engine/console.h"
 #include "source_folder.h"
+#include "tests/support/deep_manifest_bundle.h"
 
 using namespace quill::bundles;
 using nlohmann::json;
@@ -139,7 +140,7 @@ TEST(BundleFailureTest, UnsoundManifestsAreRefusedEvenWithAGoodChecksum) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"{", "not a JSON object"},
+        {"{", "the manifest does not parse: parse error"},
         {R"({"assets":{}})", "not a JSON object"},
         {R"({"assets":[1]})", "entry 0 is not an object"},
         {R"({"assets":[{"name":"a","type":"bytes","offset":0,"size":1,"properties":{}}]})", "lacks"},
@@ -155,6 +156,38 @@ TEST(BundleFailureTest, UnsoundManifestsAreRefusedEvenWithAGoodChecksum) {
         {R"({"assets":[{"name":"a","type":"Sprite","offset":0,"size":1,"crc32":0,"properties":{}}]})", "type tag 'Sprite'"},
     };
     for (const Case& c : cases) ExpectRefused(AssembleBundle(c.manifest, payload), c.fragment, c.manifest);
+}
+
+// A manifest whose checksum holds may still be hostile: nested far too deep for the code that
+// copies an entry's properties, or larger than a reader allocates for. Neither opens.
+TEST(BundleFailureTest, ManifestsPastTheFormatsLimitsAreRefused) {
+    ExpectRefused(quill::testing::DeepManifestBundle("cfg", "{}", 20000), "the manifest does not parse: arrays and objects nest deeper than 128 levels",
+                  "20,000 levels deep");
+    ExpectRefused(quill::testing::DeepManifestBundle("cfg", "{}", kMaxPropertiesDepth), "nest deeper than 128 levels",
+                  "one level past the limit");
+    auto atLimit = Bundle::Read("case", quill::testing::DeepManifestBundle("cfg", "{}", kMaxPropertiesDepth - 1));
+    ASSERT_NE(atLimit, nullptr) << "at the limit";
+    EXPECT_NE(atLimit->Load("cfg", asset_types::kJson), nullptr);
+
+    std::string large = R"({"assets":[],"pad":")" + std::string(kMaxManifestBytes, ' ') + R"("})";
+    ExpectRefused(AssembleBundle(large, {}), "larger than the limit of 16777216", "a manifest past 16 MiB");
+}
+
+// The writer never makes a bundle the reader refuses.
+TEST(BundleFailureTest, TheWriterRefusesPropertiesNestedPastTheLimit) {
+    auto nested = [](int depth) {
+        json properties = json::object();
+        json* at = &properties;
+        for (int i = 1; i < depth; ++i) at = &((*at)["deep"] = json::object());
+        return properties;
+    };
+    BundleWriter writer;
+    EXPECT_EQ(writer.Add("deep", "bytes", nested(kMaxPropertiesDepth + 1), {}), "the properties of 'deep' nest deeper than 125 levels");
+    ASSERT_EQ(writer.Add("limit", "bytes", nested(kMaxPropertiesDepth), {}), std::nullopt);
+    auto bundle = Bundle::Read("case", writer.Finish());
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(quill::data::NestsWithin(bundle->Find("limit")->properties, kMaxPropertiesDepth));
+    EXPECT_EQ(bundle->Find("deep"), nullptr);
 }
 
 TEST(BundleFailureTest, LoadsThatCannotBeServedGiveNullAndAnError) {
@@ -191,7 +224,7 @@ TEST(BundleFailureTest, LoadAllIntoKeepsWhatLoadsAndReportsTheRest) {
 
 TEST(BundleFailureTest, PayloadsThatDoNotDecodeGiveNullAndAnError) {
     std::vector<uint8_t> png = PngHeader(2, 2);
-    std::string deep = std::string(200, '[') + std::string(200, ']');
+    std::string deep = quill::testing::NestedArrays(200);
     struct Case {
         const char* type;
         json properties;
@@ -214,7 +247,7 @@ TEST(BundleFailureTest, PayloadsThatDoNotDecodeGiveNullAndAnError) {
         {"clip", {{"length", 9.0}, {"sampleRate", 4}, {"channels", 1}}, std::vector<uint8_t>(4), "not that of the samples"},
         {"text", json::object(), Bytes("\xC0\xAF"), "not UTF-8"},
         {"json", json::object(), Bytes("{\"a\":"), "does not parse"},
-        {"json", json::object(), Bytes(deep), "nests deeper"},
+        {"json", json::object(), Bytes(deep), "nest deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         BundleWriter writer;

@@ -90,7 +90,7 @@ TEST(BundledTemplateTest, IllFormedTreesAreRefusedBeforeTheEngineSeesThem) {
         {R"({"components": [{"type": "Tile", "fields": []}]})", "component"},
         {R"({"components": [{"type": "Tile", "fields": {"target": {"keep": [1, 1], "component": false}}}]})", "outside the template"},
         {R"({"children": [{"components": [{"type": "Tile", "fields": {"list": [{"keep": "x"}]}}]}]})", "outside the template"},
-        {deep, "nests deeper"},
+        {deep, "nest deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         BundleWriter writer;

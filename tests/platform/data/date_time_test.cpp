@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST(DateTime, FormatsUtcAndLocal) {
     setenv("TZ", "XST-8", 1);  // eight hours east of UTC, without needing zone files
     tzset();
     EXPECT_EQ(FormatDate(kLeapDay, "yyyy/MM/dd HH:mm:ss", DateZone::Local), "2024/02/29 20:34:56");
+    // At the ends of the range of dates: the earliest shifts as any other, the latest would leave
+    // the range and is written in UTC.
+    constexpr int64_t kEarliest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kEightHours = 8 * 3600 * 1000;
+    EXPECT_EQ(FormatDate(kEarliest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Local),
+              FormatDate(kEarliest + kEightHours, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Utc));
+    EXPECT_EQ(FormatDate(kLatest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Local), FormatDate(kLatest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Utc));
     if (before != nullptr) setenv("TZ", saved.c_str(), 1);
     else unsetenv("TZ");
     tzset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/json_reader.h"
+#include "tests/support/deep_json.h"
 
 namespace {
 
@@ -11,6 +12,15 @@ using quill::data::JsonReader;
 using quill::data::OrderedJson;
 using quill::data::ParseJson;
 using quill::data::WriteJson;
+using quill::data::kMaxJsonDepth;
+using quill::testing::NestedArrays;
+using quill::testing::NestedObjects;
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
 
 Json Parse(std::string_view text) {
     auto parsed = ParseJson(text);
@@ -36,6 +46,62 @@ TEST(Json, NumbersKeepEveryDigit) {
     EXPECT_EQ(doc["exp"], "1e3");
     EXPECT_EQ(doc["neg"], -3);
     EXPECT_EQ(doc["nested"][0]["x"], "0.1");
+}
+
+// Nesting is counted in arrays and objects open at once, whatever their mix; brackets inside a
+// string are text. Past the limit the text is refused with the reason, however deep it goes.
+TEST(Json, ParseRefusesNestingPastTheLimit) {
+    const size_t limit = kMaxJsonDepth;
+    const struct {
+        const char* what;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"arrays at the limit", NestedArrays(limit), true},
+        {"arrays one past", NestedArrays(limit + 1), false},
+        {"objects at the limit", NestedObjects(limit), true},
+        {"objects one past", NestedObjects(limit + 1), false},
+        {"objects around arrays at the limit", NestedObjects(limit / 2, NestedArrays(limit / 2, "1")), true},
+        {"objects around arrays one past", NestedObjects(limit / 2, NestedArrays(limit / 2 + 1, "1")), false},
+        {"a deep member after a shallow one", R"({"a":1,"b":)" + NestedArrays(limit) + "}", false},
+        {"a hundred thousand arrays", NestedArrays(100000), false},
+        {"a hundred thousand objects", NestedObjects(100000), false},
+        {"many shallow arrays side by side", "[" + Repeated("[[1]],", 5000) + "[]]", true},
+        {"brackets inside a string", NestedArrays(limit, "\"" + NestedArrays(100000) + std::string(1000, '{') + "\""), true},
+        {"an unclosed deep text", std::string(100000, '['), false},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseJson(c.text);
+        EXPECT_EQ(parsed.ok(), c.accepted) << c.what << ": " << parsed.error();
+        if (!c.accepted) {
+            EXPECT_EQ(parsed.error(), "arrays and objects nest deeper than 128 levels") << c.what;
+            continue;
+        }
+        // What is accepted can be written out and copied: recursion over it is bounded.
+        EXPECT_EQ(ParseJson(WriteJson(Json(*parsed))).value(), *parsed) << c.what;
+    }
+}
+
+TEST(Json, ContentKeepsFractionsAsDoubles) {
+    auto parsed = ParseJson(R"({"x":0.5,"n":3,"big":123456789012345678901234567890})", quill::data::JsonFractions::AsDouble);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ((*parsed)["x"], 0.5);
+    EXPECT_TRUE((*parsed)["n"].is_number_integer());
+    EXPECT_TRUE((*parsed)["big"].is_number_float());
+    EXPECT_FALSE(ParseJson(NestedArrays(kMaxJsonDepth + 1), quill::data::JsonFractions::AsDouble).ok());
+}
+
+TEST(Json, NestsWithinCountsArraysAndObjects) {
+    const Json atLimit = *ParseJson(NestedObjects(kMaxJsonDepth / 2, NestedArrays(kMaxJsonDepth / 2)));
+    EXPECT_TRUE(quill::data::NestsWithin(atLimit));
+    EXPECT_FALSE(quill::data::NestsWithin(atLimit, kMaxJsonDepth - 1));
+    EXPECT_TRUE(quill::data::NestsWithin(Json("[[[[ text ]]]]"), 0));
+    EXPECT_FALSE(quill::data::NestsWithin(Json::array(), 0));
+    // A tree built in code may be deeper than any parsed one; the check stops at the limit.
+    Json deep;
+    Json* at = &deep;
+    for (int i = 0; i < 20000; ++i) at = &(*at = Json::array()).emplace_back();
+    EXPECT_FALSE(quill::data::NestsWithin(deep));
 }
 
 TEST(Json, LaterDuplicateMemberWins) { EXPECT_EQ(Parse(R"({"a":"1","a":"2"})")["a"], "2"); }

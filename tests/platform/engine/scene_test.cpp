@@ -52,3 +52,54 @@ TEST(Scenes, UnknownAndDoubleOperationsFailWithALogLine) {
     EXPECT_TRUE(second->done && !second->succeeded);
     EXPECT_EQ(log.Count("Scene '"), 3u);
 }
+
+namespace {
+
+// Notes, from where it runs in the frame, whether the scene "s" is loaded.
+struct SceneWatch {
+    World* world;
+    std::vector<std::string> journal;
+    void Note(const std::string& who) { journal.push_back(who + (world->scenes().IsLoaded("s") ? ": loaded" : ": not")); }
+};
+
+class WatchingComponent : public Component {
+    QUILL_COMPONENT(WatchingComponent)
+public:
+    SceneWatch* watch = nullptr;
+
+protected:
+    void Update() override { watch->Note("update"); }
+};
+
+struct WatchingSystem : FrameSystem {
+    SceneWatch* watch;
+    const char* who;
+    WatchingSystem(SceneWatch* w, const char* name) : watch(w), who(name) {}
+    void StepFrame(const FrameClock&) override { watch->Note(who); }
+};
+
+}  // namespace
+
+// The scene step runs after the components' Update and before the Update-phase systems: a load
+// or an unload asked for in one frame is seen by the next frame's systems, not its components.
+TEST(Scenes, TheSceneStepRunsBetweenComponentUpdatesAndUpdateSystems) {
+    World world;
+    world.assets().Add(Template::Parse("s", "{}", nullptr));
+    SceneWatch watch{&world, {}};
+    WatchingSystem starts(&watch, "start systems"), updates(&watch, "update systems");
+    world.AddSystem(FramePhase::Update, &updates);
+    world.AddSystem(FramePhase::Start, &starts);
+    world.CreateObject("watcher")->AddComponent<WatchingComponent>()->watch = &watch;
+    world.Step(0.1f);
+    watch.journal.clear();
+
+    world.scenes().LoadAdditive("s");
+    world.Step(0.1f);
+    world.scenes().Unload("s");
+    world.Step(0.1f);
+    EXPECT_EQ(watch.journal, (std::vector<std::string>{"start systems: not", "update: not", "update systems: loaded",
+                                                       "start systems: loaded", "update: loaded",
+                                                       "update systems: not"}));
+    world.RemoveSystem(&starts);
+    world.RemoveSystem(&updates);
+}

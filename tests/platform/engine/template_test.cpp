@@ -4,6 +4,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "recorder.h"
+#include "tests/support/deep_json.h"
 
 using namespace quill::engine;
 
@@ -92,6 +93,7 @@ struct TemplateTest : ::testing::Test {
 
 TEST_F(TemplateTest, BuildsTheTreeWithEveryFieldKind) {
     GameObject* root = world.Instantiate(*popup);
+    ASSERT_NE(root, nullptr);
     auto* w = root->GetComponent<Widget>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->flag);
@@ -102,6 +104,7 @@ TEST_F(TemplateTest, BuildsTheTreeWithEveryFieldKind) {
     EXPECT_EQ(w->tint, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(w->mode, Mode::Auto);
     GameObject* close = root->Find("Panel/Close");
+    ASSERT_NE(close, nullptr);
     EXPECT_EQ(w->target.Get(), close);
     EXPECT_EQ(w->partner.Get(), close->GetComponent<Widget>());
     EXPECT_TRUE(w->partnerSeenInAwake);  // references stand before any creation hook runs
@@ -110,15 +113,21 @@ TEST_F(TemplateTest, BuildsTheTreeWithEveryFieldKind) {
     EXPECT_EQ(w->steps, (std::vector<int32_t>{3, 1, 2}));
     ASSERT_EQ(w->payouts.size(), 1u);
     EXPECT_EQ(w->payouts[0].times, 3);
-    EXPECT_FALSE(root->Find("Panel")->activeSelf());
-    EXPECT_EQ(root->Find("Panel")->transform().localPosition.x, 5);
+    GameObject* panel = root->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(panel->transform().localPosition.x, 5);
 }
 
 TEST_F(TemplateTest, HooksWaitForTheWholeTreeAndStartWaitsForTheFrame) {
     GameObject* root = world.Instantiate(*popup);
-    auto* recorder = root->Find("Panel/Close")->GetComponent<Recorder>();
+    ASSERT_NE(root, nullptr);
+    GameObject* close = root->Find("Panel/Close");
+    ASSERT_NE(close, nullptr);
+    auto* recorder = close->GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
     EXPECT_TRUE(recorder->journal->empty());  // under an inactive panel
-    root->Find("Panel")->SetActive(true);
+    close->parent()->SetActive(true);
     EXPECT_EQ(*recorder->journal, (std::vector<std::string>{"Close.Awake", "Close.OnEnable"}));
     world.Step(0.1f);
     EXPECT_EQ(recorder->journal->back(), "Close.Start");
@@ -127,18 +136,27 @@ TEST_F(TemplateTest, HooksWaitForTheWholeTreeAndStartWaitsForTheFrame) {
 TEST_F(TemplateTest, CloningALiveTreeRemapsInternalReferencesAndKeepsExternalOnes) {
     GameObject* outside = world.CreateObject("Outside");
     GameObject* original = world.Instantiate(*popup);
+    ASSERT_NE(original, nullptr);
     auto* w = original->GetComponent<Widget>();
+    GameObject* close = original->Find("Panel/Close");
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(close, nullptr);
     w->count = 42;  // the copy takes current values, not the template's
-    auto* closeWidget = original->Find("Panel/Close")->GetComponent<Widget>();
+    auto* closeWidget = close->GetComponent<Widget>();
+    ASSERT_NE(closeWidget, nullptr);
     closeWidget->target = outside;
 
     GameObject* copy = world.Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
     auto* c = copy->GetComponent<Widget>();
-    EXPECT_EQ(c->count, 42);
     GameObject* copyClose = copy->Find("Panel/Close");
-    EXPECT_NE(copyClose, original->Find("Panel/Close"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(copyClose, nullptr);
+    EXPECT_EQ(c->count, 42);
+    EXPECT_NE(copyClose, close);
     EXPECT_EQ(c->target.Get(), copyClose);
     EXPECT_EQ(c->partner.Get(), copyClose->GetComponent<Widget>());
+    ASSERT_NE(copyClose->GetComponent<Widget>(), nullptr);
     EXPECT_EQ(copyClose->GetComponent<Widget>()->target.Get(), outside);
     EXPECT_EQ(c->sprite, w->sprite);
 }
@@ -146,6 +164,8 @@ TEST_F(TemplateTest, CloningALiveTreeRemapsInternalReferencesAndKeepsExternalOne
 TEST_F(TemplateTest, BundleTemplatesBuildOnlyAllowedTypesAndUnknownTypesAreLogged) {
     ConsoleCapture log;
     GameObject* root = TemplateBuilder::Build(world, popup->tree(), nullptr, {.fromBundle = true});
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->Find("Panel/Close"), nullptr);
     EXPECT_EQ(root->Find("Panel/Close")->GetComponent<Recorder>(), nullptr);
     EXPECT_TRUE(log.Contains("'Recorder'"));
 
@@ -158,7 +178,10 @@ TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
     auto odd = Template::Parse("odd", R"({"components":[{"type":"Widget","fields":
         {"count":"many","sprite":"missing","partner":"Nowhere@Widget","tint":[0.5]}}]})", nullptr);
     ConsoleCapture log;
-    auto* w = world.Instantiate(*odd)->GetComponent<Widget>();
+    GameObject* built = world.Instantiate(*odd);
+    ASSERT_NE(built, nullptr);
+    auto* w = built->GetComponent<Widget>();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->count, 0);
     EXPECT_FALSE(w->sprite);
     EXPECT_FALSE(w->partner);
@@ -170,6 +193,7 @@ TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
         {"type":"Widget","fields":{"count":1e20,"speed":1e300,"target":{"keep":["a",1]},"label":7}}],
         "children":[7,{"name":"ok","components":"none"}]})", nullptr);
     GameObject* ill = world.Instantiate(*illTyped);
+    ASSERT_NE(ill, nullptr);
     EXPECT_EQ(ill->name(), "GameObject");
     EXPECT_TRUE(ill->activeSelf());
     auto* iw = ill->GetComponent<Widget>();
@@ -184,6 +208,8 @@ TEST_F(TemplateTest, MismatchedValuesKeepDefaultsAndBadTextIsRefused) {
     std::string error;
     EXPECT_EQ(Template::Parse("bad", "[1,2", &error), nullptr);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Template::Parse("deep", R"({"fields":)" + quill::testing::NestedObjects(100000) + "}", &error), nullptr);
+    EXPECT_NE(error.find("nest deeper than 128 levels"), std::string::npos) << error;
 }
 
 TEST_F(TemplateTest, DumpShowsObjectsComponentsAndFields) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/json.h"
+
 namespace {
 
 using quill::net::DecodePacket;
@@ -55,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{R"(4217["GetMegaJackpot",{"a":"1"}])", Kind::Event, "", "GetMegaJackpot", {{"a", "1"}}},
         DecodeCase{R"(42["two",{"x":"1"},{"y":"2"}])", Kind::Event, "", "two", {{"x", "1"}}},
         DecodeCase{R"(42["text","{\"roomId\":\"101\"}"])", Kind::Event, "", "text", "{\"roomId\":\"101\"}"},
-        DecodeCase{DeeplyNested(100000), Kind::Event, "", "deep"},
+        // The event's array is the first level, so its payload may nest one level less.
+        DecodeCase{DeeplyNested(quill::data::kMaxJsonDepth - 1), Kind::Event, "", "deep"},
+        DecodeCase{DeeplyNested(quill::data::kMaxJsonDepth), Kind::Malformed},
+        DecodeCase{DeeplyNested(100000), Kind::Malformed},
         // Frames that must be dropped, never trusted or thrown on.
         DecodeCase{"", Kind::Malformed}, DecodeCase{"9", Kind::Malformed}, DecodeCase{"4", Kind::Malformed},
         DecodeCase{"5", Kind::Malformed}, DecodeCase{"0{}", Kind::Malformed}, DecodeCase{"0not json", Kind::Malformed},

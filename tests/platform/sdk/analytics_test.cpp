@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/platform/sdk/sdk_harness.h"
@@ -42,13 +43,13 @@ TEST(AnalyticsStandIn, RecordsEventsOfBothServicesWithTheirParameters) {
     const auto* loading = analytics.LastEvent("Login Loading Time");
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->source, RecordedAnalyticsEvent::Source::Service);
-    EXPECT_EQ(*loading->Parameter("總時間"), AnalyticsValue(std::string("3.25")));
-    EXPECT_EQ(*loading->Parameter("CPU core unit"), AnalyticsValue(int64_t{8}));
+    EXPECT_THAT(loading->Parameter("總時間"), ::testing::Pointee(AnalyticsValue(std::string("3.25"))));
+    EXPECT_THAT(loading->Parameter("CPU core unit"), ::testing::Pointee(AnalyticsValue(int64_t{8})));
     EXPECT_EQ(loading->Parameter("Ram"), nullptr);
     const auto* levelUp = analytics.LastEvent("levelUp");
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(*levelUp->Parameter("level_name"), AnalyticsValue(std::string("LevelUp")));
-    EXPECT_EQ(*levelUp->Parameter("coins"), AnalyticsValue(std::string("12345678901234567890")));
+    EXPECT_THAT(levelUp->Parameter("level_name"), ::testing::Pointee(AnalyticsValue(std::string("LevelUp"))));
+    EXPECT_THAT(levelUp->Parameter("coins"), ::testing::Pointee(AnalyticsValue(std::string("12345678901234567890"))));
     EXPECT_EQ(analytics.LastParameters("Event")["parameters"]["level"], 10);
 }
 

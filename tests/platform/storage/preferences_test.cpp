@@ -7,6 +7,7 @@
 #include "platform/engine/console.h"
 #include "platform/storage/data_folders.h"
 #include "platform/storage/files.h"
+#include "tests/support/deep_json.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -100,7 +101,9 @@ TEST(Preferences, AnEntryWithoutTheStoresFormIsLoggedAndLeftOut) {
 TEST(Preferences, CorruptFileIsLoggedSetAsideAndTreatedAsEmpty) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
-    const std::string_view cases[] = {"", "not json", "[1,2]", R"("text")", R"({"k":{"int":"1"})"};
+    // The last nests far past what the reader follows, as a damaged or planted file might.
+    const std::string deep = R"({"k":)" + quill::testing::NestedArrays(50000) + "}";
+    const std::string_view cases[] = {"", "not json", "[1,2]", R"("text")", R"({"k":{"int":"1"})", deep};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string_view contents = cases[i];
         ASSERT_TRUE(WriteFileAtomic(file, contents));

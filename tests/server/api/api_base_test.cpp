@@ -117,7 +117,7 @@ TEST_F(APITest, RetryModeSendsTenTimesThenCancelOnTheAlertEndsTheCall) {
         EXPECT_EQ(server.Requests(Path(kCasinos)).size(), c.serverReachable ? 10u : 0u);
         EXPECT_EQ(outcome->fail, 9);
 
-        UIs::UIPopupError* alert = ShownAlert();
+        Quillamor::UIs::UIPopupError* alert = ShownAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->txt_title->text, "Network Lost");
         EXPECT_EQ(alert->txt_msg->text, "Please check your network or try again later");
@@ -146,7 +146,7 @@ TEST_F(APITest, RetryOnTheAlertCountsAgainFromZeroAndCanSucceed) {
     auto outcome = Probe(true);
     for (int alerts = 1; alerts <= 2; ++alerts) {
         ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : ") == size_t(alerts); })) << log.Text();
-        UIs::UIPopupError* alert = ShownAlert();
+        Quillamor::UIs::UIPopupError* alert = ShownAlert();
         ASSERT_NE(alert, nullptr);
         if (alerts == 2) Common::API_HOST_URL = restHost;
         ASSERT_TRUE(TapButton(*alert, "Retry"));
@@ -175,12 +175,12 @@ TEST_F(APITest, EachFailingCallHasItsOwnAlert) {
     auto second = Probe(true);
     ASSERT_TRUE(StepUntil([&] { return log.Count("Error Message : busy") == 2; })) << log.Text();
     server.ClearFaults();
-    UIs::UIPopupError* alert = ShownAlert();
+    Quillamor::UIs::UIPopupError* alert = ShownAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(popups->GetCurPopupCount(), 1);
     ASSERT_TRUE(TapButton(*alert, "Retry"));
     ASSERT_TRUE(StepUntil([&] { return first->success > 0; }));
-    UIs::UIPopupError* next = ShownAlert();
+    Quillamor::UIs::UIPopupError* next = ShownAlert();
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(TapButton(*next, "Cancel"));
     Step();

@@ -20,16 +20,16 @@
 #include "core/ui/register.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/anim/register.h"
+#include "platform/engine/console.h"
+#include "platform/engine/world.h"
+#include "platform/storage/data_folders.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/tap.h"
 #include "platform/ui/ui_components.h"
-#include "server/ties/sign_out_ties.h"
-#include "platform/engine/console.h"
-#include "platform/engine/world.h"
-#include "platform/storage/data_folders.h"
 #include "server/api/api_mgr.h"
-#include "tests/server/api/probe_requests.h"
+#include "server/ties/sign_out_ties.h"
+#include "tests/support/probe_requests.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,8 +41,8 @@ struct Outcome {
     int successWithData = 0;
     int fail = 0;
     int cancel = 0;
-    std::shared_ptr<Data::DataNode> data;
-    std::shared_ptr<Data::API::DataAPIRequest> request = std::make_shared<Data::API::DataAPIRequest>();
+    std::shared_ptr<Quillamor::Data::DataNode> data;
+    std::shared_ptr<Quillamor::Data::API::DataAPIRequest> request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
 };
 
 inline std::shared_ptr<Outcome> Record(bool retry) {
@@ -50,7 +50,7 @@ inline std::shared_ptr<Outcome> Record(bool retry) {
     Outcome* o = outcome.get();  // the record's callbacks live inside the outcome
     o->request->_isFailNRetry = retry;
     o->request->_successCB = [o] { ++o->success; };
-    o->request->_successCBWithData = [o](std::shared_ptr<Data::DataNode> data) {
+    o->request->_successCBWithData = [o](std::shared_ptr<Quillamor::Data::DataNode> data) {
         ++o->successWithData;
         o->data = std::move(data);
     };
@@ -66,7 +66,7 @@ struct SignOutJournal {
 };
 
 // The unit that would open the main view: notes that it ran and ends.
-class GoToMainViewUnit : public Task::GenericTask<GoToMainViewUnit> {
+class GoToMainViewUnit : public Quillamor::Task::GenericTask<GoToMainViewUnit> {
     QUILL_COMPONENT(GoToMainViewUnit)
 public:
     std::shared_ptr<SignOutJournal> journal;
@@ -83,17 +83,17 @@ class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut, 
 public:
     std::shared_ptr<SignOutJournal> journal = std::make_shared<SignOutJournal>();
     void LogOutFacebook() override { ++journal->facebookLogOuts; }
-    Task::Task* CreateGoToMainViewTask() override {
+    Quillamor::Task::Task* CreateGoToMainViewTask() override {
         auto* unit = GoToMainViewUnit::CreateTask("Task Go To UI");
         unit->journal = journal;
-        unit->_taskType = Task::TaskType::Sequential;
+        unit->_taskType = Quillamor::Task::TaskType::Sequential;
         return unit;
     }
 
 protected:
     void Awake() override {
-        Frameworks::Provide<IFacebookLogOut>(this);
-        Frameworks::Provide<IGoToMainViewTaskSource>(this);
+        Quillamor::Frameworks::Provide<IFacebookLogOut>(this);
+        Quillamor::Frameworks::Provide<IGoToMainViewTaskSource>(this);
     }
 };
 
@@ -107,10 +107,10 @@ protected:
     std::vector<std::shared_ptr<Outcome>> outcomes;
     quill::engine::World world;
     quill::engine::ConsoleCapture log;
-    Mgrs::DebugMgr* debug = nullptr;
-    Mgrs::APIMgr* apiMgr = nullptr;
-    Mgrs::UIMgr* uiMgr = nullptr;
-    Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
+    Quillamor::Mgrs::DebugMgr* debug = nullptr;
+    Quillamor::Mgrs::APIMgr* apiMgr = nullptr;
+    Quillamor::Mgrs::UIMgr* uiMgr = nullptr;
+    Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
     SignOutDoubles* signOut = nullptr;
     APIGetProbe* probe = nullptr;
     APIPostProbeLogin* login = nullptr;
@@ -122,11 +122,11 @@ protected:
         GameHttp::Of(world).Use({.caFile = quill::test::StandInServer::CaFile()});
         Common::API_HOST_URL = server.RestBase();
         Common::API_HOST_URL_JSON = server.JsonBase();
-        debug = world.CreateObject("DebugMgr")->AddComponent<Mgrs::DebugMgr>();
-        world.CreateObject("TaskMgr")->AddComponent<Task::TaskMgr>();
+        debug = world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
+        world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
         BuildPopupSide();
         signOut = world.CreateObject("SignOut")->AddComponent<SignOutDoubles>();
-        apiMgr = world.CreateObject("APIMgr")->AddComponent<Mgrs::APIMgr>();
+        apiMgr = world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
         probe = AddTemplate<APIGetProbe>();
         login = AddTemplate<APIPostProbeLogin>();
         apiMgr->_apiMethods._apiGetAllCasinoNRoom = probe;
@@ -146,37 +146,37 @@ protected:
     void BuildPopupSide() {
         quill::ui::RegisterComponents(world.registry());
         quill::anim::RegisterComponents(world.registry());
-        UIs::RegisterComponents(world);
-        UIs::RegisterPopupComponents(world);
+        Quillamor::UIs::RegisterComponents(world);
+        Quillamor::UIs::RegisterPopupComponents(world);
         auto* mgr = world.CreateObject("UIMgr");
-        uiMgr = mgr->AddComponent<Mgrs::UIMgr>();
+        uiMgr = mgr->AddComponent<Quillamor::Mgrs::UIMgr>();
         uiMgr->_uiLayer1 = Layer(world, "UILayer1", 0);
         uiMgr->_uiLayer2 = Layer(world, "UILayer2", 10);
         uiMgr->_uiLayer3 = Layer(world, "UILayer3", 20);
-        popups = mgr->AddComponent<Mgrs::UIMgr_UIPopupHandler>();
+        popups = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIPopupHandler>();
         uiMgr->_uiPopupHandler = popups;
         popups->_popupUIInGameHolder = Layer(world, "PopupInGameHolder", 30);
         popups->_popupUISystemHolder = Layer(world, "PopupSystemHolder", 40);
-        popups->_popupUIPrefabContainer._popupUIErrorPrefab = Mgrs::LoadAlertTemplate(world);
+        popups->_popupUIPrefabContainer._popupUIErrorPrefab = Quillamor::Mgrs::LoadAlertTemplate(world);
     }
 
     // The alert on show once it takes taps, or null.
-    UIs::UIPopupError* ShownAlert() {
-        StepUntil([&] { return dynamic_cast<UIs::UIPopupError*>(popups->CurrentPopup()) != nullptr; }, 10);
+    Quillamor::UIs::UIPopupError* ShownAlert() {
+        StepUntil([&] { return dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup()) != nullptr; }, 10);
         Step();  // its buttons take taps from their first frame
-        return dynamic_cast<UIs::UIPopupError*>(popups->CurrentPopup());
+        return dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup());
     }
     // The shown buttons' captions, in order.
-    static std::vector<std::string> Captions(const UIs::UIPopupError& alert) {
+    static std::vector<std::string> Captions(const Quillamor::UIs::UIPopupError& alert) {
         std::vector<std::string> captions;
         for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf()) captions.push_back(child->GetComponent<Events::EventGameButton>()->txt_btnName->text);
+            if (child->activeSelf()) captions.push_back(child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text);
         return captions;
     }
     // Taps the alert's button of that caption; false when the tap did not reach one.
-    static bool TapButton(const UIs::UIPopupError& alert, const std::string& caption) {
+    static bool TapButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
         for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf() && child->GetComponent<Events::EventGameButton>()->txt_btnName->text == caption)
+            if (child->activeSelf() && child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text == caption)
                 return quill::ui::Tap(*child->GetComponent<quill::ui::Button>());
         return false;
     }

@@ -81,7 +81,7 @@ TEST_F(ServerModeTest, TheFirstRowOfTheChosenModeSetsTheHosts) {
         Start(scene, c.mode);
         EXPECT_EQ(Current(), c.hosts);
         EXPECT_EQ(log.Contains("[*Wraning] No Server Setting!"), c.noSetting) << log.Text();
-        EXPECT_EQ(Frameworks::Provided<IServerModeSource>()->currentServerMode(), c.mode);
+        EXPECT_EQ(Quillamor::Frameworks::Provided<IServerModeSource>()->currentServerMode(), c.mode);
     }
     EXPECT_TRUE(log.Contains("unknown mode \"NOSUCH\"")) << "each manager reads the file and reports the bad row";
 }

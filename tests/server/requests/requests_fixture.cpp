@@ -19,11 +19,11 @@
 namespace Quillamor::API::Testing {
 
 void SceneDoubles::Awake() {
-    Frameworks::Provide<IDeviceIdentitySource>(this);
-    Frameworks::Provide<IFacebookLoginDataSource>(this);
-    Frameworks::Provide<IAppleUserSource>(this);
-    Frameworks::Provide<ISpinBetSource>(this);
-    Frameworks::Provide<Mgrs::ISlotResultReceiver>(this);
+    Quillamor::Frameworks::Provide<IDeviceIdentitySource>(this);
+    Quillamor::Frameworks::Provide<IFacebookLoginDataSource>(this);
+    Quillamor::Frameworks::Provide<IAppleUserSource>(this);
+    Quillamor::Frameworks::Provide<ISpinBetSource>(this);
+    Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotResultReceiver>(this);
 }
 
 void RequestsTest::SetUp() {
@@ -46,14 +46,14 @@ void RequestsTest::SetUp() {
     m._apiPutUpdatePlayerInfo = AddTemplate<APIPutUpdatePlayerInfo>();
 
     auto* game = world.CreateObject("GameMgr");
-    gameMgr = game->AddComponent<Mgrs::GameMgr>();
-    gameMgr->_allCasinoNRoomHandler = game->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
-    gameMgr->_casinoRoomSlotBetHandler = game->AddComponent<Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
+    gameMgr = game->AddComponent<Quillamor::Mgrs::GameMgr>();
+    gameMgr->_allCasinoNRoomHandler = game->AddComponent<Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler>();
+    gameMgr->_casinoRoomSlotBetHandler = game->AddComponent<Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
     auto* player = world.CreateObject("PlayerMgr");
-    playerMgr = player->AddComponent<Mgrs::PlayerMgr>();
-    playerMgr->_playerInfoHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerInfoHandler>();
-    playerMgr->_playerRoomTournamentHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerRoomTournamentHandler>();
-    playerMgr->_playerRoomThemeJackpotHandler = player->AddComponent<Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler>();
+    playerMgr = player->AddComponent<Quillamor::Mgrs::PlayerMgr>();
+    playerMgr->_playerInfoHandler = player->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler>();
+    playerMgr->_playerRoomTournamentHandler = player->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerRoomTournamentHandler>();
+    playerMgr->_playerRoomThemeJackpotHandler = player->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler>();
     doubles = world.CreateObject("Doubles")->AddComponent<SceneDoubles>();
 }
 

@@ -25,7 +25,7 @@ class SceneDoubles : public quill::engine::Component,
                      public IFacebookLoginDataSource,
                      public IAppleUserSource,
                      public ISpinBetSource,
-                     public Mgrs::ISlotResultReceiver {
+                     public Quillamor::Mgrs::ISlotResultReceiver {
     QUILL_COMPONENT(SceneDoubles)
 public:
     std::string deviceId = "seed-device-0001";
@@ -59,15 +59,15 @@ struct Called {
 // player stores with their handlers, and the doubles.
 class RequestsTest : public APITest {
 protected:
-    Mgrs::GameMgr* gameMgr = nullptr;
-    Mgrs::PlayerMgr* playerMgr = nullptr;
+    Quillamor::Mgrs::GameMgr* gameMgr = nullptr;
+    Quillamor::Mgrs::PlayerMgr* playerMgr = nullptr;
     SceneDoubles* doubles = nullptr;
 
     void SetUp() override;
 
     // Prepares a call (no retry) on the template in `field` and steps until it has reported.
     template <class T>
-    Called Call(const Mgrs::APIMgr::APIMethod::Slot& field) {
+    Called Call(const Quillamor::Mgrs::APIMgr::APIMethod::Slot& field) {
         auto outcome = Record(false);
         Outcome* o = outcome.get();  // the record's callbacks live inside the outcome
         auto failCode = std::make_shared<std::string>();
@@ -82,7 +82,7 @@ protected:
     }
 
     template <class T>
-    static T* TemplateOf(const Mgrs::APIMgr::APIMethod::Slot& field) {
+    static T* TemplateOf(const Quillamor::Mgrs::APIMgr::APIMethod::Slot& field) {
         return T::Template(field);
     }
 

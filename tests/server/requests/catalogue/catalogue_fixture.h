@@ -28,7 +28,7 @@ namespace Quillamor::API::Testing {
 // signed in.
 class CatalogueTest : public APITest {
 protected:
-    Mgrs::GameMgr* gameMgr = nullptr;
+    Quillamor::Mgrs::GameMgr* gameMgr = nullptr;
     APIGetCasino* casinoTemplate = nullptr;
     APIGetGame* gameTemplate = nullptr;
 
@@ -57,7 +57,7 @@ protected:
     }
 
     template <class Handler>
-    Handler* Store(quill::engine::Ref<Handler> Mgrs::GameMgr::*field) {
+    Handler* Store(quill::engine::Ref<Handler> Quillamor::Mgrs::GameMgr::*field) {
         return (gameMgr->*field).Get();
     }
 
@@ -81,7 +81,7 @@ protected:
         return call;
     }
     template <class T>
-    Call<T> Send(const Mgrs::APIMgr::APIMethod::Slot& field) {
+    Call<T> Send(const Quillamor::Mgrs::APIMgr::APIMethod::Slot& field) {
         return Send(T::Template(field));
     }
 
@@ -89,24 +89,24 @@ private:
     void StartServerMode() {
         auto* object = world.CreateObject("ServerModeMgr");
         object->SetActive(false);
-        object->AddComponent<Mgrs::ServerModeMgr>()->UseDevServer(server.BaseUrl());
+        object->AddComponent<Quillamor::Mgrs::ServerModeMgr>()->UseDevServer(server.BaseUrl());
         object->SetActive(true);
     }
 
     void StartGameStore() {
         auto* object = world.CreateObject("GameMgr");
-        gameMgr = object->AddComponent<Mgrs::GameMgr>();
-        gameMgr->_gameConfigerHandler = object->AddComponent<Mgrs::GameMgr_GameConfigHandler>();
-        gameMgr->_allCasinoNRoomHandler = object->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
-        gameMgr->_assetBundleInfoHandler = object->AddComponent<Mgrs::GameMgr_AssetBundleInfoHandler>();
-        gameMgr->_assetListHandler = object->AddComponent<Mgrs::GameMgr_AssetListHandler>();
-        gameMgr->_gameProductHandler = object->AddComponent<Mgrs::GameMgr_GameProductHandler>();
-        gameMgr->_allRoomThemeJackpotHandler = object->AddComponent<Mgrs::GameMgr_AllRoomThemeJackpotHandler>();
-        gameMgr->_casinoIconsDetailHandler = object->AddComponent<Mgrs::GameMgr_CasinoIconsDetailHandler>();
-        gameMgr->_specialPromotionHandler = object->AddComponent<Mgrs::GameMgr_SpecialPromotionHandler>();
-        gameMgr->_promotionInfoHandler = object->AddComponent<Mgrs::GameMgr_PromotionInfoHandler>();
-        Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = 1;
-        Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedRoomId = "101";
+        gameMgr = object->AddComponent<Quillamor::Mgrs::GameMgr>();
+        gameMgr->_gameConfigerHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_GameConfigHandler>();
+        gameMgr->_allCasinoNRoomHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler>();
+        gameMgr->_assetBundleInfoHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_AssetBundleInfoHandler>();
+        gameMgr->_assetListHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_AssetListHandler>();
+        gameMgr->_gameProductHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_GameProductHandler>();
+        gameMgr->_allRoomThemeJackpotHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_AllRoomThemeJackpotHandler>();
+        gameMgr->_casinoIconsDetailHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_CasinoIconsDetailHandler>();
+        gameMgr->_specialPromotionHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_SpecialPromotionHandler>();
+        gameMgr->_promotionInfoHandler = object->AddComponent<Quillamor::Mgrs::GameMgr_PromotionInfoHandler>();
+        Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = 1;
+        Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedRoomId = "101";
     }
 };
 

@@ -21,8 +21,8 @@ class CatalogueRecordsTest : public CatalogueTest {
 protected:
     // Sends the request and checks that its record reached the handler itself, not a copy.
     template <class T, class Handler, class Kept>
-    std::shared_ptr<typename T::ResponseData> Stored(Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*field,
-                                                     quill::engine::Ref<Handler> Mgrs::GameMgr::*handler, Kept Handler::*kept) {
+    std::shared_ptr<typename T::ResponseData> Stored(Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*field,
+                                                     quill::engine::Ref<Handler> Quillamor::Mgrs::GameMgr::*handler, Kept Handler::*kept) {
         auto call = Send<T>(apiMgr->_apiMethods.*field);
         EXPECT_NE(call.record, nullptr) << log.Text();
         EXPECT_EQ(Store(handler)->*kept, call.record);
@@ -38,11 +38,11 @@ struct RecordCase {
 // Each reply of the stand-in server's catalogue, read into its record member by member (every
 // value kept as the server's text) and handed to its store.
 TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
-    using M = Mgrs::APIMgr::APIMethod;
-    using G = Mgrs::GameMgr;
+    using M = Quillamor::Mgrs::APIMgr::APIMethod;
+    using G = Quillamor::Mgrs::GameMgr;
     const RecordCase cases[] = {
         {"game config", [&] {
-             auto r = Stored<APIGetGameConfig>(&M::_apiGetGameConfig, &G::_gameConfigerHandler, &Mgrs::GameMgr_GameConfigHandler::_gameConfigInfo);
+             auto r = Stored<APIGetGameConfig>(&M::_apiGetGameConfig, &G::_gameConfigerHandler, &Quillamor::Mgrs::GameMgr_GameConfigHandler::_gameConfigInfo);
              EXPECT_EQ(Texts({r->androidMinSupportVersion, r->androidCurrentSupportVersion, r->iOSMinSupportVersion}),
                        Texts({"1.0.0", "1.0.0", "1.0.0"}));
              EXPECT_EQ(r->androidAppUpdateURL, "https://play.google.com/store/apps/details?id=com.quillamor.slots");
@@ -54,7 +54,7 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
          }},
         {"casinos and rooms", [&] {
              auto r = Stored<APIGetAllCasinoNRoom>(&M::_apiGetAllCasinoNRoom, &G::_allCasinoNRoomHandler,
-                                                   &Mgrs::GameMgr_AllCasinoNRoomHandler::_casinoNRoomInfo);
+                                                   &Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler::_casinoNRoomInfo);
              EXPECT_EQ(r->success, "true");
              ASSERT_EQ(r->casinos.size(), 2u);
              const auto& open = r->casinos[0];
@@ -68,21 +68,21 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
          }},
         {"bundle list", [&] {
              auto r = Stored<APIGetAssetBundleList>(&M::_apiGetAssetBundleList, &G::_assetBundleInfoHandler,
-                                                    &Mgrs::GameMgr_AssetBundleInfoHandler::_assetBundleListInfo);
+                                                    &Quillamor::Mgrs::GameMgr_AssetBundleInfoHandler::_assetBundleListInfo);
              EXPECT_EQ(Texts({r->urlPath, r->gameConfig.base_game_config, r->gameConfig.version_name}), Texts({"bundles/", "gameconfig", "1.0.1"}));
              const auto casino = r->gameConfig.getBasicCasinoConfigByID("1");
              ASSERT_TRUE(casino.has_value());
              EXPECT_EQ(casino->asset_bundle_name, "golden_quill");
              EXPECT_FALSE(r->gameConfig.getBasicCasinoConfigByID("01").has_value());
              EXPECT_FALSE(r->gameConfig.getOverrideCasinoConfigByID("1").has_value());
-             const auto* source = Frameworks::Provided<Mgrs::IAssetBundleListSource>();
+             const auto* source = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IAssetBundleListSource>();
              ASSERT_NE(source, nullptr);
              const auto list = source->AssetBundleList();
              ASSERT_TRUE(list.has_value());
              EXPECT_EQ(Texts({list->urlPath, list->base_game_config}), Texts({"bundles/", "gameconfig"}));
          }},
         {"asset types", [&] {
-             auto r = Stored<APIGetAssetList>(&M::_apiGetAssetList, &G::_assetListHandler, &Mgrs::GameMgr_AssetListHandler::_assetInfoList);
+             auto r = Stored<APIGetAssetList>(&M::_apiGetAssetList, &G::_assetListHandler, &Quillamor::Mgrs::GameMgr_AssetListHandler::_assetInfoList);
              const auto& a = r->assets;
              EXPECT_EQ(Texts({a.CHIP.name, a.CHIP.key, a.GEM.name, a.VIPPT.name, a.ROULETTE.key}),
                        Texts({"Coins", "chip", "Gems", "VIP Points", "roulette"}));
@@ -92,7 +92,7 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
          }},
         {"pay table", [&] {
              auto r = Stored<APIGetIconsDetail>(&M::_apiGetIconsDetail, &G::_casinoIconsDetailHandler,
-                                                &Mgrs::GameMgr_CasinoIconsDetailHandler::_casinoIconDetailInfo);
+                                                &Quillamor::Mgrs::GameMgr_CasinoIconsDetailHandler::_casinoIconDetailInfo);
              ASSERT_EQ(r->normal.size(), 5u);
              ASSERT_EQ(r->wild.size() + r->scatter.size() + r->bonus.size(), 3u);
              EXPECT_EQ(Texts({r->wild[0].iconId, r->wild[0].oddsX5, r->wild[0].oddsX2}), Texts({"11", "1000", "5"}));
@@ -100,7 +100,7 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
              EXPECT_EQ(r->bonus[0].iconId, "13");
          }},
         {"store catalogue", [&] {
-             auto r = Stored<APIGetGameProduct>(&M::_apiGetGameProduct, &G::_gameProductHandler, &Mgrs::GameMgr_GameProductHandler::_gameProduct);
+             auto r = Stored<APIGetGameProduct>(&M::_apiGetGameProduct, &G::_gameProductHandler, &Quillamor::Mgrs::GameMgr_GameProductHandler::_gameProduct);
              for (const auto* group : {&r->chip, &r->propsExp, &r->vip, &r->lvup, &r->dbUpRoulette, &r->propsReward, &r->renew, &r->festival,
                                        &r->special, &r->first, &r->piggyBank})
                  EXPECT_FALSE(group->empty());
@@ -113,7 +113,7 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
          }},
         {"special sale", [&] {
              auto r = Stored<APIGetSpecialPromotion>(&M::_apiGetSpecialPromotion, &G::_specialPromotionHandler,
-                                                     &Mgrs::GameMgr_SpecialPromotionHandler::_specialPromotionlInfo);
+                                                     &Quillamor::Mgrs::GameMgr_SpecialPromotionHandler::_specialPromotionlInfo);
              EXPECT_TRUE(Store(&G::_specialPromotionHandler)->_isInitized);
              EXPECT_EQ(Texts({r->special.id, r->special.price, r->special.chipsAmount}), Texts({"quill.special.sale", "4.99", "2000000"}));
              EXPECT_EQ(quill::data::ParseServerDate(r->special.endDate) - quill::data::ParseServerDate(r->sysDate), 48 * 3600 * 1000);
@@ -122,7 +122,7 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
          }},
         {"theme jackpots", [&] {
              auto r = Stored<APIGetAllRoomThemeJackpot>(&M::_apiGetAllRoomThemeJackpot, &G::_allRoomThemeJackpotHandler,
-                                                        &Mgrs::GameMgr_AllRoomThemeJackpotHandler::_allRoomThemeJackpotData);
+                                                        &Quillamor::Mgrs::GameMgr_AllRoomThemeJackpotHandler::_allRoomThemeJackpotData);
              EXPECT_TRUE(Store(&G::_allRoomThemeJackpotHandler)->_isInited);
              ASSERT_EQ(r->themeJackpotList.size(), 2u);
              EXPECT_EQ(Texts({r->themeJackpotList[0].casino, r->themeJackpotList[0].themeJackpot}), Texts({"1", "1000000"}));
@@ -138,8 +138,8 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
 // The promotions in the server's order: the constructor defaults stand where a promotion leaves
 // members out, and a button position that does not parse counts 0 where it fails.
 TEST_F(CatalogueRecordsTest, PromotionsKeepTheirDefaultsAndReadTheirButtonPosition) {
-    auto r = Stored<APIGetPromotionInfo>(&Mgrs::APIMgr::APIMethod::_apiGetPromotionList, &Mgrs::GameMgr::_promotionInfoHandler,
-                                         &Mgrs::GameMgr_PromotionInfoHandler::_responseData);
+    auto r = Stored<APIGetPromotionInfo>(&Quillamor::Mgrs::APIMgr::APIMethod::_apiGetPromotionList, &Quillamor::Mgrs::GameMgr::_promotionInfoHandler,
+                                         &Quillamor::Mgrs::GameMgr_PromotionInfoHandler::_responseData);
     EXPECT_EQ(Texts({r->playerType, r->refreshTimeMin}), Texts({"NORMAL", "30"}));
     EXPECT_GT(quill::data::ParseServerDate(r->sysDate), quill::data::kEarliestDate);
     ASSERT_EQ(r->promotion.size(), 2u);
@@ -198,8 +198,8 @@ TEST_F(CatalogueRecordsTest, PromotionFilesAreFetchedFromTheRestHost) {
 // bundle it names and loads it.
 TEST_F(CatalogueRecordsTest, BundleListLeadsTheCacheToTheGameConfigBundle) {
     auto* object = world.CreateObject("AssetBundleMgr");
-    auto* handler = object->AddComponent<Mgrs::AssetBundleMgr_AssetBundleGameConfigHandler>();
-    auto* bundles = object->AddComponent<Mgrs::AssetBundleMgr>();
+    auto* handler = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr_AssetBundleGameConfigHandler>();
+    auto* bundles = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr>();
     bundles->_gameConfigABHandler = handler;
     ASSERT_EQ(Send<APIGetAssetBundleList>(apiMgr->_apiMethods._apiGetAssetBundleList).outcome->success, 1);
     bool done = false;

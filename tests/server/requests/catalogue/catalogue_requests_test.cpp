@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/server/requests/catalogue/catalogue_fixture.h"
+#include "tests/support/deep_json.h"
 
 namespace Quillamor::API::Testing {
 namespace {
@@ -22,13 +23,13 @@ struct RequestCase {
 class CatalogueRequestsTest : public CatalogueTest {
 protected:
     template <class T>
-    std::function<std::shared_ptr<Outcome>()> Via(Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*field) {
+    std::function<std::shared_ptr<Outcome>()> Via(Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*field) {
         return [this, field] { return Send<T>(apiMgr->_apiMethods.*field).outcome; };
     }
 };
 
 TEST_F(CatalogueRequestsTest, EachRequestIsAGetToItsPathWithItsHeaders) {
-    using M = Mgrs::APIMgr::APIMethod;
+    using M = Quillamor::Mgrs::APIMgr::APIMethod;
     const std::string rest = server.RestBase();
     const RequestCase cases[] = {
         {"game config", Via<APIGetGameConfig>(&M::_apiGetGameConfig), "/json/slot/gameConfig.js", false,
@@ -71,7 +72,7 @@ TEST_F(CatalogueRequestsTest, EachRequestIsAGetToItsPathWithItsHeaders) {
 TEST_F(CatalogueRequestsTest, PayTableAsksForTheSelectedCasino) {
     for (int casinoId : {2, 1}) {
         server.ClearRequests();
-        Store(&Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = casinoId;
+        Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = casinoId;
         EXPECT_EQ(Send<APIGetIconsDetail>(apiMgr->_apiMethods._apiGetIconsDetail).outcome->success, 1);
         ASSERT_EQ(server.Requests().size(), 1u);
         EXPECT_EQ(server.Requests()[0].path, "/tomcat/slot/api/casino/" + std::to_string(casinoId) + "/icons/");
@@ -108,6 +109,24 @@ TEST_F(CatalogueRequestsTest, MegaJackpotRequestOnlyLogsThatItWasCalled) {
     EXPECT_TRUE(log.Contains("Quillamor.API.APIGetMegaJackpot is Called.")) << log.Text();
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(outcome->success + outcome->fail, 0);
+}
+
+// A 200 KB reply that says "success" and then nests 100,000 arrays deep: the reader refuses it,
+// so the attempt fails with the reason and is sent again like any failed one; the retry's reply
+// reaches the store.
+TEST_F(CatalogueRequestsTest, AReplyNestedTooDeepIsAFailedAttempt) {
+    const std::string path = "/tomcat/slot/api/casino/all/";
+    const std::string deep = R"({"success":"true","data":)" + quill::testing::NestedArrays(100000) + "}";
+    server.InjectFault({.kind = quill::test::FaultKind::Body, .path = path, .body = deep});
+    auto outcome = Record(true);
+    APIGetAllCasinoNRoom::PrepareAPI(APIGetAllCasinoNRoom::Template(apiMgr->_apiMethods._apiGetAllCasinoNRoom), outcome->request);
+    ASSERT_TRUE(StepUntil([&] { return outcome->success > 0; })) << log.Text();
+    EXPECT_EQ(outcome->fail, 1);
+    EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom API Response is not JSON : arrays and objects nest deeper than 128 levels"))
+        << log.Text().substr(0, 2000);
+    EXPECT_TRUE(log.Contains("Quillamor.API.APIGetAllCasinoNRoom Retry 1"));
+    EXPECT_EQ(server.Requests(path).size(), 2u);
+    EXPECT_NE(Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->getCasinoByID("1"), nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(CatalogueTest, GameConfigDocumentIsJudgedWithoutASuccessMember) {
         {"a member of the wrong kind", R"({"maintenance":"soon"})", std::nullopt, false, "", "API Response does not fit its record"},
         {"a dropped connection", std::nullopt, FaultKind::Drop, false, "", "Quillamor.API.APIGetGameConfig WebRequest Eror :"},
     };
-    auto* store = Store(&Mgrs::GameMgr::_gameConfigerHandler);
+    auto* store = Store(&Quillamor::Mgrs::GameMgr::_gameConfigerHandler);
     for (const DocumentCase& c : cases) {
         SCOPED_TRACE(c.what);
         host.ClearFaults();

@@ -31,8 +31,8 @@ namespace Quillamor::API::Testing {
 class PlayerRequestTest : public APITest {
 protected:
     quill::sdk::LocalSdk sdk{world};
-    Mgrs::PlayerMgr* playerMgr = nullptr;
-    Mgrs::GameMgr_AllCasinoNRoomHandler* rooms = nullptr;
+    Quillamor::Mgrs::PlayerMgr* playerMgr = nullptr;
+    Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler* rooms = nullptr;
     std::shared_ptr<Journal> bars = std::make_shared<Journal>();
 
     void SetUp() override {
@@ -49,14 +49,14 @@ protected:
 
     // Prepares a call of the template in `slot` and steps until it reports.
     template <class T>
-    std::shared_ptr<Outcome> Call(Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*slot, bool retry = false) {
+    std::shared_ptr<Outcome> Call(Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*slot, bool retry = false) {
         auto outcome = Record(retry);
         T::PrepareAPI(T::Template(apiMgr->_apiMethods.*slot), outcome->request);
         EXPECT_TRUE(StepUntil([&] { return outcome->success + outcome->fail + outcome->cancel > 0; })) << log.Text();
         return outcome;
     }
     template <class T>
-    T* TemplateIn(Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*slot) {
+    T* TemplateIn(Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*slot) {
         return T::Template(apiMgr->_apiMethods.*slot);
     }
 
@@ -86,19 +86,19 @@ private:
 
     void AddStores() {
         auto* players = world.CreateObject("PlayerMgr");
-        playerMgr = players->AddComponent<Mgrs::PlayerMgr>();
-        playerMgr->_playerInfoHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerInfoHandler>();
-        playerMgr->_playerGiftHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerGiftHandler>();
-        playerMgr->_playerUsedAssetHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerUsedAssetHandler>();
-        playerMgr->_playerProfileHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerProfileHandler>();
-        playerMgr->_playerMissionHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerMissionHandler>();
-        playerMgr->_playerMsgNoticeHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerMsgNoticeHandler>();
-        playerMgr->_playerPiggyBankHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerPiggyBankHandler>();
-        playerMgr->_playerInboxHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerInboxHandler>();
-        playerMgr->_playerDailyGiftHandler = players->AddComponent<Mgrs::PlayerMgr_PlayerDailyGiftHandler>();
+        playerMgr = players->AddComponent<Quillamor::Mgrs::PlayerMgr>();
+        playerMgr->_playerInfoHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler>();
+        playerMgr->_playerGiftHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerGiftHandler>();
+        playerMgr->_playerUsedAssetHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerUsedAssetHandler>();
+        playerMgr->_playerProfileHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerProfileHandler>();
+        playerMgr->_playerMissionHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerMissionHandler>();
+        playerMgr->_playerMsgNoticeHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerMsgNoticeHandler>();
+        playerMgr->_playerPiggyBankHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerPiggyBankHandler>();
+        playerMgr->_playerInboxHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerInboxHandler>();
+        playerMgr->_playerDailyGiftHandler = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerDailyGiftHandler>();
         auto* game = world.CreateObject("GameMgr");
-        game->AddComponent<Mgrs::GameMgr>()->_allCasinoNRoomHandler = rooms =
-            game->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
+        game->AddComponent<Quillamor::Mgrs::GameMgr>()->_allCasinoNRoomHandler = rooms =
+            game->AddComponent<Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler>();
     }
 
     template <class View>
@@ -112,7 +112,7 @@ private:
         auto* overlay = AddView<OverlayBarDouble>(nullptr, "OverlayBar");
         overlay->topBar = AddView<TopBarDouble>(overlay->gameObject(), "TopBar");
         overlay->bottomBar = AddView<JournalingView>(overlay->gameObject(), "BottomBar");
-        auto* views = uiMgr->gameObject()->AddComponent<Mgrs::UIMgr_UIViewHandler>();
+        auto* views = uiMgr->gameObject()->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
         uiMgr->_uiViewHandler = views;
         views->_uiContainer._overlayBarUI = overlay;
     }

@@ -10,7 +10,7 @@ namespace {
 
 using quill::test::Fault;
 using quill::test::FaultKind;
-using Methods = Mgrs::APIMgr::APIMethod;
+using Methods = Quillamor::Mgrs::APIMgr::APIMethod;
 
 struct ReplyCase {
     const char* what;

@@ -8,8 +8,8 @@
 namespace Quillamor::API::Testing {
 namespace {
 
-using Slot = Mgrs::APIMgr::APIMethod::Slot Mgrs::APIMgr::APIMethod::*;
-using Methods = Mgrs::APIMgr::APIMethod;
+using Slot = Quillamor::Mgrs::APIMgr::APIMethod::Slot Quillamor::Mgrs::APIMgr::APIMethod::*;
+using Methods = Quillamor::Mgrs::APIMgr::APIMethod;
 
 struct SentCase {
     const char* what;

@@ -37,25 +37,25 @@ public:
 // player signed in and sitting in room 101.
 class SocialTest : public APITest {
 protected:
-    Mgrs::PlayerMgr* playerMgr = nullptr;
-    Mgrs::PlayerMgr_PlayerInfoHandler* playerInfo = nullptr;
-    Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler* redeemResults = nullptr;
-    Mgrs::PlayerMgr_PlayerRankingHandler* rankings = nullptr;
+    Quillamor::Mgrs::PlayerMgr* playerMgr = nullptr;
+    Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler* playerInfo = nullptr;
+    Quillamor::Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler* redeemResults = nullptr;
+    Quillamor::Mgrs::PlayerMgr_PlayerRankingHandler* rankings = nullptr;
 
     void SetUp() override {
         APITest::SetUp();
         quill::engine::GameObject* players = world.CreateObject("PlayerMgr");
-        playerMgr = players->AddComponent<Mgrs::PlayerMgr>();
-        playerInfo = players->AddComponent<Mgrs::PlayerMgr_PlayerInfoHandler>();
-        redeemResults = players->AddComponent<Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler>();
-        rankings = players->AddComponent<Mgrs::PlayerMgr_PlayerRankingHandler>();
+        playerMgr = players->AddComponent<Quillamor::Mgrs::PlayerMgr>();
+        playerInfo = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler>();
+        redeemResults = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler>();
+        rankings = players->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerRankingHandler>();
         playerMgr->_playerInfoHandler = playerInfo;
         playerMgr->_playerRedeemGiftResultHandler = redeemResults;
         playerMgr->_playerRankingHandler = rankings;
         quill::engine::GameObject* game = world.CreateObject("GameMgr");
-        auto* rooms = game->AddComponent<Mgrs::GameMgr_AllCasinoNRoomHandler>();
+        auto* rooms = game->AddComponent<Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler>();
         rooms->_selectedRoomId = "101";
-        game->AddComponent<Mgrs::GameMgr>()->_allCasinoNRoomHandler = rooms;
+        game->AddComponent<Quillamor::Mgrs::GameMgr>()->_allCasinoNRoomHandler = rooms;
 
         auto& m = apiMgr->_apiMethods;
         m._apiGetPlayerInfo = AddTemplate<APIGetPlayerInfo>();
@@ -76,7 +76,7 @@ protected:
 
     // Prepares a call of T on its template in `field` with `data` as its argument.
     template <class T>
-    std::shared_ptr<Outcome> Start(Mgrs::APIMgr::APIMethod::Slot& field, std::shared_ptr<Data::DataNode> data = nullptr,
+    std::shared_ptr<Outcome> Start(Quillamor::Mgrs::APIMgr::APIMethod::Slot& field, std::shared_ptr<Quillamor::Data::DataNode> data = nullptr,
                                    bool retry = false) {
         auto outcome = Record(retry);
         outcome->request->data = std::move(data);
@@ -91,14 +91,14 @@ protected:
     }
 
     template <class T>
-    std::shared_ptr<Outcome> Call(Mgrs::APIMgr::APIMethod::Slot& field, std::shared_ptr<Data::DataNode> data = nullptr) {
+    std::shared_ptr<Outcome> Call(Quillamor::Mgrs::APIMgr::APIMethod::Slot& field, std::shared_ptr<Quillamor::Data::DataNode> data = nullptr) {
         auto outcome = Start<T>(field, std::move(data));
         Finish(*outcome);
         return outcome;
     }
 
-    static std::shared_ptr<Data::API::DataAPIText> Text(std::string text) {
-        return std::make_shared<Data::API::DataAPIText>(std::move(text));
+    static std::shared_ptr<Quillamor::Data::API::DataAPIText> Text(std::string text) {
+        return std::make_shared<Quillamor::Data::API::DataAPIText>(std::move(text));
     }
 
     void SetAndroidPurchase(std::string productId, std::string orderId, std::string token = "purchase-token-1") {

@@ -73,7 +73,7 @@ TEST_F(SocialTest, RankingsSendTheFacebookIdentityAndLogNoToken) {
     auto* facebook = world.CreateObject("FacebookMgr")->AddComponent<FacebookLoginRecordDouble>();
     facebook->record = {{"id", "90000001"}, {"name", "Fiona Seed"}, {"email", "fiona@example.test"},
                         {"accessToken", "fb-token-fiona"}, {"profilePicUrl", "http://graph.example.test/90000001/picture?type=large"}};
-    Frameworks::Provide<IFacebookLoginRecordSource>(facebook);
+    Quillamor::Frameworks::Provide<IFacebookLoginRecordSource>(facebook);
     auto outcome = Call<APIPostPlayerRanking>(apiMgr->_apiMethods._APIPostPlayerRanking);
     EXPECT_EQ(outcome->success, 1);
     auto sent = server.Requests(Path("slot/api/player/rank/"));
@@ -133,7 +133,7 @@ TEST_F(SocialTest, AGiftIsRedeemedOnce) {
 // The spin-progress wheel is the result object; its spin is a gift like any other, redeemed once.
 TEST_F(SocialTest, TheSpinProgressWheelIsHandedToTheCallerAndRedeemedOnce) {
     auto outcome = Call<APIPutRedeemSpinProgressGift>(apiMgr->_apiMethods._apiPutRedeemSpinProgressGift);
-    auto wheel = std::dynamic_pointer_cast<PlayerInboxReply::RouletteList>(outcome->data);
+    auto wheel = std::dynamic_pointer_cast<Quillamor::API::PlayerInboxReply::RouletteList>(outcome->data);
     ASSERT_NE(wheel, nullptr) << log.Text();
     EXPECT_EQ(wheel->casinoId, "101");
     EXPECT_EQ(wheel->rouletteInfo.size(), 3u);
@@ -172,7 +172,7 @@ TEST_F(SocialTest, FriendProfilesRunSideBySideEachWithItsOwnRecord) {
 // refused and reaches no success callback; the friend's profile then says the gift was sent.
 TEST_F(SocialTest, AFriendGiftIsSentOnceAndItsReplyTextHandedOn) {
     auto sent = Call<APIPostCreateFriendGift>(apiMgr->_apiMethods._APIPostCreateFriendGift, Text("90000001"));
-    auto text = std::dynamic_pointer_cast<Data::API::DataAPIText>(sent->data);
+    auto text = std::dynamic_pointer_cast<Quillamor::Data::API::DataAPIText>(sent->data);
     ASSERT_NE(text, nullptr) << log.Text();
     auto parsed = quill::data::ParseJson(text->text);
     ASSERT_TRUE(parsed.ok());

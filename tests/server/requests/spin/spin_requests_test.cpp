@@ -38,7 +38,7 @@ protected:
         return Call<APIPostCreateSlotBet>(apiMgr->_apiMethods._apiPostCreateSlotBetGame);
     }
 
-    Mgrs::GameMgr_CasinoRoomSlotBetHandler& Results() { return *gameMgr->_casinoRoomSlotBetHandler.Get(); }
+    Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler& Results() { return *gameMgr->_casinoRoomSlotBetHandler.Get(); }
 };
 
 struct WireCase {

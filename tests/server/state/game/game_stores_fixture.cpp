@@ -12,9 +12,9 @@
 namespace Quillamor::Mgrs::Testing {
 
 void StoreNeighbours::Awake() {
-    Frameworks::Provide<API::ISpinBetSource>(this);
-    Frameworks::Provide<ISlotResultReceiver>(this);
-    Frameworks::Provide<IGameProductReceiver>(this);
+    Quillamor::Frameworks::Provide<Quillamor::API::ISpinBetSource>(this);
+    Quillamor::Frameworks::Provide<ISlotResultReceiver>(this);
+    Quillamor::Frameworks::Provide<IGameProductReceiver>(this);
 }
 
 void GameStoresTest::SetUp() {
@@ -29,12 +29,12 @@ void GameStoresTest::SetUp() {
     neighbours = world.CreateObject("Neighbours")->AddComponent<StoreNeighbours>();
 
     auto& m = apiMgr->_apiMethods;
-    m._apiGetGameConfig = AddTemplate<API::APIGetGameConfig>();
-    m._apiGetAllCasinoNRoom = AddTemplate<API::APIGetAllCasinoNRoom>();
-    m._apiGetAssetBundleList = AddTemplate<API::APIGetAssetBundleList>();
-    m._apiGetAllRoomThemeJackpot = AddTemplate<API::APIGetAllRoomThemeJackpot>();
-    m._apiGetGameProduct = AddTemplate<API::APIGetGameProduct>();
-    m._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
+    m._apiGetGameConfig = AddTemplate<Quillamor::API::APIGetGameConfig>();
+    m._apiGetAllCasinoNRoom = AddTemplate<Quillamor::API::APIGetAllCasinoNRoom>();
+    m._apiGetAssetBundleList = AddTemplate<Quillamor::API::APIGetAssetBundleList>();
+    m._apiGetAllRoomThemeJackpot = AddTemplate<Quillamor::API::APIGetAllRoomThemeJackpot>();
+    m._apiGetGameProduct = AddTemplate<Quillamor::API::APIGetGameProduct>();
+    m._apiPostCreateSlotBetGame = AddTemplate<Quillamor::API::APIPostCreateSlotBet>();
     LogIn();
     Step();  // the managers' first frame
     log.Clear();

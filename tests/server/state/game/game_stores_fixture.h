@@ -21,19 +21,19 @@ namespace Quillamor::Mgrs::Testing {
 // What the slot room and the store would be: the lines and bet of a spin, the reels that stop on
 // each result, and the purchase manager that takes each catalogue.
 class StoreNeighbours : public quill::engine::Component,
-                        public API::ISpinBetSource,
+                        public Quillamor::API::ISpinBetSource,
                         public ISlotResultReceiver,
                         public IGameProductReceiver {
     QUILL_COMPONENT(StoreNeighbours)
 public:
-    std::vector<std::shared_ptr<API::CreateSlotBetReply::ResponseData>> stopped;
-    std::vector<std::shared_ptr<API::GameProductReply::ResponseData>> catalogues;
+    std::vector<std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData>> stopped;
+    std::vector<std::shared_ptr<Quillamor::API::GameProductReply::ResponseData>> catalogues;
 
     void Awake() override;
     int32_t CurrentLineNum() const override { return 25; }
     quill::data::Decimal CurrentBetAmount() const override { return 100; }
-    void StopSpin(std::shared_ptr<API::CreateSlotBetReply::ResponseData> result) override { stopped.push_back(std::move(result)); }
-    void initWithData(std::shared_ptr<API::GameProductReply::ResponseData> productInfo) override {
+    void StopSpin(std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> result) override { stopped.push_back(std::move(result)); }
+    void initWithData(std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> productInfo) override {
         catalogues.push_back(std::move(productInfo));
     }
 };
@@ -41,7 +41,7 @@ public:
 // The request scene (log, tasks, popups with the alert, API manager, the stand-in server over
 // HTTPS, signed in) with the game store and all its handlers, the device on a local stand-in, and
 // the store's neighbours.
-class GameStoresTest : public API::Testing::APITest {
+class GameStoresTest : public Quillamor::API::Testing::APITest {
 protected:
     std::unique_ptr<quill::sdk::LocalDevice> device;
     GameMgr* gameMgr = nullptr;
@@ -67,7 +67,7 @@ protected:
     bool Send(const APIMgr::APIMethod::Slot& field) {
         auto outcome = Record(false);
         T::PrepareAPI(T::Template(field), outcome->request);
-        const API::Testing::Outcome& o = *outcome;
+        const Quillamor::API::Testing::Outcome& o = *outcome;
         EXPECT_TRUE(StepUntil([&o] { return o.success + o.fail > 0; })) << log.Text();
         return o.success == 1;
     }

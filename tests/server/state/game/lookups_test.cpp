@@ -25,7 +25,7 @@ struct RoomCase {
 
 TEST_F(GameStoresTest, RoomLookupsTakeTheFirstCasinoAndAnIndexInsideItsRooms) {
     ServeRest("slot/api/casino/all/", kCasinos);
-    ASSERT_TRUE(Send<API::APIGetAllCasinoNRoom>(apiMgr->_apiMethods._apiGetAllCasinoNRoom));
+    ASSERT_TRUE(Send<Quillamor::API::APIGetAllCasinoNRoom>(apiMgr->_apiMethods._apiGetAllCasinoNRoom));
     auto& rooms = Store(&GameMgr::_allCasinoNRoomHandler);
     ASSERT_NE(rooms.getCasinoByID("1"), nullptr);
     EXPECT_EQ(rooms.getCasinoByID("1")->casinoName, "first");
@@ -62,7 +62,7 @@ struct BundleCase {
 
 TEST_F(GameStoresTest, BundlePathsTakeTheLastEntryAndOnlyPlainNamesReachTheCache) {
     ServeRest("slot/api/assetbundle/android/" + ServerModeMgr::instance()->AssetBundleVersion() + "/", kBundles);
-    ASSERT_TRUE(Send<API::APIGetAssetBundleList>(apiMgr->_apiMethods._apiGetAssetBundleList));
+    ASSERT_TRUE(Send<Quillamor::API::APIGetAssetBundleList>(apiMgr->_apiMethods._apiGetAssetBundleList));
     const auto& bundles = Store(&GameMgr::_assetBundleInfoHandler);
     const BundleCase cases[] = {
         {1, "bundles/casino1", "casino1"}, {2, "bundles/casino2", "casino2"}, {3, "bundles/../secrets", ""}, {4, "", ""}, {5, "", ""},

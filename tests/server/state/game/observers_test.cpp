@@ -69,7 +69,7 @@ TEST_F(StoreObserversTest, ThemeJackpotObserversGetBothListsInReplyOrder) {
     StoreDisplay* early = AddDisplay("Early");
     ServeRest("slot/api/themejackpot/all/", R"({"success":"true","themeJackpotList":[{"themeJackpot":"100","casino":"1"},)"
                                             R"({"themeJackpot":"250.5","casino":"3"},{"themeJackpot":"7","casino":"1"}]})");
-    ASSERT_TRUE(Send<API::APIGetAllRoomThemeJackpot>(apiMgr->_apiMethods._apiGetAllRoomThemeJackpot));
+    ASSERT_TRUE(Send<Quillamor::API::APIGetAllRoomThemeJackpot>(apiMgr->_apiMethods._apiGetAllRoomThemeJackpot));
     EXPECT_TRUE(Jackpots()._isInited);
     EXPECT_TRUE(early->themeJackpots.empty());
 
@@ -132,7 +132,7 @@ TEST_F(StoreObserversTest, SceneFlagObserversHearTheFlagAtOnceAndOnEachChange) {
 TEST_F(GameStoresTest, StartKeepsTheScreenOnAndCataloguesReachThePurchaseFlow) {
     EXPECT_TRUE(device->NeverSleep());
     EXPECT_EQ(gameMgr->currentStge(), GameMgr::GameStage::Login);
-    ASSERT_TRUE(Send<API::APIGetGameProduct>(apiMgr->_apiMethods._apiGetGameProduct));
+    ASSERT_TRUE(Send<Quillamor::API::APIGetGameProduct>(apiMgr->_apiMethods._apiGetGameProduct));
     ASSERT_EQ(neighbours->catalogues.size(), 1u);
     EXPECT_EQ(neighbours->catalogues.back(), Store(&GameMgr::_gameProductHandler)._gameProduct);
     EXPECT_NE(neighbours->catalogues.back(), nullptr);

@@ -12,13 +12,13 @@ namespace Quillamor::Mgrs::Testing {
 namespace {
 
 using quill::data::Decimal;
-using Result = std::shared_ptr<API::CreateSlotBetReply::ResponseData>;
+using Result = std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData>;
 
 class SpinResultsTest : public GameStoresTest {
 protected:
     void SetUp() override {
         GameStoresTest::SetUp();
-        ASSERT_TRUE(Send<API::APIGetAllCasinoNRoom>(apiMgr->_apiMethods._apiGetAllCasinoNRoom));
+        ASSERT_TRUE(Send<Quillamor::API::APIGetAllCasinoNRoom>(apiMgr->_apiMethods._apiGetAllCasinoNRoom));
         Results()._curSlotGameInfo.reset();
         Rooms()._selectedCasinoId = 1;
         Rooms()._selectedRoomIndex = 0;
@@ -31,7 +31,7 @@ protected:
 
     // One spin through the spin request; the result it left as the current one.
     Result Spin() {
-        EXPECT_TRUE(Send<API::APIPostCreateSlotBet>(apiMgr->_apiMethods._apiPostCreateSlotBetGame)) << log.Text();
+        EXPECT_TRUE(Send<Quillamor::API::APIPostCreateSlotBet>(apiMgr->_apiMethods._apiPostCreateSlotBetGame)) << log.Text();
         return Results()._curSlotGameInfo;
     }
     void ServeSpin(const std::string& members) {

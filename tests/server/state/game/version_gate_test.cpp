@@ -65,8 +65,8 @@ TEST_F(GameStoresTest, VersionGateAsksForTheUpdateTheDocumentCallsFor) {
         NewDevice();
         log.Clear();
         ServeGameConfig(Document(c.minimum, c.current, c.url));
-        ASSERT_TRUE(Send<API::APIGetGameConfig>(apiMgr->_apiMethods._apiGetGameConfig));
-        UIs::UIPopupError* alert = ShownAlert();
+        ASSERT_TRUE(Send<Quillamor::API::APIGetGameConfig>(apiMgr->_apiMethods._apiGetGameConfig));
+        Quillamor::UIs::UIPopupError* alert = ShownAlert();
         if (c.content == nullptr) {
             EXPECT_EQ(alert, nullptr);
         } else {

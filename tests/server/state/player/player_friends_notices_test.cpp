@@ -21,8 +21,8 @@ class FriendCollector final : public quill::engine::Component {
 public:
     std::vector<std::shared_ptr<FriendData>> friends;
     CBWithObj Callback() {
-        return quill::engine::Callback<std::shared_ptr<Data::DataNode>>::Bound(
-            this, [this](std::shared_ptr<Data::DataNode> data) { friends.push_back(std::dynamic_pointer_cast<FriendData>(data)); });
+        return quill::engine::Callback<std::shared_ptr<Quillamor::Data::DataNode>>::Bound(
+            this, [this](std::shared_ptr<Quillamor::Data::DataNode> data) { friends.push_back(std::dynamic_pointer_cast<FriendData>(data)); });
     }
 };
 
@@ -49,7 +49,7 @@ protected:
 TEST_F(PlayerFriendsTest, FriendListBringsEachFriendsProfile) {
     facebookSdk.facebook().SetLoggedIn(kGus);
     info->FbFriendIDs = {"stale"};
-    API::UpdateFriendList(*info, collector->Callback());
+    Quillamor::API::UpdateFriendList(*info, collector->Callback());
     ASSERT_TRUE(StepUntil([&] { return !collector->friends.empty(); })) << log.Text();
     EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000001"}));
     ASSERT_NE(collector->friends[0], nullptr);
@@ -80,7 +80,7 @@ TEST_F(PlayerFriendsTest, NoFriendListWithoutAnAnswer) {
         facebookSdk.facebook().ClearCalls();
         server.ClearRequests();
         info->FbFriendIDs = {"90000009"};
-        API::UpdateFriendList(*info, collector->Callback());
+        Quillamor::API::UpdateFriendList(*info, collector->Callback());
         StepFrames(30);
         EXPECT_EQ(facebookSdk.facebook().Count("GraphGet"), c.signedIn ? 1u : 0u);
         EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000009"}));
@@ -93,7 +93,7 @@ TEST_F(PlayerFriendsTest, NoFriendListWithoutAnAnswer) {
 TEST_F(PlayerFriendsTest, FriendEntriesWithoutAnIdAreLeftOut) {
     facebookSdk.facebook().SetLoggedIn(kGus);
     facebookSdk.facebook().ScriptGraph(Answer<std::string>::Succeed(R"({"data":[{"name":"No Id"},{"id":90000002},"x",{"id":""},{"id":".."},{"id":"9/../1"},{"id":"90000001"}]})"));
-    API::UpdateFriendList(*info, collector->Callback());
+    Quillamor::API::UpdateFriendList(*info, collector->Callback());
     ASSERT_TRUE(StepUntil([&] { return collector->friends.size() == 1; })) << log.Text();
     EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000001"}));
     EXPECT_EQ(collector->friends[0]->fbId, "90000001");
@@ -128,7 +128,7 @@ TEST_F(PlayerStoresTest, NoticesAreShownOnTheNoticeBar) {
         notices->_jsonStr = c.sample;
         if (c.fromRequest) {
             Serve("slot/api/player/message/notice/", reply);
-            EXPECT_EQ(Call<API::APIGetPlayerMsgNotice>(&APIMgr::APIMethod::_apiGetPlayerMsgNotice)->success, 1) << log.Text();
+            EXPECT_EQ(Call<Quillamor::API::APIGetPlayerMsgNotice>(&APIMgr::APIMethod::_apiGetPlayerMsgNotice)->success, 1) << log.Text();
         } else {
             notices->Init();
         }

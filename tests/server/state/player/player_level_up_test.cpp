@@ -8,10 +8,10 @@
 namespace Quillamor::Mgrs::Testing {
 namespace {
 
-class SpinBetDouble final : public quill::engine::Component, public API::ISpinBetSource {
+class SpinBetDouble final : public quill::engine::Component, public Quillamor::API::ISpinBetSource {
     QUILL_COMPONENT(SpinBetDouble)
 public:
-    void Awake() override { Frameworks::Provide<API::ISpinBetSource>(this); }
+    void Awake() override { Quillamor::Frameworks::Provide<Quillamor::API::ISpinBetSource>(this); }
     int32_t CurrentLineNum() const override { return 25; }
     quill::data::Decimal CurrentBetAmount() const override { return 100; }
 };
@@ -24,8 +24,8 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
     EXPECT_FALSE(levelUp->HasLvUpGifts()) << "no spin yet";
 
     world.CreateObject("LinesAndBet")->AddComponent<SpinBetDouble>();
-    apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<API::APIPostCreateSlotBet>();
-    auto casinos = std::make_shared<API::AllCasinoNRoomReply::ResponseData>();
+    apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<Quillamor::API::APIPostCreateSlotBet>();
+    auto casinos = std::make_shared<Quillamor::API::AllCasinoNRoomReply::ResponseData>();
     casinos->casinos.emplace_back().casinoId = "1";
     casinos->casinos[0].rooms.emplace_back().roomId = "101";
     rooms->_casinoNRoomInfo = casinos;
@@ -44,7 +44,7 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Serve("slot/api/101/game/bet/", std::string(R"({"success":"true")") + (c.gifts ? std::string(R"(,"levelUpGifts":)") + c.gifts : "") + "}");
-        EXPECT_EQ(Call<API::APIPostCreateSlotBet>(&APIMgr::APIMethod::_apiPostCreateSlotBetGame)->success, 1) << log.Text();
+        EXPECT_EQ(Call<Quillamor::API::APIPostCreateSlotBet>(&APIMgr::APIMethod::_apiPostCreateSlotBetGame)->success, 1) << log.Text();
         EXPECT_EQ(levelUp->HasLvUpGifts(), c.count > 0);
         auto gifts = levelUp->GetLvUpGifts();
         ASSERT_NE(gifts, nullptr);

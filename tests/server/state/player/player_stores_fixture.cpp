@@ -41,7 +41,7 @@ void PlayerStoresTest::SetUp() {
     auto* players = playerMgr->gameObject();
     playerMgr->_playerLevelUpHandler = players->AddComponent<PlayerMgr_PlayerLevelUpHandler>();
     playerMgr->_playerRedeemGiftResultHandler = players->AddComponent<PlayerMgr_PlayerRedeemGiftResultHandler>();
-    apiMgr->_apiMethods._APIGetFriendInfo = AddTemplate<API::APIGetFriendProfile>();
+    apiMgr->_apiMethods._APIGetFriendInfo = AddTemplate<Quillamor::API::APIGetFriendProfile>();
     info = playerMgr->_playerInfoHandler.Get();
     AddOverlay();
     effects = world.CreateObject("LobbyEffects")->AddComponent<LobbyEffectsDouble>();
@@ -66,8 +66,8 @@ void PlayerStoresTest::Serve(std::string_view subPath, const std::string& body) 
 
 std::shared_ptr<PlayerData> PlayerStoresTest::Fetch(const std::string& record) {
     Serve("slot/api/player/", record);
-    TemplateIn<API::APIGetPlayerInfo>(&APIMgr::APIMethod::_apiGetPlayerInfo)->_needUpdateUI = true;
-    auto outcome = Call<API::APIGetPlayerInfo>(&APIMgr::APIMethod::_apiGetPlayerInfo);
+    TemplateIn<Quillamor::API::APIGetPlayerInfo>(&APIMgr::APIMethod::_apiGetPlayerInfo)->_needUpdateUI = true;
+    auto outcome = Call<Quillamor::API::APIGetPlayerInfo>(&APIMgr::APIMethod::_apiGetPlayerInfo);
     EXPECT_EQ(outcome->success, 1) << log.Text();
     return info->_playerInfo;
 }

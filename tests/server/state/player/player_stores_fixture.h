@@ -56,7 +56,7 @@ public:
 // A lobby top bar whose refreshes by name fill its widgets through the player store. The real
 // bar does nothing on "UpdateVIPNumber"; this one fills a VIP badge there, so the badge rule is
 // reached through the same refresh as the other widgets.
-class FilledTopBar final : public UIs::LobbyTopBarView {
+class FilledTopBar final : public Quillamor::UIs::LobbyTopBarView {
     QUILL_COMPONENT(FilledTopBar)
 public:
     CountingTextDouble* coin = nullptr;
@@ -94,7 +94,7 @@ private:
 };
 
 // The lobby bottom bar's mission badge.
-class FilledBottomBar final : public UIs::UIView {
+class FilledBottomBar final : public Quillamor::UIs::UIView {
     QUILL_COMPONENT(FilledBottomBar)
 public:
     CountingTextDouble* missions = nullptr;
@@ -107,7 +107,7 @@ public:
                   }})
 };
 
-class FilledOverlayBar final : public UIs::OverlayBarView {
+class FilledOverlayBar final : public Quillamor::UIs::OverlayBarView {
     QUILL_COMPONENT(FilledOverlayBar)
 public:
     FilledTopBar* topBar = nullptr;
@@ -117,9 +117,9 @@ public:
     void playEntry() override {}
     void playExit() override {}
     void SwitchBottomBar(bool) override {}
-    UIs::LobbyTopBarView* LobbyTopBar() const override { return topBar; }
-    UIs::UIView* LobbyBottomBar() const override { return bottomBar; }
-    UIs::InGameBottomBarView* InGameBottomBar() const override { return nullptr; }
+    Quillamor::UIs::LobbyTopBarView* LobbyTopBar() const override { return topBar; }
+    Quillamor::UIs::UIView* LobbyBottomBar() const override { return bottomBar; }
+    Quillamor::UIs::InGameBottomBarView* InGameBottomBar() const override { return nullptr; }
 };
 
 // A loaded slot machine, in free spins or not.
@@ -127,7 +127,7 @@ class SlotMachineDouble final : public quill::engine::Component, public ISlotMac
     QUILL_COMPONENT(SlotMachineDouble)
 public:
     bool freeSpin = false;
-    void Awake() override { Frameworks::Provide<ISlotMachineState>(this); }
+    void Awake() override { Quillamor::Frameworks::Provide<ISlotMachineState>(this); }
     bool IsFreeSpin() const override { return freeSpin; }
     quill::data::Decimal AccumulatedScatterAmount() const override { return {}; }
 };
@@ -137,13 +137,13 @@ class LobbyEffectsDouble final : public quill::engine::Component, public ICoinFl
     QUILL_COMPONENT(LobbyEffectsDouble)
 public:
     std::vector<quill::data::Decimal> flights;
-    std::vector<std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData>> notices;
+    std::vector<std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData>> notices;
     void Awake() override {
-        Frameworks::Provide<ICoinFlight>(this);
-        Frameworks::Provide<INoticeBar>(this);
+        Quillamor::Frameworks::Provide<ICoinFlight>(this);
+        Quillamor::Frameworks::Provide<INoticeBar>(this);
     }
     void PlayCoins(const quill::data::Decimal& amount) override { flights.push_back(amount); }
-    void ShowNoticeBox(std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData> shown) override { notices.push_back(std::move(shown)); }
+    void ShowNoticeBox(std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData> shown) override { notices.push_back(std::move(shown)); }
 };
 
 // The Facebook manager's friend list over the Facebook stand-in, whose Graph is the stand-in
@@ -152,7 +152,7 @@ class FacebookDouble final : public quill::engine::Component, public IFacebookFr
     QUILL_COMPONENT(FacebookDouble)
 public:
     quill::sdk::FacebookSdk* sdk = nullptr;
-    void Awake() override { Frameworks::Provide<IFacebookFriendList>(this); }
+    void Awake() override { Quillamor::Frameworks::Provide<IFacebookFriendList>(this); }
     bool IsLoggedIn() const override { return sdk->IsLoggedIn(); }
     void GetFBFdList(quill::engine::Callback<const quill::sdk::FacebookGraphResult&> onResult) override {
         sdk->GraphGet("/me/friends", std::move(onResult));
@@ -161,7 +161,7 @@ public:
 
 // The player-request scene with every player store, the overlay bars filled through the store,
 // the lobby's effects and the Facebook stand-in; signed in as the seeded device player.
-class PlayerStoresTest : public API::Testing::PlayerRequestTest {
+class PlayerStoresTest : public Quillamor::API::Testing::PlayerRequestTest {
 protected:
     quill::sdk::LocalSdk facebookSdk{world, GraphSettings()};
     FilledTopBar* topBar = nullptr;

@@ -86,7 +86,7 @@ TEST_F(PlayerStoresTest, CountBadgesHideAtZero) {
 
         Serve("slot/api/player/mission/", R"({"success":"true","daily":[)" + Mission(c.daily[0]) + "," + Mission(c.daily[1]) +
                                               R"(],"main":[)" + Mission(c.main) + "]}");
-        EXPECT_EQ(Call<API::APIGetPlayerMission>(&APIMgr::APIMethod::_apiGetPlayerMission)->success, 1) << log.Text();
+        EXPECT_EQ(Call<Quillamor::API::APIGetPlayerMission>(&APIMgr::APIMethod::_apiGetPlayerMission)->success, 1) << log.Text();
         const bool shown = c.claimable > 0;
         EXPECT_EQ(bottomBar->missionsContainer->activeSelf(), shown);
         EXPECT_EQ(bottomBar->missions->gameObject()->activeSelf(), shown);
