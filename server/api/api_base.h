@@ -15,10 +15,10 @@
 #include "platform/engine/world.h"
 #include "server/api/api_mgr.h"
 #include "server/api/api_reply.h"
+#include "server/api/data_api_base.h"
 #include "server/api/i_api_base.h"
 #include "server/api/network_lost_alert.h"
 #include "server/api/network_lost_sign_out.h"
-#include "server/records/data_api_base.h"
 
 namespace Quillamor::API {
 

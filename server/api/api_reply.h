@@ -6,7 +6,7 @@
 #include "platform/data/json.h"
 #include "platform/data/result.h"
 #include "platform/net/http_request.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The steps every request shares, for the request base: log lines under ServerAPI with their
 // credentials masked, the three reply tests, and the session header.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of the theme jackpots of all casinos (`APIGetAllRoomThemeJackpot`).
 namespace Quillamor::API::AllRoomThemeJackpotReply {

@@ -7,7 +7,7 @@
 
 #include "core/bundles/casino_config.h"
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of the content-bundle list (`APIGetAssetBundleList`): the bundles' folder on the JSON
 // host, the game-config bundle and each casino's bundle.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of the asset-type table (`APIGetAssetList`): one entry per asset type code.
 namespace Quillamor::API::AssetListReply {

@@ -6,7 +6,7 @@
 
 #include "platform/data/json_reader.h"
 #include "platform/engine/field_visitor.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of a spin (`APIPostCreateSlotBet`).
 namespace Quillamor::API::CreateSlotBetReply {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/data/json_reader.h"
+#include "server/api/data_api_base.h"
 #include "server/records/casino_reply.h"
-#include "server/records/data_api_base.h"
 
 // The reply of the room development request (`APIGetGame`): a room's reel strips and its scatter
 // and bonus counts.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 #include "server/records/redeem_reply.h"
 
 // The replies of the store receipt requests. `dbupGift` is there only for the double-up wheel

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of the inbox (`APIGetPlayerInbox`): wheel spins, gift messages and plain messages.
 namespace Quillamor::API::PlayerInboxReply {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The message notices (`APIGetPlayerMsgNotice`, and the same document from the realtime channel).
 namespace Quillamor::API::PlayerMsgNoticeReply {

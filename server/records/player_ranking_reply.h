@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 #include "server/records/user_profile_data.h"
 
 // The rankings (`APIPostPlayerRanking`): the weekly top five and ranking, the friends ranking, the

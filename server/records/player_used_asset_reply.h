@@ -5,7 +5,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The running boosters (`APIGetPlayerUsedAsset`).
 namespace Quillamor::API::PlayerUsedAssetReply {

@@ -6,7 +6,7 @@
 #include "platform/data/json_reader.h"
 #include "platform/engine/math_types.h"
 #include "platform/net/url.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 #include "server/records/player_inbox_reply.h"
 
 // The reply of the lobby promotions (`APIGetPromotionInfo`), in the server's order. A promotion's

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of a room's theme jackpots (`APIGetRoomThemeJackpot`): the three amounts (unsigned
 // 64-bit as text) with the server's clock and the end of the period.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // The reply of the special sale and the lobby's sale banners (`APIGetSpecialPromotion`).
 namespace Quillamor::API::SpecialPromotionReply {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/json_reader.h"
-#include "server/records/data_api_base.h"
+#include "server/api/data_api_base.h"
 
 // What the server reports of a player's achievements, shown in the profile and friend detail.
 class Statistics {

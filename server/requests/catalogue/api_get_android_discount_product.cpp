@@ -2,7 +2,7 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/kept_reply.h"
+#include "server/requests/kept_reply.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::API {

@@ -6,7 +6,7 @@
 #include "core/settings/common.h"
 #include "platform/net/url.h"
 #include "server/api/api_base.h"
-#include "server/api/kept_reply.h"
+#include "server/requests/kept_reply.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::API {

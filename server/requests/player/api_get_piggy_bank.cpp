@@ -2,8 +2,8 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/kept_reply.h"
 #include "server/api/request_log.h"
+#include "server/requests/kept_reply.h"
 #include "server/requests/player/platform_word.h"
 #include "server/state/player_mgr.h"
 

@@ -1,7 +1,7 @@
 #include "server/requests/session/api_post_apple_register.h"
 
 #include "core/settings/common.h"
-#include "server/api/kept_reply.h"
+#include "server/requests/kept_reply.h"
 #include "server/requests/session/identity_requests.h"
 
 namespace Quillamor::API {

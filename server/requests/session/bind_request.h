@@ -5,8 +5,8 @@
 
 #include "server/api/api_base.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/kept_reply.h"
 #include "server/records/api_success_response_data.h"
+#include "server/requests/kept_reply.h"
 #include "server/requests/session/identity.h"
 
 namespace Quillamor::API {

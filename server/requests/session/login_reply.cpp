@@ -1,6 +1,6 @@
 #include "server/requests/session/login_reply.h"
 
-#include "server/api/kept_reply.h"
+#include "server/requests/kept_reply.h"
 #include "server/state/stores.h"
 
 namespace Quillamor::API {

@@ -2,7 +2,7 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/result_reply.h"
+#include "server/requests/result_reply.h"
 #include "server/requests/social/data_text.h"
 
 namespace Quillamor::API {

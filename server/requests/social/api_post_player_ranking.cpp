@@ -6,7 +6,7 @@
 #include "core/framework/provided.h"
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/kept_reply.h"
+#include "server/requests/kept_reply.h"
 #include "server/state/player_mgr.h"
 #include "server/ties/facebook_login_record_source.h"
 

@@ -3,7 +3,7 @@
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
 #include "server/api/request_log.h"
-#include "server/api/result_reply.h"
+#include "server/requests/result_reply.h"
 #include "server/state/stores.h"
 
 namespace Quillamor::API {

@@ -2,8 +2,8 @@
 
 #include "core/settings/common.h"
 #include "server/api/api_request_bodies.h"
-#include "server/api/kept_reply.h"
 #include "server/api/request_log.h"
+#include "server/requests/kept_reply.h"
 #include "server/requests/spin/room_presence.h"
 
 namespace Quillamor::API {
