@@ -2,7 +2,10 @@
 
 #include <memory>
 
-#include "server/records/game_product_reply.h"
+
+namespace Quillamor::API::GameProductReply {
+class ResponseData;
+}
 
 namespace Quillamor::Mgrs {
 

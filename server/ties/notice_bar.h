@@ -2,7 +2,10 @@
 
 #include <memory>
 
-#include "server/records/player_msg_notice_reply.h"
+
+namespace Quillamor::API::PlayerMsgNoticeReply {
+class ResponseData;
+}
 
 namespace Quillamor::Mgrs {
 

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/records/user_profile_data.h"
+
+class UserProfileData;
 
 namespace Quillamor::Mgrs {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/engine/component.h"
-#include "server/records/player_data.h"
+
+class PlayerData;
 
 namespace Quillamor::Mgrs {
 

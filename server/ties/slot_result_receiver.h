@@ -2,7 +2,10 @@
 
 #include <memory>
 
-#include "server/records/create_slot_bet_reply.h"
+
+namespace Quillamor::API::CreateSlotBetReply {
+class ResponseData;
+}
 
 namespace Quillamor::Mgrs {
 
