@@ -2,20 +2,25 @@
 
 namespace Quillamor::API::Stores {
 
-Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom() { return Mgrs::GameMgr::Find(&Mgrs::GameMgr::_allCasinoNRoomHandler); }
+using Quillamor::Mgrs::GameMgr;
+using Quillamor::Mgrs::PlayerMgr;
 
-Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet() {
-    return Mgrs::GameMgr::Find(&Mgrs::GameMgr::_casinoRoomSlotBetHandler);
+Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom() {
+    return GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);
 }
 
-Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo() { return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler); }
-
-Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament() {
-    return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRoomTournamentHandler);
+Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet() {
+    return GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler);
 }
 
-Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot() {
-    return Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerRoomThemeJackpotHandler);
+Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo() { return PlayerMgr::Find(&PlayerMgr::_playerInfoHandler); }
+
+Quillamor::Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament() {
+    return PlayerMgr::Find(&PlayerMgr::_playerRoomTournamentHandler);
+}
+
+Quillamor::Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot() {
+    return PlayerMgr::Find(&PlayerMgr::_playerRoomThemeJackpotHandler);
 }
 
 std::string SelectedRoomId() {

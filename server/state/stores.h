@@ -9,11 +9,11 @@
 // null with an error line when the scene has no such handler.
 namespace Quillamor::API::Stores {
 
-Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom();
-Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet();
-Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo();
-Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament();
-Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot();
+Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler* AllCasinoNRoom();
+Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* CasinoRoomSlotBet();
+Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler* PlayerInfo();
+Quillamor::Mgrs::PlayerMgr_PlayerRoomTournamentHandler* RoomTournament();
+Quillamor::Mgrs::PlayerMgr_PlayerRoomThemeJackpotHandler* RoomThemeJackpot();
 
 // The room the player sits in: the `_selectedRoomId` of the casino-and-room store, empty in the
 // lobby; empty, with the error line, without that store.

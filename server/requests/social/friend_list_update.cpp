@@ -15,10 +15,15 @@
 #include "server/ties/facebook_friend_list.h"
 
 namespace Quillamor::API {
+
+using Quillamor::Mgrs::DebugMsgCategory;
+using Quillamor::Mgrs::IFacebookFriendList;
+using Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler;
+
 namespace {
 
 void LogFriendListProblem(const std::string& problem) {
-    Mgrs::GameLogWarning(Mgrs::DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
+    Quillamor::Mgrs::GameLogWarning(DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
 }
 
 // Facebook user ids are decimal digits; anything else would go into the profile request's path,
@@ -30,21 +35,22 @@ bool IsFacebookId(const quill::data::Json& id) {
 }
 
 void RequestFriendProfile(const std::string& fbId, const CBWithObj& cb) {
-    Mgrs::APIMgr* apiMgr = Mgrs::APIMgr::instance();
+    Quillamor::Mgrs::APIMgr* apiMgr = Quillamor::Mgrs::APIMgr::instance();
     IAPIBase* profileTemplate = apiMgr != nullptr ? apiMgr->_apiMethods._APIGetFriendInfo.Get() : nullptr;
     if (profileTemplate == nullptr) {
-        Mgrs::GameLogError(Mgrs::DebugMsgCategory::ServerAPI, "No friend-profile request (_APIGetFriendInfo) to ask for a friend");
+        Quillamor::Mgrs::GameLogError(DebugMsgCategory::ServerAPI,
+                                      "No friend-profile request (_APIGetFriendInfo) to ask for a friend");
         return;
     }
-    auto request = std::make_shared<Data::API::DataAPIRequest>();
+    auto request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
     request->_isFailNRetry = true;
-    request->data = std::make_shared<Data::API::DataAPIText>(fbId);
+    request->data = std::make_shared<Quillamor::Data::API::DataAPIText>(fbId);
     request->_successCBWithData = cb;
     profileTemplate->PrepareCall(std::move(request));
 }
 
 // A failed or unreadable answer keeps the friends known so far and asks for no profile.
-void OnFriendListAnswered(Mgrs::PlayerMgr_PlayerInfoHandler& player, const quill::sdk::FacebookGraphResult& result) {
+void OnFriendListAnswered(PlayerMgr_PlayerInfoHandler& player, const quill::sdk::FacebookGraphResult& result) {
     if (result.cancelled || !result.error.empty()) return LogFriendListProblem(result.cancelled ? "cancelled" : result.error);
     auto answer = quill::data::ParseJson(result.rawResult);
     if (!answer.ok()) return LogFriendListProblem(answer.error());
@@ -62,8 +68,8 @@ void OnFriendListAnswered(Mgrs::PlayerMgr_PlayerInfoHandler& player, const quill
 
 }  // namespace
 
-void UpdateFriendList(Mgrs::PlayerMgr_PlayerInfoHandler& player, const CBWithObj& cb) {
-    Mgrs::IFacebookFriendList* facebook = Frameworks::Provided<Mgrs::IFacebookFriendList>();
+void UpdateFriendList(PlayerMgr_PlayerInfoHandler& player, const CBWithObj& cb) {
+    IFacebookFriendList* facebook = Quillamor::Frameworks::Provided<IFacebookFriendList>();
     if (facebook == nullptr || !facebook->IsLoggedIn()) return;
     player.onUpdateCB = cb;
     // Bound to the store: an answer that comes after the store is gone is dropped.

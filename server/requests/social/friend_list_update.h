@@ -8,6 +8,6 @@ namespace Quillamor::API {
 // Signed in to Facebook: asks for the friend list, keeps it as the player store's `FbFriendIDs`,
 // then prepares one friend-profile request (`_APIGetFriendInfo`) per friend and calls `cb` once per
 // profile, in reply order. Not signed in: nothing, and `cb` is never called.
-void UpdateFriendList(Mgrs::PlayerMgr_PlayerInfoHandler& player, const CBWithObj& cb);
+void UpdateFriendList(Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler& player, const CBWithObj& cb);
 
 }  // namespace Quillamor::API
