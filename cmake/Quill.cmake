@@ -34,6 +34,16 @@ function(quill_library name)
   set_property(GLOBAL APPEND PROPERTY QUILL_LIBRARIES ${name})
 endfunction()
 
+# quill_header_library(name DEPS lib ...)
+# A library of headers only (interfaces and abstract bases), linked like any other.
+function(quill_header_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE ${QUILL_INCLUDE_ROOTS})
+  target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUILL_LIBRARIES ${name})
+endfunction()
+
 # quill_executable(name SOURCES a.cpp ... DEPS lib ...)
 function(quill_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

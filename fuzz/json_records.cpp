@@ -9,7 +9,7 @@
 #include "platform/data/decimal.h"
 #include "platform/data/json.h"
 #include "platform/engine/world.h"
-#include "server/api/records/record_reading.h"
+#include "server/records/record_reading.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
 #include "server/state/store_objects.h"

@@ -15,11 +15,11 @@ using Quillamor::Data::UIPopups::DataUIPopupSelectGameLevel;
 using Quillamor::Mgrs::GameMgr;
 
 // The selected casino, sharing the store's reply; null when the store has no such casino.
-std::shared_ptr<Quillamor::API::APIGetAllCasinoNRoomCasinos> SelectedCasino() {
+std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos> SelectedCasino() {
     auto* casinos = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);
     if (casinos == nullptr) return nullptr;
     auto* casino = casinos->getCasinoByID(std::to_string(casinos->_selectedCasinoId));
-    return casino != nullptr ? std::shared_ptr<Quillamor::API::APIGetAllCasinoNRoomCasinos>(casinos->_casinoNRoomInfo, casino)
+    return casino != nullptr ? std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos>(casinos->_casinoNRoomInfo, casino)
                              : nullptr;
 }
 

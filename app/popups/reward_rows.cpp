@@ -46,8 +46,8 @@ std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
     record->mode = Quillamor::UIs::UIPopupWheel::Mode::Free;
     auto* products = GameMgr::Find(&GameMgr::_gameProductHandler);
     if (products != nullptr && products->_gameProduct && !products->_gameProduct->dbUpRoulette.empty())
-        record->iAPInfo = std::shared_ptr<Quillamor::API::APIGetGameProductIAPInfo>(products->_gameProduct,
-                                                                         &products->_gameProduct->dbUpRoulette.front());
+        record->iAPInfo = std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo>(
+            products->_gameProduct, &products->_gameProduct->dbUpRoulette.front());
     return record;
 }
 

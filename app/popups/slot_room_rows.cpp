@@ -9,7 +9,7 @@
 #include "core/ties/bonus_game_prefab_source.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
-#include "server/state/slot_machine_state.h"
+#include "server/ties/slot_machine_state.h"
 #include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
 #include "slot_room/popups/ui_popup_bonus_title.h"
@@ -31,7 +31,8 @@ using Quillamor::Mgrs::GameMgr;
 using Quillamor::Mgrs::SFXClipType;
 using Quillamor::Mgrs::PopUpUIType;
 using Quillamor::UIs::UIPopupBase;
-using SlotResult = Quillamor::API::APIPostCreateSlotBetResponseData;
+namespace SlotBet = Quillamor::API::CreateSlotBetReply;
+using SlotResult = SlotBet::ResponseData;
 
 Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* SlotResults() { return GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler); }
 
@@ -82,7 +83,7 @@ UIPopupBase* OpenBonusGame(PopupRequest& request) {
     }
     auto record = std::make_shared<DataUIPopupBonusGame>();
     if (auto result = CurrentSlotResult(); result && result->bonus)
-        record->_bonusData = std::shared_ptr<SlotResult::Bonus>(result, &*result->bonus);
+        record->_bonusData = std::shared_ptr<SlotBet::Bonus>(result, &*result->bonus);
     record->_totalWinAmount = CurrentTotalWin();
     return OpenPopup<Quillamor::UIs::UIPopupBonusGame>(request, prefab, PopupHolder::InGame, record);
 }
@@ -108,10 +109,10 @@ UIPopupBase* OpenTop5Players(PopupRequest& request) {
 }
 
 // The caller's theme jackpot; without data the current result's; with data of another kind none.
-std::shared_ptr<SlotResult::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Quillamor::Data::DataNode>& data) {
-    if (data) return std::dynamic_pointer_cast<SlotResult::ThemeJackpot>(data);
+std::shared_ptr<SlotBet::ThemeJackpot> ThemeJackpotOf(const std::shared_ptr<Quillamor::Data::DataNode>& data) {
+    if (data) return std::dynamic_pointer_cast<SlotBet::ThemeJackpot>(data);
     auto result = CurrentSlotResult();
-    return result ? std::shared_ptr<SlotResult::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
+    return result ? std::shared_ptr<SlotBet::ThemeJackpot>(result, &result->themeJackpot) : nullptr;
 }
 
 UIPopupBase* OpenThemeJackpot(PopupRequest& request) {

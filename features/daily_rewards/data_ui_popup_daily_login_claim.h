@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/player_daily_gift_reply.h"
+#include "server/records/player_daily_gift_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

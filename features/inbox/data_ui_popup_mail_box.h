@@ -4,7 +4,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/inbox/ui_popup_mail_box_tab.h"
-#include "server/api/records/player_inbox_reply.h"
+#include "server/records/player_inbox_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

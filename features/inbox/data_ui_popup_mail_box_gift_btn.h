@@ -4,7 +4,7 @@
 
 #include "core/framework/data_node.h"
 #include "platform/engine/handles.h"
-#include "server/api/records/player_inbox_reply.h"
+#include "server/records/player_inbox_reply.h"
 
 namespace Quillamor::UIs {
 class UIPopupMailBox_GiftTabHandler;  // the gift tab's row builder

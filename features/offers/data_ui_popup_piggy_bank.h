@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/piggy_bank_reply.h"
+#include "server/records/piggy_bank_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -4,7 +4,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "platform/engine/delegate.h"
-#include "server/api/records/api_get_promotion_info_records.h"
+#include "server/records/promotion_info_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -13,7 +13,7 @@ namespace Quillamor::Data::UIPopups {
 // opened by itself, not from a banner.
 class DataUIPopupPromotion : public DataUIPopupMsg {
 public:
-    using PromotionInfo = Quillamor::API::APIGetPromotionInfoPromotionInfo;
+    using PromotionInfo = Quillamor::API::PromotionInfoReply::PromotionInfo;
     // Given the promotion and `isAutoRun`.
     using OnPromotionClosedDelegate = quill::engine::Delegate<std::shared_ptr<PromotionInfo>, bool>;
 

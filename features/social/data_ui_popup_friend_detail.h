@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/friend_data.h"
+#include "server/records/friend_data.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -4,7 +4,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/social/ui_popup_ranking_tab.h"
-#include "server/api/records/player_ranking_reply.h"
+#include "server/records/player_ranking_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

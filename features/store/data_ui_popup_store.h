@@ -5,8 +5,8 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/store/ui_popup_store_tab.h"
-#include "server/api/records/api_get_game_product_records.h"
-#include "server/api/records/player_data.h"
+#include "server/records/game_product_reply.h"
+#include "server/records/player_data.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -16,7 +16,7 @@ public:
     using StoreTab = Quillamor::UIs::UIPopupStoreTab;
 
     StoreTab _selectedTab{};
-    std::shared_ptr<Quillamor::API::APIGetGameProductResponseData> _gameProductInfo;
+    std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> _gameProductInfo;
     std::shared_ptr<PlayerData> _playerInfo;
     std::string _curVipAmt;
     std::string _nextVipAmt;

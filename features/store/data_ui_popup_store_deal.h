@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/api_get_special_promotion_records.h"
+#include "server/records/special_promotion_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
 // The special sale on show, as the special-sale store holds it.
 class DataUIPopupStoreDeal : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIGetSpecialPromotionResponseData> _specialPromotionlInfo;
+    std::shared_ptr<Quillamor::API::SpecialPromotionReply::ResponseData> _specialPromotionlInfo;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -5,10 +5,10 @@
 #include "core/popups/data_ui_popup_msg.h"
 #include "features/wheel/ui_popup_wheel_mode.h"
 #include "features/wheel/wheel_popup_resources.h"
-#include "server/api/records/api_get_game_product_records.h"
-#include "server/api/records/api_get_promotion_info_records.h"
-#include "server/api/records/player_data.h"
-#include "server/api/records/player_inbox_reply.h"
+#include "server/records/game_product_reply.h"
+#include "server/records/player_data.h"
+#include "server/records/player_inbox_reply.h"
+#include "server/records/promotion_info_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -21,9 +21,9 @@ public:
 
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
     std::shared_ptr<PlayerData> _playerInfo;
-    std::shared_ptr<Quillamor::API::APIGetGameProductIAPInfo> iAPInfo;  // null: nothing to sell
+    std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo> iAPInfo;  // null: nothing to sell
     Mode mode{};
-    std::shared_ptr<Quillamor::API::APIGetPromotionInfoPromotionBasicDetail> roulettePromotionDetail;
+    std::shared_ptr<Quillamor::API::PromotionInfoReply::PromotionBasicDetail> roulettePromotionDetail;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::RouletteList> progressBarRouletteData;
     Quillamor::UIs::WheelPopupResources progressBarWheelRes;
 };

@@ -6,8 +6,8 @@
 #include "core/framework/data_node.h"
 #include "features/wheel/ui_popup_wheel.h"
 #include "platform/engine/handles.h"
-#include "server/api/records/api_get_game_product_records.h"
-#include "server/api/records/player_inbox_reply.h"
+#include "server/records/game_product_reply.h"
+#include "server/records/player_inbox_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -17,7 +17,7 @@ class DataUIPopupWheelBtn : public GenericDataNode<DataUIPopupWheelBtn> {
 public:
     quill::engine::Ref<Quillamor::UIs::UIPopupWheel> _wheelPopupUI;
     std::shared_ptr<Quillamor::API::PlayerInboxReply::Roulette> _rouletteInfo;
-    std::shared_ptr<Quillamor::API::APIGetGameProductIAPInfo> iAPInfo;
+    std::shared_ptr<Quillamor::API::GameProductReply::IAPInfo> iAPInfo;
     CB clickedCallBack;
 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/api_get_all_casino_n_room_records.h"
+#include "server/records/all_casino_n_room_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -11,7 +11,7 @@ namespace Quillamor::Data::UIPopups {
 // reply); null when the store has no such casino.
 class DataUIPopupSelectGameLevel : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIGetAllCasinoNRoomCasinos> _selectedCasinos;
+    std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::Casinos> _selectedCasinos;
 };
 
 }  // namespace Quillamor::Data::UIPopups

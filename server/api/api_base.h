@@ -18,7 +18,7 @@
 #include "server/api/data_api_base.h"
 #include "server/api/i_api_base.h"
 #include "server/api/network_lost_alert.h"
-#include "server/api/sign_out_ties.h"
+#include "server/api/network_lost_sign_out.h"
 
 namespace Quillamor::API {
 

@@ -7,8 +7,8 @@
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
 #include "platform/net/log_redaction.h"
-#include "server/api/api_post_login_response_data.h"
 #include "server/api/i_api_base.h"
+#include "server/api/session_tokens.h"
 
 // The request templates of the API manager, one per request class, in the game's field order.
 #define QUILL_API_TEMPLATE_SLOTS(X) \
@@ -92,7 +92,7 @@ public:
     APIMgr();
 
     // Keeps the session tokens of a login reply (and keeps them out of every log line).
-    void InitWithDataAPIPostLogin(const API::APIPostLoginResponseData& responseData);
+    void InitWithDataAPIPostLogin(const API::SessionTokens& responseData);
     // The `Authorization` value: token type, one blank, access token.
     std::string AuthorizationValue() const;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
-#include "server/state/counting_number_text.h"
+#include "server/ties/counting_number_text.h"
 
 namespace Quillamor::Mgrs {
 

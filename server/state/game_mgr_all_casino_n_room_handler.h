@@ -6,7 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/field_visitor.h"
-#include "server/api/records/api_get_all_casino_n_room_records.h"
+#include "server/records/all_casino_n_room_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -14,15 +14,15 @@ namespace Quillamor::Mgrs {
 class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
 public:
-    using Casino = API::APIGetAllCasinoNRoomCasinos;
-    using Room = API::APIGetAllCasinoNRoomRooms;
+    using Casino = API::AllCasinoNRoomReply::Casinos;
+    using Room = API::AllCasinoNRoomReply::Rooms;
 
     int32_t _selectedCasinoId = 0;
     int32_t _selectedRoomIndex = 0;
     std::string _selectedRoomId;
-    std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> _casinoNRoomInfo;
+    std::shared_ptr<API::AllCasinoNRoomReply::ResponseData> _casinoNRoomInfo;
 
-    void InitCasinoNRoomInfo(std::shared_ptr<API::APIGetAllCasinoNRoomResponseData> reply) {
+    void InitCasinoNRoomInfo(std::shared_ptr<API::AllCasinoNRoomReply::ResponseData> reply) {
         _casinoNRoomInfo = std::move(reply);
     }
 

@@ -7,7 +7,7 @@
 
 #include "core/ties/asset_bundle_list_source.h"
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_asset_bundle_list_records.h"
+#include "server/records/asset_bundle_list_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -16,9 +16,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_AssetBundleInfoHandler : public quill::engine::Component, public IAssetBundleListSource {
     QUILL_COMPONENT(GameMgr_AssetBundleInfoHandler)
 public:
-    std::shared_ptr<API::APIGetAssetBundleListResponseData> _assetBundleListInfo;
+    std::shared_ptr<API::AssetBundleListReply::ResponseData> _assetBundleListInfo;
 
-    void InitAssetBundleList(std::shared_ptr<API::APIGetAssetBundleListResponseData> reply) {
+    void InitAssetBundleList(std::shared_ptr<API::AssetBundleListReply::ResponseData> reply) {
         _assetBundleListInfo = std::move(reply);
     }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_asset_list_records.h"
+#include "server/records/asset_list_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -11,9 +11,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_AssetListHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AssetListHandler)
 public:
-    std::shared_ptr<API::APIGetAssetListResponseData> _assetInfoList;
+    std::shared_ptr<API::AssetListReply::ResponseData> _assetInfoList;
 
-    void InitAssetInfoList(std::shared_ptr<API::APIGetAssetListResponseData> reply) { _assetInfoList = std::move(reply); }
+    void InitAssetInfoList(std::shared_ptr<API::AssetListReply::ResponseData> reply) { _assetInfoList = std::move(reply); }
 };
 
 }  // namespace Quillamor::Mgrs

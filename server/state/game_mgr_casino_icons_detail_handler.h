@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_icons_detail_records.h"
+#include "server/records/icons_detail_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -11,9 +11,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_CasinoIconsDetailHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_CasinoIconsDetailHandler)
 public:
-    std::shared_ptr<API::APIGetIconsDetailResponseData> _casinoIconDetailInfo;
+    std::shared_ptr<API::IconsDetailReply::ResponseData> _casinoIconDetailInfo;
 
-    void InitCasinoIconsDetailInfo(std::shared_ptr<API::APIGetIconsDetailResponseData> reply) { _casinoIconDetailInfo = std::move(reply); }
+    void InitCasinoIconsDetailInfo(std::shared_ptr<API::IconsDetailReply::ResponseData> reply) { _casinoIconDetailInfo = std::move(reply); }
 };
 
 }  // namespace Quillamor::Mgrs

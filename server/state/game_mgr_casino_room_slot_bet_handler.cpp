@@ -6,7 +6,7 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/try_parse.h"
-#include "server/state/slot_result_receiver.h"
+#include "server/ties/slot_result_receiver.h"
 
 namespace Quillamor::Mgrs {
 
@@ -33,13 +33,13 @@ Decimal SumOfAmounts(std::initializer_list<const std::string*> texts) {
 
 const std::string kNoAmount;
 
-const std::string& BonusRewardOf(const API::APIPostCreateSlotBetResponseData& result) {
+const std::string& BonusRewardOf(const API::CreateSlotBetReply::ResponseData& result) {
     return result.bonus ? result.bonus->totalReward : kNoAmount;
 }
 
 }  // namespace
 
-void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::APIPostCreateSlotBetResponseData> reply) {
+void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::CreateSlotBetReply::ResponseData> reply) {
     if (reply == nullptr) return;
     _lastSlotGameInfo = std::move(_curSlotGameInfo);
     _curSlotGameInfo = reply;

@@ -35,7 +35,7 @@ std::optional<DottedVersion> VersionOf(std::string_view what, const std::string&
 
 }  // namespace
 
-void GameMgr_GameConfigHandler::InitGameConfig(std::shared_ptr<API::APIGetGameConfigResponseData> reply) {
+void GameMgr_GameConfigHandler::InitGameConfig(std::shared_ptr<API::GameConfigReply::ResponseData> reply) {
     _gameConfigInfo = std::move(reply);
     checkVersion();
 }

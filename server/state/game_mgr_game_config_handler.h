@@ -4,7 +4,7 @@
 
 #include "core/buttons/event_game_button.h"
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_game_config_records.h"
+#include "server/records/game_config_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -19,10 +19,10 @@ public:
     static constexpr const char* kForcedUpdateContent = "New Update Released!\nYou are being redirected to our update page.";
     static constexpr const char* kOptionalUpdateContent = "There is an update on app store";
 
-    std::shared_ptr<API::APIGetGameConfigResponseData> _gameConfigInfo;
+    std::shared_ptr<API::GameConfigReply::ResponseData> _gameConfigInfo;
 
     // Keeps the document, then runs the version gate.
-    void InitGameConfig(std::shared_ptr<API::APIGetGameConfigResponseData> reply);
+    void InitGameConfig(std::shared_ptr<API::GameConfigReply::ResponseData> reply);
     // With a document: opens its update address (an https address only) and quits the app.
     void updateApp();
 

@@ -2,11 +2,11 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "server/state/game_product_receiver.h"
+#include "server/ties/game_product_receiver.h"
 
 namespace Quillamor::Mgrs {
 
-void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<API::APIGetGameProductResponseData> reply) {
+void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<API::GameProductReply::ResponseData> reply) {
     _gameProduct = reply;
     if (auto* store = Frameworks::Provided<IGameProductReceiver>()) {
         store->initWithData(std::move(reply));

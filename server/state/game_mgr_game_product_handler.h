@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_game_product_records.h"
+#include "server/records/game_product_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class GameMgr_GameProductHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_GameProductHandler)
 public:
-    std::shared_ptr<API::APIGetGameProductResponseData> _gameProduct;
+    std::shared_ptr<API::GameProductReply::ResponseData> _gameProduct;
 
     // Keeps the catalogue and hands it to the store's purchase flow.
-    void InitGameProduct(std::shared_ptr<API::APIGetGameProductResponseData> reply);
+    void InitGameProduct(std::shared_ptr<API::GameProductReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -5,7 +5,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/engine/component.h"
-#include "server/api/records/mega_jackpot_data.h"
+#include "server/records/mega_jackpot_data.h"
 
 namespace Quillamor::Mgrs {
 

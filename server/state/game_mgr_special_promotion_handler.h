@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_special_promotion_records.h"
+#include "server/records/special_promotion_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class GameMgr_SpecialPromotionHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_SpecialPromotionHandler)
 public:
-    std::shared_ptr<API::APIGetSpecialPromotionResponseData> _specialPromotionlInfo;
+    std::shared_ptr<API::SpecialPromotionReply::ResponseData> _specialPromotionlInfo;
     bool _isInitized = false;  // some data has arrived
 
-    void InitSpecialPromotionInfo(std::shared_ptr<API::APIGetSpecialPromotionResponseData> reply) {
+    void InitSpecialPromotionInfo(std::shared_ptr<API::SpecialPromotionReply::ResponseData> reply) {
         _specialPromotionlInfo = std::move(reply);
         _isInitized = true;
     }

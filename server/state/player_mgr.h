@@ -11,8 +11,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
-#include "server/state/counting_number_text.h"
-#include "server/state/player_icon_widget.h"
 #include "server/state/player_mgr_player_daily_gift_handler.h"
 #include "server/state/player_mgr_player_gift_handler.h"
 #include "server/state/player_mgr_player_inbox_handler.h"
@@ -23,12 +21,14 @@
 #include "server/state/player_mgr_player_piggy_bank_handler.h"
 #include "server/state/player_mgr_player_profile_handler.h"
 #include "server/state/player_mgr_player_ranking_handler.h"
+#include "server/state/player_mgr_player_redeem_gift_result_handler.h"
 #include "server/state/player_mgr_player_room_theme_jackpot_handler.h"
 #include "server/state/player_mgr_player_room_tournament_handler.h"
-#include "server/state/player_mgr_player_redeem_gift_result_handler.h"
 #include "server/state/player_mgr_player_used_asset_handler.h"
-#include "server/state/player_progress_bar.h"
 #include "server/state/store_handler_lookup.h"
+#include "server/ties/counting_number_text.h"
+#include "server/ties/player_icon_widget.h"
+#include "server/ties/player_progress_bar.h"
 
 namespace Quillamor::Mgrs {
 

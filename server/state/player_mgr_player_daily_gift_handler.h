@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/player_daily_gift_reply.h"
+#include "server/records/player_daily_gift_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/player_gift_reply.h"
+#include "server/records/player_gift_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -5,10 +5,10 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/try_parse.h"
-#include "server/state/coin_flight.h"
 #include "server/state/parsed_or_zero.h"
-#include "server/state/slot_machine_state.h"
 #include "server/state/view_handler_of_scene.h"
+#include "server/ties/coin_flight.h"
+#include "server/ties/slot_machine_state.h"
 
 namespace Quillamor::Mgrs {
 namespace {

@@ -9,8 +9,7 @@
 #include "platform/data/decimal.h"
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
-#include "platform/sdk/facebook_sdk.h"
-#include "server/api/records/player_data.h"
+#include "server/records/player_data.h"
 
 // The player-record observers.
 using CBWithPlayerInfo = quill::engine::Delegate<std::shared_ptr<PlayerData>>;
@@ -35,8 +34,8 @@ public:
     std::shared_ptr<PlayerData> _playerInfo = std::make_shared<PlayerData>();
     CBWithPlayerInfo _updatePlayerInfoCB;
     LoginStatusSetting::LoginMode loginMode = LoginStatusSetting::LoginMode::Unknown;
-    std::vector<std::string> FbFriendIDs;
-    CBWithObj onUpdateCB;  // gets each friend's profile (`FriendData`)
+    std::vector<std::string> FbFriendIDs;  // set by the friend-list update (`API::UpdateFriendList`)
+    CBWithObj onUpdateCB;                  // gets each friend's profile (`FriendData`)
 
     // Keeps the record itself (no copy), flies the coins a win brought, and tells the observers.
     void InitPlayerInfo(std::shared_ptr<PlayerData> record);
@@ -61,14 +60,8 @@ public:
     void SetLoginModePlayer(LoginStatusSetting::LoginMode mode) { loginMode = mode; }
     LoginStatusSetting::LoginMode curLoginMode() const { return loginMode; }
 
-    // Signed in to Facebook: asks for the friend list, then each friend's profile, and calls `cb`
-    // once per profile, in reply order. Not signed in: nothing, and `cb` is never called.
-    void updateFriendList(const CBWithObj& cb);
-
 private:
     bool CoinsFly(const quill::data::Decimal& oldBalance, const quill::data::Decimal& newBalance) const;
-    void OnFriendListAnswered(const quill::sdk::FacebookGraphResult& result);
-    void RequestFriendProfile(const std::string& fbId);
 };
 
 }  // namespace Quillamor::Mgrs

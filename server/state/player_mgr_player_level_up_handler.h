@@ -5,7 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/field_visitor.h"
-#include "server/api/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerLevelUpHandler)
 public:
-    using LevelUpGift = API::APIPostCreateSlotBetResponseData::LevelUpGift;
+    using LevelUpGift = API::CreateSlotBetReply::LevelUpGift;
 
     LevelUpGift _curLevelUpGift;  // starts as the scene sets it
 

@@ -5,8 +5,8 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
-#include "server/api/records/player_mission_reply.h"
-#include "server/state/counting_number_text.h"
+#include "server/records/player_mission_reply.h"
+#include "server/ties/counting_number_text.h"
 
 namespace Quillamor::Mgrs {
 

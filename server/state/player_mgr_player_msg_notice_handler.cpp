@@ -5,8 +5,8 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/json.h"
-#include "server/api/records/record_reading.h"
-#include "server/state/notice_bar.h"
+#include "server/records/record_reading.h"
+#include "server/ties/notice_bar.h"
 
 namespace Quillamor::Mgrs {
 

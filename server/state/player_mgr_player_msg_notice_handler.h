@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
-#include "server/api/records/player_msg_notice_reply.h"
+#include "server/records/player_msg_notice_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/piggy_bank_reply.h"
+#include "server/records/piggy_bank_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/user_profile_data.h"
+#include "server/records/user_profile_data.h"
 
 namespace Quillamor::Mgrs {
 

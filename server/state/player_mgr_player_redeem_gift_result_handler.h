@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/component.h"
-#include "server/api/records/redeem_reply.h"
+#include "server/records/redeem_reply.h"
 
 namespace Quillamor::Mgrs {
 

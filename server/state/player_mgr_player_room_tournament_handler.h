@@ -4,7 +4,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/engine/component.h"
-#include "server/api/records/api_get_room_tournament_response_data.h"
+#include "server/records/room_tournament_reply.h"
 
 namespace Quillamor::Mgrs {
 
@@ -13,7 +13,7 @@ class PlayerMgr_PlayerRoomTournamentHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerRoomTournamentHandler)
 public:
     bool _isEnterRoom = false;
-    std::shared_ptr<API::APIGetRoomTournamentResponseData> _roomTournamentInfo;
+    std::shared_ptr<API::RoomTournamentReply::ResponseData> _roomTournamentInfo;
     bool _isInited = false;
     CBWithObj _updateProgressCB;  // the in-room ranking panel
     bool _isReady = false;
@@ -22,7 +22,7 @@ public:
     void SetIsEnterRoom(bool isEnterRoom);
     // Keeps the reply, logs its dates, and hands it to the ranking panel while the player is in
     // the room.
-    void InitRoomTournamentInfo(std::shared_ptr<API::APIGetRoomTournamentResponseData> reply);
+    void InitRoomTournamentInfo(std::shared_ptr<API::RoomTournamentReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -5,7 +5,7 @@
 
 #include "core/framework/callbacks.h"
 #include "platform/engine/component.h"
-#include "server/api/records/player_used_asset_reply.h"
+#include "server/records/player_used_asset_reply.h"
 
 namespace Quillamor::Mgrs {
 

@@ -4,7 +4,7 @@
 
 #include "core/popups/data_ui_popup_msg.h"
 #include "platform/data/decimal.h"
-#include "server/api/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
@@ -12,7 +12,7 @@ namespace Quillamor::Data::UIPopups {
 // none) and the spin's total win.
 class DataUIPopupBonusGame : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData::Bonus> _bonusData;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::Bonus> _bonusData;
     quill::data::Decimal _totalWinAmount;
 };
 

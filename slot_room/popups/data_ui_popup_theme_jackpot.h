@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/api_post_create_slot_bet_response_data.h"
+#include "server/records/create_slot_bet_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 
 // The theme jackpot a spin won; null shows an empty jackpot.
 class DataUIPopupThemeJackpot : public DataUIPopupMsg {
 public:
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData::ThemeJackpot> _themeJackpot;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ThemeJackpot> _themeJackpot;
 };
 
 }  // namespace Quillamor::Data::UIPopups

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/popups/data_ui_popup_msg.h"
-#include "server/api/records/player_ranking_reply.h"
+#include "server/records/player_ranking_reply.h"
 
 namespace Quillamor::Data::UIPopups {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/settings/common.h"
+#include "server/records/api_post_login_response_data.h"
 
 namespace Quillamor::API {
 

@@ -64,9 +64,9 @@ std::vector<std::string> PopupFactoryTest::EffectsPlaying() const {
     return names;
 }
 
-std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData> PopupFactoryTest::StoreSpinResult(
+std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> PopupFactoryTest::StoreSpinResult(
     const std::string& payAmount, const std::string& bonusTotal) {
-    auto result = std::make_shared<Quillamor::API::APIPostCreateSlotBetResponseData>();
+    auto result = std::make_shared<Quillamor::API::CreateSlotBetReply::ResponseData>();
     result->payAmount = payAmount;
     result->extraPayAmount = "0";
     if (!bonusTotal.empty()) result->bonus.emplace().totalReward = bonusTotal;

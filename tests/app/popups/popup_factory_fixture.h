@@ -14,7 +14,7 @@
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
-#include "server/state/slot_machine_state.h"
+#include "server/ties/slot_machine_state.h"
 #include "tests/support/temp_folder.h"
 
 namespace Quillamor::App::Testing {
@@ -76,7 +76,7 @@ protected:
 
     // The current spin result in the store: `payAmount`, the theme jackpot and the bonus game's
     // total (none when empty).
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData> StoreSpinResult(const std::string& payAmount,
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> StoreSpinResult(const std::string& payAmount,
                                                                            const std::string& bonusTotal);
 
     SlotRoomDoubles* room = nullptr;

@@ -130,7 +130,7 @@ TEST_F(SlotRoomRow, ThemeJackpotShowsTheCallersTheCurrentSpinsOrAnEmptyJackpot) 
     auto result = StoreSpinResult("0", "");
     result->themeJackpot.number = "2";
     result->themeJackpot.amount = "880000";
-    auto callers = std::make_shared<Quillamor::API::APIPostCreateSlotBetResponseData::ThemeJackpot>();
+    auto callers = std::make_shared<Quillamor::API::CreateSlotBetReply::ThemeJackpot>();
     callers->number = "1";
 
     Open(Quillamor::Mgrs::PopUpUIType::ThemeJackpot, {});
@@ -205,7 +205,7 @@ TEST_F(SlotRoomRow, WithoutTheThemesBonusTemplateTheCallerGoesOnAndNothingOpens)
 }
 
 TEST_F(SlotRoomRow, TheRoomChoiceAndTheTopFiveSeeTheStoresOwnRecords) {
-    auto casinos = std::make_shared<Quillamor::API::APIGetAllCasinoNRoomResponseData>();
+    auto casinos = std::make_shared<Quillamor::API::AllCasinoNRoomReply::ResponseData>();
     casinos->casinos.resize(2);
     casinos->casinos[0].casinoId = "1";
     casinos->casinos[1].casinoId = "7";

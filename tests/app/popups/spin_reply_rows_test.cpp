@@ -11,14 +11,14 @@
 
 #include "core/net/game_http.h"
 #include "server/api/api_mgr.h"
-#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
-#include "server/api/requests/session/api_post_login.h"
-#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "server/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/requests/session/api_post_login.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
 #include "slot_room/popups/ui_popup_bonus_result.h"
 #include "slot_room/popups/ui_popup_win_effect.h"
 #include "tests/app/popups/popup_factory_fixture.h"
 #include "tests/server/api/api_fixture.h"
-#include "tests/server/api/requests/requests_fixture.h"
+#include "tests/server/requests/requests_fixture.h"
 #include "tests/support/stand_in_server.h"
 
 namespace Quillamor::App::Testing {
@@ -98,7 +98,7 @@ protected:
     }
 
     // The spin the server decides on `reels`, as the reels were handed it.
-    std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData> Spin(const Reels& reels) {
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> Spin(const Reels& reels) {
         server.OrderSpinReels(reels);
         const size_t stopped = doubles->stopped.size();
         EXPECT_TRUE(Send<Quillamor::API::APIPostCreateSlotBet>(Quillamor::Mgrs::APIMgr::instance()->_apiMethods._apiPostCreateSlotBetGame))

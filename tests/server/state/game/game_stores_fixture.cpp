@@ -1,12 +1,12 @@
 #include "tests/server/state/game/game_stores_fixture.h"
 
-#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
-#include "server/api/requests/catalogue/api_get_all_room_theme_jackpot.h"
-#include "server/api/requests/catalogue/api_get_asset_bundle_list.h"
-#include "server/api/requests/catalogue/api_get_game_config.h"
-#include "server/api/requests/catalogue/api_get_game_product.h"
-#include "server/api/requests/spin/api_post_create_slot_bet.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/requests/catalogue/api_get_all_room_theme_jackpot.h"
+#include "server/requests/catalogue/api_get_asset_bundle_list.h"
+#include "server/requests/catalogue/api_get_game_config.h"
+#include "server/requests/catalogue/api_get_game_product.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
 #include "server/state/store_objects.h"
 
 namespace Quillamor::Mgrs::Testing {

@@ -10,10 +10,10 @@
 #include "core/device/game_device.h"
 #include "core/framework/provided.h"
 #include "platform/sdk/local_device.h"
-#include "server/api/requests/spin/spin_bet_source.h"
 #include "server/state/game_mgr.h"
-#include "server/state/game_product_receiver.h"
-#include "server/state/slot_result_receiver.h"
+#include "server/ties/game_product_receiver.h"
+#include "server/ties/slot_result_receiver.h"
+#include "server/ties/spin_bet_source.h"
 #include "tests/server/api/api_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
@@ -26,14 +26,14 @@ class StoreNeighbours : public quill::engine::Component,
                         public IGameProductReceiver {
     QUILL_COMPONENT(StoreNeighbours)
 public:
-    std::vector<std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData>> stopped;
-    std::vector<std::shared_ptr<Quillamor::API::APIGetGameProductResponseData>> catalogues;
+    std::vector<std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData>> stopped;
+    std::vector<std::shared_ptr<Quillamor::API::GameProductReply::ResponseData>> catalogues;
 
     void Awake() override;
     int32_t CurrentLineNum() const override { return 25; }
     quill::data::Decimal CurrentBetAmount() const override { return 100; }
-    void StopSpin(std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData> result) override { stopped.push_back(std::move(result)); }
-    void initWithData(std::shared_ptr<Quillamor::API::APIGetGameProductResponseData> productInfo) override {
+    void StopSpin(std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> result) override { stopped.push_back(std::move(result)); }
+    void initWithData(std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> productInfo) override {
         catalogues.push_back(std::move(productInfo));
     }
 };

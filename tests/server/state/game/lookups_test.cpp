@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/storage/data_folders.h"
-#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
-#include "server/api/requests/catalogue/api_get_asset_bundle_list.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/requests/catalogue/api_get_asset_bundle_list.h"
 #include "tests/server/state/game/game_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "server/api/requests/catalogue/api_get_all_room_theme_jackpot.h"
-#include "server/api/requests/catalogue/api_get_game_product.h"
+#include "server/requests/catalogue/api_get_all_room_theme_jackpot.h"
+#include "server/requests/catalogue/api_get_game_product.h"
 #include "tests/server/state/game/game_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "platform/data/try_parse.h"
-#include "server/api/requests/catalogue/api_get_all_casino_n_room.h"
-#include "server/api/requests/spin/api_post_create_slot_bet.h"
+#include "server/requests/catalogue/api_get_all_casino_n_room.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
 #include "tests/server/state/game/game_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
 namespace {
 
 using quill::data::Decimal;
-using Result = std::shared_ptr<Quillamor::API::APIPostCreateSlotBetResponseData>;
+using Result = std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData>;
 
 class SpinResultsTest : public GameStoresTest {
 protected:

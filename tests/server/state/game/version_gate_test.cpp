@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/application.h"
-#include "server/api/requests/catalogue/api_get_game_config.h"
+#include "server/requests/catalogue/api_get_game_config.h"
 #include "server/state/dotted_version.h"
 #include "tests/server/state/game/game_stores_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/template.h"
-#include "server/api/requests/spin/api_post_create_slot_bet.h"
-#include "server/api/requests/spin/spin_bet_source.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
+#include "server/ties/spin_bet_source.h"
 #include "tests/server/state/player/player_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
@@ -25,7 +25,7 @@ TEST_F(PlayerStoresTest, LevelUpGiftsAreThoseOfTheCurrentSpin) {
 
     world.CreateObject("LinesAndBet")->AddComponent<SpinBetDouble>();
     apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<Quillamor::API::APIPostCreateSlotBet>();
-    auto casinos = std::make_shared<Quillamor::API::APIGetAllCasinoNRoomResponseData>();
+    auto casinos = std::make_shared<Quillamor::API::AllCasinoNRoomReply::ResponseData>();
     casinos->casinos.emplace_back().casinoId = "1";
     casinos->casinos[0].rooms.emplace_back().roomId = "101";
     rooms->_casinoNRoomInfo = casinos;

@@ -9,12 +9,12 @@
 #include "platform/sdk/local_sdk.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "server/api/requests/social/api_get_friend_profile.h"
-#include "server/state/coin_flight.h"
-#include "server/state/facebook_friend_list.h"
-#include "server/state/notice_bar.h"
-#include "server/state/slot_machine_state.h"
-#include "tests/server/api/player/player_fixture.h"
+#include "server/requests/social/api_get_friend_profile.h"
+#include "server/ties/coin_flight.h"
+#include "server/ties/facebook_friend_list.h"
+#include "server/ties/notice_bar.h"
+#include "server/ties/slot_machine_state.h"
+#include "tests/server/requests/player/player_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
 

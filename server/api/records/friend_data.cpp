@@ -1,6 +1,0 @@
-#include "server/api/records/friend_data.h"
-
-void FriendData::Read(quill::data::JsonReader& reader) {
-    UserProfileData::Read(reader);
-    reader.ReadTextFields({{"fbName", &fbName}, {"fbEmail", &fbEmail}, {"sentGift", &sentGift}});
-}

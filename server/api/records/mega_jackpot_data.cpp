@@ -1,6 +1,0 @@
-#include "server/api/records/mega_jackpot_data.h"
-
-void MegaJackpotData::Read(quill::data::JsonReader& reader) {
-    reader.ReadText("megaJackpotAmt", megaJackpotAmt);
-    reader.ReadTexts("megaJackpotDivide", megaJackpotDivide);
-}

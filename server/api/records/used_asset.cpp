@@ -1,5 +1,0 @@
-#include "server/api/records/used_asset.h"
-
-void UsedAsset::Read(quill::data::JsonReader& reader) {
-    reader.ReadTextFields({{"usedAssetId", &usedAssetId}, {"endDate", &endDate}, {"assetTypeCode", &assetTypeCode}});
-}

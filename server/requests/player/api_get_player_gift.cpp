@@ -1,0 +1,16 @@
+#include "server/requests/player/api_get_player_gift.h"
+
+#include "core/settings/common.h"
+#include "server/api/api_request_bodies.h"
+#include "server/api/request_log.h"
+#include "server/requests/kept_reply.h"
+#include "server/state/player_mgr.h"
+
+namespace Quillamor::API {
+
+quill::engine::Routine APIGetPlayerGift::CallAPI(std::shared_ptr<Data::DataNode>) {
+    return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_GIFT), ""), Authorization::Session,
+                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerGiftHandler, &Mgrs::PlayerMgr_PlayerGiftHandler::InitPlayerGift)));
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_post_login_response_data.h"
+
+namespace Quillamor::API {
+
+// Signs in with this device's identifier; the reply's tokens open the session (login mode Device).
+class APIPostLogin : public APIBase<APIPostLogin> {
+    QUILL_COMPONENT(APIPostLogin)
+public:
+    using ResponseData = APIPostLoginResponseData;
+    std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API

@@ -1,0 +1,42 @@
+#include "server/requests/session/identity.h"
+
+#include "core/framework/provided.h"
+#include "server/api/api_mgr.h"
+#include "server/ties/identity_sources.h"
+
+namespace Quillamor::API::Identity {
+namespace {
+
+template <class Source, class Read>
+std::optional<std::string> Secret(Read read) {
+    const Source* source = Frameworks::Provided<Source>();
+    if (source == nullptr) return std::nullopt;
+    std::string value = read(*source);
+    KeepOutOfLogs(value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> DeviceUniqueIdentifier() {
+    return Secret<IDeviceIdentitySource>([](const auto& s) { return s.DeviceUniqueIdentifier(); });
+}
+
+std::optional<std::string> FacebookAccessToken() {
+    return Secret<IFacebookLoginDataSource>([](const auto& s) { return s.FacebookAccessToken(); });
+}
+
+std::optional<std::string> AppleIdentityToken() {
+    return Secret<IAppleUserSource>([](const auto& s) { return s.AppleIdentityToken(); });
+}
+
+std::optional<std::string> AppleDisplayName() {
+    const IAppleUserSource* source = Frameworks::Provided<IAppleUserSource>();
+    return source != nullptr ? std::optional(source->AppleDisplayName()) : std::nullopt;
+}
+
+void KeepOutOfLogs(const std::string& credential) {
+    if (auto* mgr = Mgrs::APIMgr::instance()) mgr->AddLogSecret(credential);
+}
+
+}  // namespace Quillamor::API::Identity

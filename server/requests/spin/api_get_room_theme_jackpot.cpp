@@ -1,0 +1,23 @@
+#include "server/requests/spin/api_get_room_theme_jackpot.h"
+
+#include "core/settings/common.h"
+#include "server/api/api_request_bodies.h"
+#include "server/api/request_log.h"
+#include "server/requests/kept_reply.h"
+#include "server/state/stores.h"
+
+namespace Quillamor::API {
+
+quill::engine::Routine APIGetRoomThemeJackpot::CallAPI(std::shared_ptr<Data::DataNode>) {
+    auto url = RestUrl(Common::API_SUBPATH_GET_ROOM_JACKPOT, {Stores::SelectedRoomId()});
+    LogAddress("Path : ", url);
+    return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
+                    [this](const quill::data::Json& reply) {
+                        return KeepReply(reply, _responseData, [](std::shared_ptr<ResponseData> record) {
+                            if (auto* store = Stores::RoomThemeJackpot())
+                                store->InitPlayerRoomThemeJackpotInfo(std::move(record));
+                        });
+                    });
+}
+
+}  // namespace Quillamor::API

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "server/api/api_base.h"
+#include "server/records/api_success_response_data.h"
+
+namespace Quillamor::API {
+
+// Tells the server that the player enters the selected room; on success the room's live stores
+// start following it.
+class APIPostPlayerEnterRoom : public APIBase<APIPostPlayerEnterRoom> {
+    QUILL_COMPONENT(APIPostPlayerEnterRoom)
+public:
+    using ResponseData = APISuccessResponseData;
+    std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
+
+    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+};
+
+}  // namespace Quillamor::API
