@@ -34,7 +34,7 @@ public:
     std::shared_ptr<PlayerData> _playerInfo = std::make_shared<PlayerData>();
     CBWithPlayerInfo _updatePlayerInfoCB;
     LoginStatusSetting::LoginMode loginMode = LoginStatusSetting::LoginMode::Unknown;
-    std::vector<std::string> FbFriendIDs;  // set by the friend-list update (`API::UpdateFriendList`)
+    std::vector<std::string> FbFriendIDs;  // set by `updateFriendList`
     CBWithObj onUpdateCB;                  // gets each friend's profile (`FriendData`)
 
     // Keeps the record itself (no copy), flies the coins a win brought, and tells the observers.
@@ -59,6 +59,11 @@ public:
     // How this session signed in (set by the login replies).
     void SetLoginModePlayer(LoginStatusSetting::LoginMode mode) { loginMode = mode; }
     LoginStatusSetting::LoginMode curLoginMode() const { return loginMode; }
+
+    // Signed in to Facebook: asks for the friend list, then each friend's profile through the API
+    // manager's template slot (the framework below the stores, so no request class is named), and
+    // calls `cb` once per profile, in reply order. Not signed in: nothing, and `cb` is never called.
+    void updateFriendList(const CBWithObj& cb);
 
 private:
     bool CoinsFly(const quill::data::Decimal& oldBalance, const quill::data::Decimal& newBalance) const;

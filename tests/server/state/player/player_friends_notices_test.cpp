@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "server/requests/social/friend_list_update.h"
 #include "tests/server/state/player/player_stores_fixture.h"
 
 namespace Quillamor::Mgrs::Testing {
@@ -49,7 +48,7 @@ protected:
 TEST_F(PlayerFriendsTest, FriendListBringsEachFriendsProfile) {
     facebookSdk.facebook().SetLoggedIn(kGus);
     info->FbFriendIDs = {"stale"};
-    Quillamor::API::UpdateFriendList(*info, collector->Callback());
+    info->updateFriendList(collector->Callback());
     ASSERT_TRUE(StepUntil([&] { return !collector->friends.empty(); })) << log.Text();
     EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000001"}));
     ASSERT_NE(collector->friends[0], nullptr);
@@ -80,7 +79,7 @@ TEST_F(PlayerFriendsTest, NoFriendListWithoutAnAnswer) {
         facebookSdk.facebook().ClearCalls();
         server.ClearRequests();
         info->FbFriendIDs = {"90000009"};
-        Quillamor::API::UpdateFriendList(*info, collector->Callback());
+        info->updateFriendList(collector->Callback());
         StepFrames(30);
         EXPECT_EQ(facebookSdk.facebook().Count("GraphGet"), c.signedIn ? 1u : 0u);
         EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000009"}));
@@ -93,7 +92,7 @@ TEST_F(PlayerFriendsTest, NoFriendListWithoutAnAnswer) {
 TEST_F(PlayerFriendsTest, FriendEntriesWithoutAnIdAreLeftOut) {
     facebookSdk.facebook().SetLoggedIn(kGus);
     facebookSdk.facebook().ScriptGraph(Answer<std::string>::Succeed(R"({"data":[{"name":"No Id"},{"id":90000002},"x",{"id":""},{"id":".."},{"id":"9/../1"},{"id":"90000001"}]})"));
-    Quillamor::API::UpdateFriendList(*info, collector->Callback());
+    info->updateFriendList(collector->Callback());
     ASSERT_TRUE(StepUntil([&] { return collector->friends.size() == 1; })) << log.Text();
     EXPECT_EQ(info->FbFriendIDs, (std::vector<std::string>{"90000001"}));
     EXPECT_EQ(collector->friends[0]->fbId, "90000001");

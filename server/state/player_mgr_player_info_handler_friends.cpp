@@ -1,4 +1,4 @@
-#include "server/requests/social/friend_list_update.h"
+#include "server/state/player_mgr_player_info_handler.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,16 +14,12 @@
 #include "server/api/i_api_base.h"
 #include "server/ties/facebook_friend_list.h"
 
-namespace Quillamor::API {
-
-using Quillamor::Mgrs::DebugMsgCategory;
-using Quillamor::Mgrs::IFacebookFriendList;
-using Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler;
+namespace Quillamor::Mgrs {
 
 namespace {
 
 void LogFriendListProblem(const std::string& problem) {
-    Quillamor::Mgrs::GameLogWarning(DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
+    GameLogWarning(DebugMsgCategory::Facebook, "The friend list was not taken: " + problem);
 }
 
 // Facebook user ids are decimal digits; anything else would go into the profile request's path,
@@ -35,10 +31,10 @@ bool IsFacebookId(const quill::data::Json& id) {
 }
 
 void RequestFriendProfile(const std::string& fbId, const CBWithObj& cb) {
-    Quillamor::Mgrs::APIMgr* apiMgr = Quillamor::Mgrs::APIMgr::instance();
-    IAPIBase* profileTemplate = apiMgr != nullptr ? apiMgr->_apiMethods._APIGetFriendInfo.Get() : nullptr;
+    APIMgr* apiMgr = APIMgr::instance();
+    Quillamor::API::IAPIBase* profileTemplate = apiMgr != nullptr ? apiMgr->_apiMethods._APIGetFriendInfo.Get() : nullptr;
     if (profileTemplate == nullptr) {
-        Quillamor::Mgrs::GameLogError(DebugMsgCategory::ServerAPI,
+        GameLogError(DebugMsgCategory::ServerAPI,
                                       "No friend-profile request (_APIGetFriendInfo) to ask for a friend");
         return;
     }
@@ -68,13 +64,13 @@ void OnFriendListAnswered(PlayerMgr_PlayerInfoHandler& player, const quill::sdk:
 
 }  // namespace
 
-void UpdateFriendList(PlayerMgr_PlayerInfoHandler& player, const CBWithObj& cb) {
+void PlayerMgr_PlayerInfoHandler::updateFriendList(const CBWithObj& cb) {
     IFacebookFriendList* facebook = Quillamor::Frameworks::Provided<IFacebookFriendList>();
     if (facebook == nullptr || !facebook->IsLoggedIn()) return;
-    player.onUpdateCB = cb;
+    onUpdateCB = cb;
     // Bound to the store: an answer that comes after the store is gone is dropped.
     facebook->GetFBFdList(quill::engine::Callback<const quill::sdk::FacebookGraphResult&>::Bound(
-        &player, [&player](const quill::sdk::FacebookGraphResult& result) { OnFriendListAnswered(player, result); }));
+        this, [this](const quill::sdk::FacebookGraphResult& result) { OnFriendListAnswered(*this, result); }));
 }
 
-}  // namespace Quillamor::API
+}  // namespace Quillamor::Mgrs
