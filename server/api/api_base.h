@@ -33,7 +33,7 @@ enum class ReplyTests { All, TransportAndBody };
 // and the result object for the success-with-data callback (null for most requests).
 struct ReplyUse {
     bool fits = true;
-    std::shared_ptr<Data::DataNode> result;
+    std::shared_ptr<Quillamor::Data::DataNode> result;
 };
 // Reads the reply into the request's record and hands the record to its store.
 using ReplyHandler = std::function<ReplyUse(const quill::data::Json& reply)>;
@@ -49,49 +49,49 @@ using ReplyHandler = std::function<ReplyUse(const quill::data::Json& reply)>;
 template <class T>
 class APIBase : public IAPIBase {
 public:
-    std::shared_ptr<Data::API::DataAPIError> _errorResponse = std::make_shared<Data::API::DataAPIError>();
+    std::shared_ptr<Quillamor::Data::API::DataAPIError> _errorResponse = std::make_shared<Quillamor::Data::API::DataAPIError>();
     CB _successCB;
     CBWithObj _successCBWithData;
     CB _failCB;
     CBWithObj _failCBWithData;
     bool _isSucess = false;
-    std::shared_ptr<Data::API::DataAPIRequest> _requestData;
+    std::shared_ptr<Quillamor::Data::API::DataAPIRequest> _requestData;
     static constexpr int FAIL_RETRY_COUNT = 10;
     int _curRetryCount = 0;
     std::shared_ptr<NetworkLostAlert::Record> errorPopupData;  // the "Network Lost" alert while it is open
 
     // Clones `api` under the API manager and starts the call; returns the clone. The clone works
     // on its own copy of the record, so a record used again for another call never ties the two.
-    static T* PrepareAPI(T* api, std::shared_ptr<Data::API::DataAPIRequest> requestData);
+    static T* PrepareAPI(T* api, std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData);
     // The template in one of the API manager's fields when it is of this class, else null.
-    static T* Template(const Mgrs::APIMgr::APIMethod::Slot& field) { return dynamic_cast<T*>(field.Get()); }
+    static T* Template(const Quillamor::Mgrs::APIMgr::APIMethod::Slot& field) { return dynamic_cast<T*>(field.Get()); }
 
-    IAPIBase* PrepareCall(std::shared_ptr<Data::API::DataAPIRequest> requestData) override {
+    IAPIBase* PrepareCall(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) override {
         return PrepareAPI(static_cast<T*>(this), std::move(requestData));
     }
 
-    void Init(std::shared_ptr<Data::API::DataAPIRequest> requestData) override;
+    void Init(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) override;
     void InitFromFail() override { InternalInit(); }
 
     virtual void InternalInit();
-    virtual void ForceOverwriteRequestData(std::shared_ptr<Data::API::DataAPIRequest> requestData);
+    virtual void ForceOverwriteRequestData(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData);
     // The request itself. This one only logs that it was called; it sends nothing and never
     // reports, so a class that keeps it must never be prepared.
-    virtual quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data);
+    virtual quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data);
     virtual void createErrorPopup();
 
     bool isWebRequestError(const quill::net::HttpReply& reply) { return Reply::TransportFailed(ClassName(), reply); }
     bool isAPIResponseEmpty(const std::string& body) { return Reply::BodyEmpty(ClassName(), body); }
     bool isAPIResponseSucess(const quill::data::Result<quill::data::Json>& parsed, const std::string& body);
 
-    void CallAPICB(bool isSucess, std::shared_ptr<Data::DataNode> data);
-    void CallAPISuccesCB(std::shared_ptr<Data::DataNode> data);
+    void CallAPICB(bool isSucess, std::shared_ptr<Quillamor::Data::DataNode> data);
+    void CallAPISuccesCB(std::shared_ptr<Quillamor::Data::DataNode> data);
     void CallAPIFailCB();
     void ErrorPopupHandler();
 
     // "Quillamor.API.APIGetPlayerInfo": how log lines name the request.
     static const std::string& ClassName() {
-        static const std::string name = Frameworks::DottedTypeName<T>();
+        static const std::string name = Quillamor::Frameworks::DottedTypeName<T>();
         return name;
     }
 
@@ -106,11 +106,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void TakeCallbacks(const Data::API::DataAPIRequest* requestData);
+    void TakeCallbacks(const Quillamor::Data::API::DataAPIRequest* requestData);
     // Runs the reply tests and the record's reading; sets _isSucess.
-    std::shared_ptr<Data::DataNode> JudgeReply(const quill::net::HttpReply& reply, const ReplyHandler& onReply,
+    std::shared_ptr<Quillamor::Data::DataNode> JudgeReply(const quill::net::HttpReply& reply, const ReplyHandler& onReply,
                                                ReplyTests tests);
-    void OnNetworkLostButton(Events::EventGameButton::ButtonType selectedBtn);
+    void OnNetworkLostButton(Quillamor::Events::EventGameButton::ButtonType selectedBtn);
 
     quill::net::HttpRequestId _attemptRequest = 0;
     bool _retryChosen = false;
@@ -119,8 +119,8 @@ private:
 // ---------------------------------------------------------------- implementation
 
 template <class T>
-T* APIBase<T>::PrepareAPI(T* api, std::shared_ptr<Data::API::DataAPIRequest> requestData) {
-    Mgrs::APIMgr* mgr = Mgrs::APIMgr::instance();
+T* APIBase<T>::PrepareAPI(T* api, std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) {
+    Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
     if (api == nullptr || mgr == nullptr) {
         quill::engine::Console::Error(ClassName() + " cannot be prepared: " +
                                       (api == nullptr ? "its template is not set" : "there is no APIMgr"));
@@ -133,8 +133,8 @@ T* APIBase<T>::PrepareAPI(T* api, std::shared_ptr<Data::API::DataAPIRequest> req
     quill::engine::GameObject* object = world.Instantiate(*api->gameObject(), mgr->gameObject());
     object->SetActive(true);
     T* clone = object->GetComponent<T>();
-    auto record = requestData != nullptr ? std::make_shared<Data::API::DataAPIRequest>(*requestData)
-                                         : std::make_shared<Data::API::DataAPIRequest>();
+    auto record = requestData != nullptr ? std::make_shared<Quillamor::Data::API::DataAPIRequest>(*requestData)
+                                         : std::make_shared<Quillamor::Data::API::DataAPIRequest>();
     record->_failCB += record->_isFailNRetry ? quill::engine::Callback<>::Method<IAPIBase>(clone, &IAPIBase::InitFromFail)
                                              : quill::engine::Callback<>::Method<IAPIBase>(clone, &IAPIBase::CleanUp);
     clone->Init(std::move(record));
@@ -142,7 +142,7 @@ T* APIBase<T>::PrepareAPI(T* api, std::shared_ptr<Data::API::DataAPIRequest> req
 }
 
 template <class T>
-void APIBase<T>::TakeCallbacks(const Data::API::DataAPIRequest* requestData) {
+void APIBase<T>::TakeCallbacks(const Quillamor::Data::API::DataAPIRequest* requestData) {
     _successCB = requestData != nullptr ? requestData->_successCB : CB{};
     _failCB = requestData != nullptr ? requestData->_failCB : CB{};
     if (requestData == nullptr) return;
@@ -151,14 +151,14 @@ void APIBase<T>::TakeCallbacks(const Data::API::DataAPIRequest* requestData) {
 }
 
 template <class T>
-void APIBase<T>::Init(std::shared_ptr<Data::API::DataAPIRequest> requestData) {
+void APIBase<T>::Init(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) {
     ForceOverwriteRequestData(std::move(requestData));
     _curRetryCount = 0;
     InternalInit();
 }
 
 template <class T>
-void APIBase<T>::ForceOverwriteRequestData(std::shared_ptr<Data::API::DataAPIRequest> requestData) {
+void APIBase<T>::ForceOverwriteRequestData(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) {
     _requestData = std::move(requestData);
     TakeCallbacks(_requestData.get());
 }
@@ -170,7 +170,7 @@ void APIBase<T>::InternalInit() {
 }
 
 template <class T>
-quill::engine::Routine APIBase<T>::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIBase<T>::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     Reply::LogError(ClassName() + " is Called.");
     co_return;
 }
@@ -188,7 +188,7 @@ quill::engine::Routine APIBase<T>::Exchange(quill::net::HttpRequest request, Aut
     // may destroy a co_await operand twice, which a captured shared pointer would not survive.
     const std::optional<quill::net::HttpReply>* arrived = reply.get();
     co_await quill::engine::WaitUntil{[arrived] { return arrived->has_value(); }};
-    std::shared_ptr<Data::DataNode> result = JudgeReply(**reply, onReply, tests);
+    std::shared_ptr<Quillamor::Data::DataNode> result = JudgeReply(**reply, onReply, tests);
     CallAPICB(_isSucess, std::move(result));
 }
 
@@ -199,7 +199,7 @@ bool APIBase<T>::isAPIResponseSucess(const quill::data::Result<quill::data::Json
 }
 
 template <class T>
-std::shared_ptr<Data::DataNode> APIBase<T>::JudgeReply(const quill::net::HttpReply& reply, const ReplyHandler& onReply,
+std::shared_ptr<Quillamor::Data::DataNode> APIBase<T>::JudgeReply(const quill::net::HttpReply& reply, const ReplyHandler& onReply,
                                                        ReplyTests tests) {
     _isSucess = false;
     if (isWebRequestError(reply) || isAPIResponseEmpty(reply.body)) return nullptr;
@@ -219,8 +219,8 @@ std::shared_ptr<Data::DataNode> APIBase<T>::JudgeReply(const quill::net::HttpRep
 }
 
 template <class T>
-void APIBase<T>::CallAPICB(bool isSucess, std::shared_ptr<Data::DataNode> data) {
-    const Mgrs::APIMgr* mgr = Mgrs::APIMgr::instance();
+void APIBase<T>::CallAPICB(bool isSucess, std::shared_ptr<Quillamor::Data::DataNode> data) {
+    const Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
     if (isSucess || (mgr != nullptr && mgr->_byPass)) {
         CallAPISuccesCB(std::move(data));
         return;
@@ -236,7 +236,7 @@ void APIBase<T>::CallAPICB(bool isSucess, std::shared_ptr<Data::DataNode> data) 
 }
 
 template <class T>
-void APIBase<T>::CallAPISuccesCB(std::shared_ptr<Data::DataNode> data) {
+void APIBase<T>::CallAPISuccesCB(std::shared_ptr<Quillamor::Data::DataNode> data) {
     _successCB();
     _successCBWithData(std::move(data));
     CleanUp();
@@ -257,14 +257,14 @@ template <class T>
 void APIBase<T>::createErrorPopup() {
     _retryChosen = false;
     errorPopupData = NetworkLostAlert::Open(
-        quill::engine::Callback<Events::EventGameButton::ButtonType>::Method(this, &APIBase::OnNetworkLostButton),
+        quill::engine::Callback<Quillamor::Events::EventGameButton::ButtonType>::Method(this, &APIBase::OnNetworkLostButton),
         quill::engine::Callback<>::Method(this, &APIBase::ErrorPopupHandler));
 }
 
 // Retry sends the call again with a fresh count; Cancel signs the player out.
 template <class T>
-void APIBase<T>::OnNetworkLostButton(Events::EventGameButton::ButtonType selectedBtn) {
-    if (selectedBtn == Events::EventGameButton::ButtonType::cancel) {
+void APIBase<T>::OnNetworkLostButton(Quillamor::Events::EventGameButton::ButtonType selectedBtn) {
+    if (selectedBtn == Quillamor::Events::EventGameButton::ButtonType::cancel) {
         SignOutAfterNetworkLost();
         return;
     }

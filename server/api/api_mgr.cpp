@@ -22,7 +22,7 @@ APIMgr::APIMgr() {
     for (std::string_view field : kSecretFields) _logRedactor.AddSecretField(field);
 }
 
-void APIMgr::InitWithDataAPIPostLogin(const API::SessionTokens& responseData) {
+void APIMgr::InitWithDataAPIPostLogin(const Quillamor::API::SessionTokens& responseData) {
     _accessToken = responseData.access_token;
     _accessTokenType = responseData.access_token_type;
     _refreshToken = responseData.refresh_token;

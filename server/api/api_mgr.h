@@ -67,14 +67,14 @@ namespace Quillamor::Mgrs {
 // Holds the request templates and the session tokens. Live request clones are children of its
 // object. The tokens are kept in memory only: they are not fields, so no template, save or dump
 // ever carries them.
-class APIMgr : public Frameworks::Singleton<APIMgr> {
+class APIMgr : public Quillamor::Frameworks::Singleton<APIMgr> {
     QUILL_COMPONENT(APIMgr)
 public:
     // One template per request class, set on the scene object. The fields are typed as the
     // request base; a request class reads its own with `APIBase<T>::Template(field)`, so adding a
     // class adds no code here.
     struct APIMethod {
-        using Slot = quill::engine::Ref<API::IAPIBase>;
+        using Slot = quill::engine::Ref<Quillamor::API::IAPIBase>;
 #define QUILL_API_TEMPLATE_SLOT(name) Slot name;
         QUILL_API_TEMPLATE_SLOTS(QUILL_API_TEMPLATE_SLOT)
 #undef QUILL_API_TEMPLATE_SLOT
@@ -92,7 +92,7 @@ public:
     APIMgr();
 
     // Keeps the session tokens of a login reply (and keeps them out of every log line).
-    void InitWithDataAPIPostLogin(const API::SessionTokens& responseData);
+    void InitWithDataAPIPostLogin(const Quillamor::API::SessionTokens& responseData);
     // The `Authorization` value: token type, one blank, access token.
     std::string AuthorizationValue() const;
 

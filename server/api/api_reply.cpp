@@ -9,8 +9,8 @@
 namespace Quillamor::API::Reply {
 namespace {
 
-using Mgrs::APIMgr;
-using Mgrs::DebugMsgCategory;
+using Quillamor::Mgrs::APIMgr;
+using Quillamor::Mgrs::DebugMsgCategory;
 
 std::string Cat(std::string_view a, std::string_view b, std::string_view c = {}) {
     std::string line;
@@ -23,11 +23,11 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
 // Without the API manager there is no redactor that knows the session's secrets, so the line is
 // not written at all.
 void Log(std::string_view line) {
-    if (const APIMgr* mgr = APIMgr::instance()) Mgrs::GameLog(DebugMsgCategory::ServerAPI, mgr->ForLog(line));
+    if (const APIMgr* mgr = APIMgr::instance()) Quillamor::Mgrs::GameLog(DebugMsgCategory::ServerAPI, mgr->ForLog(line));
 }
 
 void LogError(std::string_view line) {
-    if (const APIMgr* mgr = APIMgr::instance()) Mgrs::GameLogError(DebugMsgCategory::ServerAPI, mgr->ForLog(line));
+    if (const APIMgr* mgr = APIMgr::instance()) Quillamor::Mgrs::GameLogError(DebugMsgCategory::ServerAPI, mgr->ForLog(line));
 }
 
 void LogUrl(std::string_view className, const quill::net::Url& url) {
@@ -53,7 +53,7 @@ bool BodyEmpty(std::string_view className, const std::string& body) {
 }
 
 bool Succeeded(std::string_view className, const quill::data::Result<quill::data::Json>& parsed,
-               const std::string& body, Data::API::DataAPIError& error) {
+               const std::string& body, Quillamor::Data::API::DataAPIError& error) {
     const quill::data::Json& reply = *parsed;
     const bool isObject = parsed.ok() && reply.is_object();
     if (isObject) {

@@ -25,7 +25,7 @@ bool BodyEmpty(std::string_view className, const std::string& body);
 // True only for a JSON object whose "success" is the JSON string "true". A failed reply that is
 // an object is read into `error`; one that is not leaves it as it was.
 bool Succeeded(std::string_view className, const quill::data::Result<quill::data::Json>& parsed,
-               const std::string& body, Data::API::DataAPIError& error);
+               const std::string& body, Quillamor::Data::API::DataAPIError& error);
 
 // Adds `Authorization` with the session tokens, but only to a request for the configured REST
 // host: the tokens never go to another server.

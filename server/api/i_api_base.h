@@ -18,7 +18,7 @@ inline constexpr std::string_view kIdempotencyKeyHeader = "Idempotency-Key";
 class IAPIBase : public quill::engine::Component {
 public:
     // Takes over the call's record and starts its first attempt.
-    virtual void Init(std::shared_ptr<Data::API::DataAPIRequest> requestData) { (void)requestData; }
+    virtual void Init(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) { (void)requestData; }
     // Starts another attempt of the same call.
     virtual void InitFromFail() {}
     // Destroys the request's scene object (at the end of the frame).
@@ -26,7 +26,7 @@ public:
     // Prepares a call of this template's class (`APIBase<T>::PrepareAPI`) for code that holds the
     // template only through the API manager's slot; returns the clone, or null when it could not
     // be prepared.
-    virtual IAPIBase* PrepareCall(std::shared_ptr<Data::API::DataAPIRequest> requestData) = 0;
+    virtual IAPIBase* PrepareCall(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) = 0;
 
 protected:
     // `request` with this call's Idempotency-Key, for a request that must take effect once however

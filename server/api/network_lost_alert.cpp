@@ -7,14 +7,14 @@
 namespace Quillamor::API {
 
 std::shared_ptr<NetworkLostAlert::Record> NetworkLostAlert::Open(Record::ClosedDelegate onClosed, CB closePopupCB) {
-    Mgrs::UIMgr* uiMgr = Mgrs::UIMgr::instance();
-    Mgrs::UIMgr_UIPopupHandler* popups = uiMgr != nullptr ? uiMgr->_uiPopupHandler.Get() : nullptr;
+    Quillamor::Mgrs::UIMgr* uiMgr = Quillamor::Mgrs::UIMgr::instance();
+    Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = uiMgr != nullptr ? uiMgr->_uiPopupHandler.Get() : nullptr;
     if (popups == nullptr) {
         quill::engine::Console::Error("Network Lost: no popup handler in this scene to ask the player");
         closePopupCB();
         return nullptr;
     }
-    using ButtonType = Events::EventGameButton::ButtonType;
+    using ButtonType = Quillamor::Events::EventGameButton::ButtonType;
     const quill::engine::Color black{0, 0, 0, 1};
     auto alert = std::make_shared<Record>();
     alert->_displayType = Record::DisplayType::SysMsg;
@@ -25,7 +25,7 @@ std::shared_ptr<NetworkLostAlert::Record> NetworkLostAlert::Open(Record::ClosedD
                                                          {"Retry", black, nullptr, ButtonType::confirm}};
     alert->onClosed = std::move(onClosed);
     uiMgr->ToggleEachUILayerInteraction(uiMgr->_uiLayer3.Get(), false);
-    popups->CreateUIPopup(Mgrs::PopUpUIType::Alert, std::move(closePopupCB), alert, 0, false, false);
+    popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::Alert, std::move(closePopupCB), alert, 0, false, false);
     return alert;
 }
 

@@ -11,7 +11,7 @@ namespace Quillamor::API {
 // The alert of a call whose tenth attempt in a row failed: "Cancel" and "Retry".
 class NetworkLostAlert {
 public:
-    using Record = Data::UIPopups::DataUIPopupAlertInfo;
+    using Record = Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
 
     static constexpr std::string_view kTitle = "Network Lost";
     static constexpr std::string_view kContent = "Please check your network or try again later";

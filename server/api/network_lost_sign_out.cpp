@@ -11,18 +11,18 @@ namespace Quillamor::API {
 
 void SignOutAfterNetworkLost() {
     if (auto setting = LoginStatusSetting::instance()) setting->changeMode(LoginStatusSetting::LoginMode::Unknown);
-    if (auto* facebook = Frameworks::Provided<IFacebookLogOut>()) {
+    if (auto* facebook = Quillamor::Frameworks::Provided<IFacebookLogOut>()) {
         facebook->LogOutFacebook();
     } else {
         quill::engine::Console::Warning("Network Lost cancel: no Facebook log-out in this scene");
     }
-    auto* taskSource = Frameworks::Provided<IGoToMainViewTaskSource>();
-    Task::TaskMgr* taskMgr = Task::TaskMgr::instance();
+    auto* taskSource = Quillamor::Frameworks::Provided<IGoToMainViewTaskSource>();
+    Quillamor::Task::TaskMgr* taskMgr = Quillamor::Task::TaskMgr::instance();
     if (taskSource == nullptr || taskMgr == nullptr) {
         quill::engine::Console::Warning("Network Lost cancel: no way back to the main view in this scene");
         return;
     }
-    Task::TaskQueue* queue = Task::TaskQueue::CreateTaskQueue("On Click FB logout Btn");
+    Quillamor::Task::TaskQueue* queue = Quillamor::Task::TaskQueue::CreateTaskQueue("On Click FB logout Btn");
     queue->AddtoQueue(taskSource->CreateGoToMainViewTask(), {}, -1);
     taskMgr->CreateSequentialTask(queue);
 }

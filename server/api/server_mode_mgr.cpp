@@ -102,7 +102,7 @@ void ServerModeMgr::Fields(quill::engine::FieldVisitor& v) {
 
 void ServerModeMgr::Awake() {
     Singleton::Awake();
-    Frameworks::Provide<IServerModeSource>(this);
+    Quillamor::Frameworks::Provide<IServerModeSource>(this);
     auto row = std::find_if(modeSettings.begin(), modeSettings.end(),
                             [this](const URL_Setting& setting) { return setting.mode == _serverMode; });
     // A row without a REST host (the production row ships empty) would send every request to a

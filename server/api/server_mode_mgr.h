@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 // Chooses, when it is created, the server set the game talks to (REST base, JSON host,
 // socket.io URL) and writes it into `Common`. The table of server sets is a setting: it comes from
 // the application's "settings/server_modes.json", and a scene may replace it.
-class ServerModeMgr : public Frameworks::Singleton<ServerModeMgr>, public IServerModeSource {
+class ServerModeMgr : public Quillamor::Frameworks::Singleton<ServerModeMgr>, public IServerModeSource {
     QUILL_COMPONENT(ServerModeMgr)
 public:
     using ServerMode = Mgrs::ServerMode;

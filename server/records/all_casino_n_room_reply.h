@@ -37,7 +37,7 @@ struct Casinos {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<Casinos> casinos;
     std::string success;

@@ -16,7 +16,7 @@ struct ThemeJackpot {
 };
 
 // The reply also carries "success"; the record keeps no member for it.
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<ThemeJackpot> themeJackpotList;
     void Read(quill::data::JsonReader& reader);

@@ -8,7 +8,7 @@
 // The reply of the discount product (`APIGetAndroidDiscountProduct`).
 namespace Quillamor::API::AndroidDiscountProductReply {
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string productId;
     std::string success;

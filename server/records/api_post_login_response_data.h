@@ -10,7 +10,7 @@ namespace Quillamor::API {
 
 // The reply of the three login requests: the session tokens. A record several requests share, so
 // a class of its own; each login request class names it as its `ResponseData`.
-class APIPostLoginResponseData : public Data::API::DataAPIBase, public SessionTokens {
+class APIPostLoginResponseData : public Quillamor::Data::API::DataAPIBase, public SessionTokens {
 public:
     std::string success;
 

@@ -9,7 +9,7 @@ namespace Quillamor::API {
 
 // The reply of the requests that only say whether they were done (registration, binding,
 // renaming, entering and leaving a room). Each of those classes names it as its `ResponseData`.
-class APISuccessResponseData : public Data::API::DataAPIBase {
+class APISuccessResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
 

@@ -29,7 +29,7 @@ struct GameConfig {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string urlPath;  // the bundles' folder on the JSON host
     std::string success;

@@ -30,7 +30,7 @@ struct Asset {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     Asset assets;
     std::string success;

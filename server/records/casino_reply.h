@@ -29,7 +29,7 @@ struct Reels {
     void ReadReels(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase, public Reels {
+class ResponseData : public Quillamor::Data::API::DataAPIBase, public Reels {
 public:
     std::string minChipAmount;
     std::string casinoVer;

@@ -8,7 +8,7 @@
 // The reply of the bonus mini-game request (`APICreateMiniGameBonus`).
 namespace Quillamor::API::CreateMiniGameBonusReply {
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string rewardAmount;
     std::string success;

@@ -53,7 +53,7 @@ struct Bonus {
 
 // "-1" everywhere is what a spin without a theme jackpot leaves. A record node of its own: the
 // theme-jackpot popup takes it from its opener.
-struct ThemeJackpot : public Data::API::DataAPIBase {
+struct ThemeJackpot : public Quillamor::Data::API::DataAPIBase {
     std::string number = "-1";
     std::string amount = "-1";
     std::string icon_id = "-1";
@@ -96,7 +96,7 @@ struct PiggyBankData {
 // the theme jackpot, level-ups, spin progress and piggy-bank savings. Every scalar is text.
 // `bonus`, `spinProgress` and `piggyBank` are empty when the reply has no such member, which is
 // not the same as a member present with empty values.
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string gameId;
     std::string betLogId;

@@ -32,7 +32,7 @@ struct Maintenance {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<SpecialDate> specialDate;
     std::vector<RegularDate> regularDate;

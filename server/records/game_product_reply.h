@@ -25,7 +25,7 @@ struct IAPInfo {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<IAPInfo> chip;
     std::vector<IAPInfo> propsExp;

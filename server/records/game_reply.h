@@ -10,7 +10,7 @@
 // and bonus counts.
 namespace Quillamor::API::GameReply {
 
-class ResponseData : public Data::API::DataAPIBase, public CasinoReply::Reels {
+class ResponseData : public Quillamor::Data::API::DataAPIBase, public CasinoReply::Reels {
 public:
     std::string success;
     void Read(quill::data::JsonReader& reader);

@@ -11,7 +11,7 @@
 // product: without it the wheel has no result to take.
 namespace Quillamor::API::InappPurchaseReply {
 
-class AndroidResponseData : public Data::API::DataAPIBase {
+class AndroidResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
     std::string productName;
@@ -21,7 +21,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class IOSResponseData : public Data::API::DataAPIBase {
+class IOSResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
     std::optional<RedeemReply::RedeemResult> dbupGift;

@@ -8,7 +8,7 @@
 // The piggy-bank offer (`APIGetPiggyBank`).
 namespace Quillamor::API::PiggyBankReply {
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
     std::string vpAmount;

@@ -30,7 +30,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string sysdate;
     std::vector<PlayerGift> playerGifts;

@@ -26,7 +26,7 @@ public:
 };
 
 // One wheel spin, redeemed through its `playerGiftId`.
-class RouletteList : public Data::API::DataAPIBase {
+class RouletteList : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<RouletteInfo> rouletteInfo;
     std::string playerGiftId;
@@ -68,7 +68,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
     std::optional<Roulette> roulette;  // absent when the reply has none

@@ -28,7 +28,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string success;
     std::vector<MessageInfo> message;  // empty until a reply fills it

@@ -27,7 +27,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<RankInfo> top5Rank;
     std::optional<MegaJackpotInfo> megaJackpot;  // absent when the reply has none

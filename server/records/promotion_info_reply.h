@@ -67,7 +67,7 @@ struct PromotionInfo {
 };
 
 // The reply also carries "success"; the record keeps no member for it.
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string sysDate;  // the server's time now
     std::string playerType;

@@ -18,7 +18,7 @@ public:
 };
 
 // One redeemed gift; also the wheel gift a double-up wheel purchase carries.
-class RedeemResult : public Data::API::DataAPIBase {
+class RedeemResult : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string playerGiftId;
     std::string sortKey;
@@ -39,7 +39,7 @@ public:
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string fbFriendCount;
     BonusFactor bonusFactor;

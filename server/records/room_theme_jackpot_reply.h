@@ -9,7 +9,7 @@
 // 64-bit as text) with the server's clock and the end of the period.
 namespace Quillamor::API::RoomThemeJackpotReply {
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string themeJackpot1;
     std::string themeJackpot2;

@@ -23,7 +23,7 @@ struct RankList {
 
 // A room's tournament: its ranking, pot and dates (server date-time texts). The realtime channel
 // fills the same record.
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::vector<RankList> rankList;
     std::string sysdate;

@@ -26,7 +26,7 @@ struct SpecialInfo {
     void Read(quill::data::JsonReader& reader);
 };
 
-class ResponseData : public Data::API::DataAPIBase {
+class ResponseData : public Quillamor::Data::API::DataAPIBase {
 public:
     std::string sysDate;  // the server's time now
     std::string success;

@@ -23,7 +23,7 @@ namespace Quillamor::Mgrs {
 
 // The store of what the server says about the game itself, one handler per concern; each
 // handler keeps the reply record a request hands it.
-class GameMgr : public Frameworks::Singleton<GameMgr> {
+class GameMgr : public Quillamor::Frameworks::Singleton<GameMgr> {
     QUILL_COMPONENT(GameMgr)
 public:
     // Where the app is: set by the login flow and by entering and leaving a room.

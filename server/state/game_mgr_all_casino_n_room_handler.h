@@ -14,15 +14,15 @@ namespace Quillamor::Mgrs {
 class GameMgr_AllCasinoNRoomHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AllCasinoNRoomHandler)
 public:
-    using Casino = API::AllCasinoNRoomReply::Casinos;
-    using Room = API::AllCasinoNRoomReply::Rooms;
+    using Casino = Quillamor::API::AllCasinoNRoomReply::Casinos;
+    using Room = Quillamor::API::AllCasinoNRoomReply::Rooms;
 
     int32_t _selectedCasinoId = 0;
     int32_t _selectedRoomIndex = 0;
     std::string _selectedRoomId;
-    std::shared_ptr<API::AllCasinoNRoomReply::ResponseData> _casinoNRoomInfo;
+    std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::ResponseData> _casinoNRoomInfo;
 
-    void InitCasinoNRoomInfo(std::shared_ptr<API::AllCasinoNRoomReply::ResponseData> reply) {
+    void InitCasinoNRoomInfo(std::shared_ptr<Quillamor::API::AllCasinoNRoomReply::ResponseData> reply) {
         _casinoNRoomInfo = std::move(reply);
     }
 

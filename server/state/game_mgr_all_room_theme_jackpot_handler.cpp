@@ -6,7 +6,7 @@
 
 namespace Quillamor::Mgrs {
 
-void GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot(std::shared_ptr<API::AllRoomThemeJackpotReply::ResponseData> reply) {
+void GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot(std::shared_ptr<Quillamor::API::AllRoomThemeJackpotReply::ResponseData> reply) {
     if (reply == nullptr) {
         GameLogWarning(DebugMsgCategory::GameInfo, "Theme jackpots arrived without a record: the last ones stay");
         return;

@@ -17,13 +17,13 @@ class GameMgr_AllRoomThemeJackpotHandler : public quill::engine::Component {
 public:
     using Observer = quill::engine::Callback<std::vector<std::string>, std::vector<std::string>>;
 
-    std::shared_ptr<API::AllRoomThemeJackpotReply::ResponseData> _allRoomThemeJackpotData =
-        std::make_shared<API::AllRoomThemeJackpotReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::AllRoomThemeJackpotReply::ResponseData> _allRoomThemeJackpotData =
+        std::make_shared<Quillamor::API::AllRoomThemeJackpotReply::ResponseData>();
     bool _isInited = false;  // some data has arrived
     CBWith2StringLists _updateProgressCB;
     bool _isReady = true;
 
-    void InitAllRoomThemeJackpot(std::shared_ptr<API::AllRoomThemeJackpotReply::ResponseData> reply);
+    void InitAllRoomThemeJackpot(std::shared_ptr<Quillamor::API::AllRoomThemeJackpotReply::ResponseData> reply);
     // Tells every observer the stored jackpots.
     void RefreshLobbyThemeJackpotUI();
     // Adds the observer; once data has arrived it is told the stored jackpots at once.

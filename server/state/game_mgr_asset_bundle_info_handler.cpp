@@ -6,7 +6,7 @@
 
 namespace Quillamor::Mgrs {
 
-void GameMgr_AssetBundleInfoHandler::Awake() { Frameworks::Provide<IAssetBundleListSource>(this); }
+void GameMgr_AssetBundleInfoHandler::Awake() { Quillamor::Frameworks::Provide<IAssetBundleListSource>(this); }
 
 std::optional<AssetBundleListInfo> GameMgr_AssetBundleInfoHandler::AssetBundleList() const {
     if (_assetBundleListInfo == nullptr) return std::nullopt;

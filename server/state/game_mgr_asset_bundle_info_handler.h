@@ -16,9 +16,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_AssetBundleInfoHandler : public quill::engine::Component, public IAssetBundleListSource {
     QUILL_COMPONENT(GameMgr_AssetBundleInfoHandler)
 public:
-    std::shared_ptr<API::AssetBundleListReply::ResponseData> _assetBundleListInfo;
+    std::shared_ptr<Quillamor::API::AssetBundleListReply::ResponseData> _assetBundleListInfo;
 
-    void InitAssetBundleList(std::shared_ptr<API::AssetBundleListReply::ResponseData> reply) {
+    void InitAssetBundleList(std::shared_ptr<Quillamor::API::AssetBundleListReply::ResponseData> reply) {
         _assetBundleListInfo = std::move(reply);
     }
 

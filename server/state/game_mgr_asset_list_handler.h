@@ -11,9 +11,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_AssetListHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_AssetListHandler)
 public:
-    std::shared_ptr<API::AssetListReply::ResponseData> _assetInfoList;
+    std::shared_ptr<Quillamor::API::AssetListReply::ResponseData> _assetInfoList;
 
-    void InitAssetInfoList(std::shared_ptr<API::AssetListReply::ResponseData> reply) { _assetInfoList = std::move(reply); }
+    void InitAssetInfoList(std::shared_ptr<Quillamor::API::AssetListReply::ResponseData> reply) { _assetInfoList = std::move(reply); }
 };
 
 }  // namespace Quillamor::Mgrs

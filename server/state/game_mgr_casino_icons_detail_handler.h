@@ -11,9 +11,9 @@ namespace Quillamor::Mgrs {
 class GameMgr_CasinoIconsDetailHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_CasinoIconsDetailHandler)
 public:
-    std::shared_ptr<API::IconsDetailReply::ResponseData> _casinoIconDetailInfo;
+    std::shared_ptr<Quillamor::API::IconsDetailReply::ResponseData> _casinoIconDetailInfo;
 
-    void InitCasinoIconsDetailInfo(std::shared_ptr<API::IconsDetailReply::ResponseData> reply) { _casinoIconDetailInfo = std::move(reply); }
+    void InitCasinoIconsDetailInfo(std::shared_ptr<Quillamor::API::IconsDetailReply::ResponseData> reply) { _casinoIconDetailInfo = std::move(reply); }
 };
 
 }  // namespace Quillamor::Mgrs

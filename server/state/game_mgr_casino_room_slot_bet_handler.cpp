@@ -33,18 +33,18 @@ Decimal SumOfAmounts(std::initializer_list<const std::string*> texts) {
 
 const std::string kNoAmount;
 
-const std::string& BonusRewardOf(const API::CreateSlotBetReply::ResponseData& result) {
+const std::string& BonusRewardOf(const Quillamor::API::CreateSlotBetReply::ResponseData& result) {
     return result.bonus ? result.bonus->totalReward : kNoAmount;
 }
 
 }  // namespace
 
-void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<API::CreateSlotBetReply::ResponseData> reply) {
+void GameMgr_CasinoRoomSlotBetHandler::InitSlotGame(std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> reply) {
     if (reply == nullptr) return;
     _lastSlotGameInfo = std::move(_curSlotGameInfo);
     _curSlotGameInfo = reply;
     _hasThemeJackpot = reply->themeJackpot.number != "-1" && reply->themeJackpot.amount != "-1";
-    if (auto* machine = Frameworks::Provided<ISlotResultReceiver>()) {
+    if (auto* machine = Quillamor::Frameworks::Provided<ISlotResultReceiver>()) {
         machine->StopSpin(std::move(reply));
     } else {
         GameLogWarning(DebugMsgCategory::GameInfo, "Spin result kept, but no slot machine is in the scene to stop");

@@ -14,13 +14,13 @@ namespace Quillamor::Mgrs {
 class GameMgr_CasinoRoomSlotBetHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_CasinoRoomSlotBetHandler)
 public:
-    std::shared_ptr<API::CreateSlotBetReply::ResponseData> _lastSlotGameInfo;
-    std::shared_ptr<API::CreateSlotBetReply::ResponseData> _curSlotGameInfo;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> _lastSlotGameInfo;
+    std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> _curSlotGameInfo;
     bool _hasThemeJackpot = false;
 
     // Keeps the reply as the current result (the one before becomes the last), notes whether it
     // won a theme jackpot, and hands it to the slot machine to stop the reels.
-    void InitSlotGame(std::shared_ptr<API::CreateSlotBetReply::ResponseData> reply);
+    void InitSlotGame(std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> reply);
 
     // `payAmount` + `extraPayAmount` + the bonus game's `totalReward`.
     quill::data::Decimal GetCurTotalWinAmount() const;

@@ -17,7 +17,7 @@ namespace Quillamor::Mgrs {
 
 namespace {
 
-using AlertInfo = Data::UIPopups::DataUIPopupAlertInfo;
+using AlertInfo = Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
 
 bool IsHttpsAddress(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
@@ -35,7 +35,7 @@ std::optional<DottedVersion> VersionOf(std::string_view what, const std::string&
 
 }  // namespace
 
-void GameMgr_GameConfigHandler::InitGameConfig(std::shared_ptr<API::GameConfigReply::ResponseData> reply) {
+void GameMgr_GameConfigHandler::InitGameConfig(std::shared_ptr<Quillamor::API::GameConfigReply::ResponseData> reply) {
     _gameConfigInfo = std::move(reply);
     checkVersion();
 }

@@ -19,15 +19,15 @@ public:
     static constexpr const char* kForcedUpdateContent = "New Update Released!\nYou are being redirected to our update page.";
     static constexpr const char* kOptionalUpdateContent = "There is an update on app store";
 
-    std::shared_ptr<API::GameConfigReply::ResponseData> _gameConfigInfo;
+    std::shared_ptr<Quillamor::API::GameConfigReply::ResponseData> _gameConfigInfo;
 
     // Keeps the document, then runs the version gate.
-    void InitGameConfig(std::shared_ptr<API::GameConfigReply::ResponseData> reply);
+    void InitGameConfig(std::shared_ptr<Quillamor::API::GameConfigReply::ResponseData> reply);
     // With a document: opens its update address (an https address only) and quits the app.
     void updateApp();
 
 private:
-    using ButtonType = Events::EventGameButton::ButtonType;
+    using ButtonType = Quillamor::Events::EventGameButton::ButtonType;
     void checkVersion();
     void OpenUpdateAlert(bool forced);
     void OnForcedUpdateClosed(ButtonType pressed);

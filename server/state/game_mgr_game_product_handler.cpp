@@ -6,9 +6,9 @@
 
 namespace Quillamor::Mgrs {
 
-void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<API::GameProductReply::ResponseData> reply) {
+void GameMgr_GameProductHandler::InitGameProduct(std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> reply) {
     _gameProduct = reply;
-    if (auto* store = Frameworks::Provided<IGameProductReceiver>()) {
+    if (auto* store = Quillamor::Frameworks::Provided<IGameProductReceiver>()) {
         store->initWithData(std::move(reply));
     } else {
         GameLogWarning(DebugMsgCategory::IAP, "Catalogue kept, but no store purchase manager is in the scene to take it");

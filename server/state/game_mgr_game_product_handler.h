@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class GameMgr_GameProductHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_GameProductHandler)
 public:
-    std::shared_ptr<API::GameProductReply::ResponseData> _gameProduct;
+    std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> _gameProduct;
 
     // Keeps the catalogue and hands it to the store's purchase flow.
-    void InitGameProduct(std::shared_ptr<API::GameProductReply::ResponseData> reply);
+    void InitGameProduct(std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

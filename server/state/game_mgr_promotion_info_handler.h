@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class GameMgr_PromotionInfoHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_PromotionInfoHandler)
 public:
-    std::shared_ptr<API::PromotionInfoReply::ResponseData> _responseData;
-    const std::shared_ptr<API::PromotionInfoReply::ResponseData>& responseData() const { return _responseData; }
+    std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData> _responseData;
+    const std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData>& responseData() const { return _responseData; }
 
-    void initPromotionInfo(std::shared_ptr<API::PromotionInfoReply::ResponseData> reply) { _responseData = std::move(reply); }
+    void initPromotionInfo(std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData> reply) { _responseData = std::move(reply); }
 };
 
 }  // namespace Quillamor::Mgrs

@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class GameMgr_SpecialPromotionHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_SpecialPromotionHandler)
 public:
-    std::shared_ptr<API::SpecialPromotionReply::ResponseData> _specialPromotionlInfo;
+    std::shared_ptr<Quillamor::API::SpecialPromotionReply::ResponseData> _specialPromotionlInfo;
     bool _isInitized = false;  // some data has arrived
 
-    void InitSpecialPromotionInfo(std::shared_ptr<API::SpecialPromotionReply::ResponseData> reply) {
+    void InitSpecialPromotionInfo(std::shared_ptr<Quillamor::API::SpecialPromotionReply::ResponseData> reply) {
         _specialPromotionlInfo = std::move(reply);
         _isInitized = true;
     }

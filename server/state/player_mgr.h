@@ -35,7 +35,7 @@ namespace Quillamor::Mgrs {
 // Everything the server said about the signed-in player, one handler per concern, set on the
 // manager's scene object; and the fillers of the overlay bars' player widgets, which read the
 // stored player record.
-class PlayerMgr : public Frameworks::Singleton<PlayerMgr> {
+class PlayerMgr : public Quillamor::Frameworks::Singleton<PlayerMgr> {
     QUILL_COMPONENT(PlayerMgr)
 public:
     static constexpr size_t kNameLength = 20;  // characters of a nickname shown before "..."

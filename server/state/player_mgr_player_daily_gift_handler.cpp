@@ -4,7 +4,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerDailyGiftHandler::InitPlayerDailyGift(std::shared_ptr<API::PlayerDailyGiftReply::ResponseData> reply) {
+void PlayerMgr_PlayerDailyGiftHandler::InitPlayerDailyGift(std::shared_ptr<Quillamor::API::PlayerDailyGiftReply::ResponseData> reply) {
     _playerDailyGift = std::move(reply);
 }
 

@@ -11,10 +11,10 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerDailyGiftHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerDailyGiftHandler)
 public:
-    std::shared_ptr<API::PlayerDailyGiftReply::ResponseData> _playerDailyGift = std::make_shared<API::PlayerDailyGiftReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::PlayerDailyGiftReply::ResponseData> _playerDailyGift = std::make_shared<Quillamor::API::PlayerDailyGiftReply::ResponseData>();
 
     // Keeps the reply itself (no copy); a later reply replaces it.
-    void InitPlayerDailyGift(std::shared_ptr<API::PlayerDailyGiftReply::ResponseData> reply);
+    void InitPlayerDailyGift(std::shared_ptr<Quillamor::API::PlayerDailyGiftReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

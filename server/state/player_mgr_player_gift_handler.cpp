@@ -6,7 +6,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerGiftHandler::InitPlayerGift(std::shared_ptr<API::PlayerGiftReply::ResponseData> reply) {
+void PlayerMgr_PlayerGiftHandler::InitPlayerGift(std::shared_ptr<Quillamor::API::PlayerGiftReply::ResponseData> reply) {
     _playerGift = std::move(reply);
     if (const auto* timerGift = GetPlayerGift(kTimerGiftTypeCode)) {
         _curInitDT = quill::data::CurrentDate();
@@ -16,7 +16,7 @@ void PlayerMgr_PlayerGiftHandler::InitPlayerGift(std::shared_ptr<API::PlayerGift
     _isInitialized = true;
 }
 
-const API::PlayerGiftReply::PlayerGift* PlayerMgr_PlayerGiftHandler::GetPlayerGift(const std::string& giftTypeCode) const {
+const Quillamor::API::PlayerGiftReply::PlayerGift* PlayerMgr_PlayerGiftHandler::GetPlayerGift(const std::string& giftTypeCode) const {
     for (const auto& gift : _playerGift->playerGifts)
         if (gift.giftTypeCode == giftTypeCode) return &gift;
     return nullptr;

@@ -13,7 +13,7 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerGiftHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerGiftHandler)
 public:
-    std::shared_ptr<API::PlayerGiftReply::ResponseData> _playerGift = std::make_shared<API::PlayerGiftReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::PlayerGiftReply::ResponseData> _playerGift = std::make_shared<Quillamor::API::PlayerGiftReply::ResponseData>();
     bool _isInitialized = false;
     int64_t _curInitDT = 0;            // milliseconds, local clock at the reply
     int64_t _curTimerGiftStartDT = 0;  // local moment at which the timer gift becomes claimable
@@ -21,9 +21,9 @@ public:
     static constexpr const char* kTimerGiftTypeCode = "TIMER";
 
     // Keeps the reply itself and anchors the timer gift when the list has one.
-    void InitPlayerGift(std::shared_ptr<API::PlayerGiftReply::ResponseData> reply);
+    void InitPlayerGift(std::shared_ptr<Quillamor::API::PlayerGiftReply::ResponseData> reply);
     // The first gift of that type, or null.
-    const API::PlayerGiftReply::PlayerGift* GetPlayerGift(const std::string& giftTypeCode) const;
+    const Quillamor::API::PlayerGiftReply::PlayerGift* GetPlayerGift(const std::string& giftTypeCode) const;
 };
 
 }  // namespace Quillamor::Mgrs

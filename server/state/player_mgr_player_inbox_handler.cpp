@@ -4,7 +4,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerInboxHandler::InitPlayerInbox(std::shared_ptr<API::PlayerInboxReply::ResponseData> reply) {
+void PlayerMgr_PlayerInboxHandler::InitPlayerInbox(std::shared_ptr<Quillamor::API::PlayerInboxReply::ResponseData> reply) {
     _inited = true;
     _inboxInfo = std::move(reply);
 }

@@ -63,7 +63,7 @@ void PlayerMgr_PlayerInfoHandler::InitPlayerInfo(std::shared_ptr<PlayerData> rec
     _inited = true;
     const Decimal oldBalance = GetCoin();
     const Decimal newBalance = ChipSum(*record);
-    ICoinFlight* flight = Frameworks::Provided<ICoinFlight>();
+    ICoinFlight* flight = Quillamor::Frameworks::Provided<ICoinFlight>();
     if (flight != nullptr && CoinsFly(oldBalance, newBalance))
         flight->PlayCoins(Decimal::Subtract(newBalance, oldBalance).value_or(Decimal::MaxValue()));
     isFirstInit = false;
@@ -75,7 +75,7 @@ void PlayerMgr_PlayerInfoHandler::InitPlayerInfo(std::shared_ptr<PlayerData> rec
 // once the first balance after start is known.
 bool PlayerMgr_PlayerInfoHandler::CoinsFly(const Decimal& oldBalance, const Decimal& newBalance) const {
     if (newBalance <= oldBalance || _playerInfo == nullptr) return false;
-    const ISlotMachineState* slotMachine = Frameworks::Provided<ISlotMachineState>();
+    const ISlotMachineState* slotMachine = Quillamor::Frameworks::Provided<ISlotMachineState>();
     return slotMachine != nullptr ? !slotMachine->IsFreeSpin() : !isFirstInit;
 }
 

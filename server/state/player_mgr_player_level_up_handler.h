@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerLevelUpHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerLevelUpHandler)
 public:
-    using LevelUpGift = API::CreateSlotBetReply::LevelUpGift;
+    using LevelUpGift = Quillamor::API::CreateSlotBetReply::LevelUpGift;
 
     LevelUpGift _curLevelUpGift;  // starts as the scene sets it
 

@@ -10,13 +10,13 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerMissionHandler::InitPlayerMission(std::shared_ptr<API::PlayerMissionReply::ResponseData> reply) {
+void PlayerMgr_PlayerMissionHandler::InitPlayerMission(std::shared_ptr<Quillamor::API::PlayerMissionReply::ResponseData> reply) {
     _playerMission = std::move(reply);
     isInited = true;
     if (UIMgr_UIViewHandler* views = ViewHandlerOfScene()) views->UpdateUIOverlayLobbyBottomBarText();
 }
 
-int PlayerMgr_PlayerMissionHandler::Claimable(const std::vector<API::PlayerMissionReply::MissionInfo>& missions) {
+int PlayerMgr_PlayerMissionHandler::Claimable(const std::vector<Quillamor::API::PlayerMissionReply::MissionInfo>& missions) {
     return static_cast<int>(std::ranges::count_if(missions, [](const auto& mission) { return quill::data::EqualsIgnoreCase(mission.claimBtn, "true"); }));
 }
 

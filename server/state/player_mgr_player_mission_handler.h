@@ -15,10 +15,10 @@ class PlayerMgr_PlayerMissionHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerMissionHandler)
 public:
     bool isInited = false;
-    std::shared_ptr<API::PlayerMissionReply::ResponseData> _playerMission = std::make_shared<API::PlayerMissionReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::PlayerMissionReply::ResponseData> _playerMission = std::make_shared<Quillamor::API::PlayerMissionReply::ResponseData>();
 
     // Keeps the reply itself, then refreshes the lobby bottom bar (its mission badge).
-    void InitPlayerMission(std::shared_ptr<API::PlayerMissionReply::ResponseData> reply);
+    void InitPlayerMission(std::shared_ptr<Quillamor::API::PlayerMissionReply::ResponseData> reply);
     // Missions whose reward can be claimed ("claimBtn" "true" in any case).
     int GetCompletedDailyMissionNumber() const;
     int GetCompletedMainMissionNumber() const;
@@ -26,7 +26,7 @@ public:
     void UpdateMissionCount(CountingNumberText* countText, quill::engine::GameObject* container) const;
 
 private:
-    static int Claimable(const std::vector<API::PlayerMissionReply::MissionInfo>& missions);
+    static int Claimable(const std::vector<Quillamor::API::PlayerMissionReply::MissionInfo>& missions);
 };
 
 }  // namespace Quillamor::Mgrs

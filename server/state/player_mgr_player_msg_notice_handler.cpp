@@ -15,7 +15,7 @@ void PlayerMgr_PlayerMsgNoticeHandler::Fields(quill::engine::FieldVisitor& v) {
     v("isDebug", isDebug);
 }
 
-void PlayerMgr_PlayerMsgNoticeHandler::InitPlayerMsgNoticeInfo(std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData> reply) {
+void PlayerMgr_PlayerMsgNoticeHandler::InitPlayerMsgNoticeInfo(std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData> reply) {
     if (isDebug) {
         if (!ReadSample()) return;
     } else if (reply != nullptr) {
@@ -23,12 +23,12 @@ void PlayerMgr_PlayerMsgNoticeHandler::InitPlayerMsgNoticeInfo(std::shared_ptr<A
     } else {
         return;
     }
-    if (INoticeBar* noticeBar = Frameworks::Provided<INoticeBar>()) noticeBar->ShowNoticeBox(_playerMsgNoticeInfo);
+    if (INoticeBar* noticeBar = Quillamor::Frameworks::Provided<INoticeBar>()) noticeBar->ShowNoticeBox(_playerMsgNoticeInfo);
 }
 
 bool PlayerMgr_PlayerMsgNoticeHandler::ReadSample() {
     auto document = quill::data::ParseJson(_jsonStr);
-    auto sample = document.ok() ? API::ReadReply<API::PlayerMsgNoticeReply::ResponseData>(*document) : nullptr;
+    auto sample = document.ok() ? Quillamor::API::ReadReply<Quillamor::API::PlayerMsgNoticeReply::ResponseData>(*document) : nullptr;
     if (sample == nullptr) {
         GameLogError(DebugMsgCategory::GameInfo, "The sample message notices do not fit a message-notice reply" +
                                                       (document ? std::string() : ": " + document.error()));

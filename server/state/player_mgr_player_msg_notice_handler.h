@@ -13,12 +13,12 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerMsgNoticeHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerMsgNoticeHandler)
 public:
-    std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData> _playerMsgNoticeInfo = std::make_shared<API::PlayerMsgNoticeReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData> _playerMsgNoticeInfo = std::make_shared<Quillamor::API::PlayerMsgNoticeReply::ResponseData>();
     std::string _jsonStr;  // a sample message-notice document (editor data)
     bool isDebug = false;  // off in normal use
 
     // Keeps the reply itself and shows it (with `isDebug`, shows the sample instead).
-    void InitPlayerMsgNoticeInfo(std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData> reply);
+    void InitPlayerMsgNoticeInfo(std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData> reply);
     // The same with no reply: shows the sample with `isDebug`, else nothing.
     void Init() { InitPlayerMsgNoticeInfo(nullptr); }
 

@@ -4,7 +4,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerPiggyBankHandler::InitPiggyBank(std::shared_ptr<API::PiggyBankReply::ResponseData> reply) {
+void PlayerMgr_PlayerPiggyBankHandler::InitPiggyBank(std::shared_ptr<Quillamor::API::PiggyBankReply::ResponseData> reply) {
     _inited = true;
     _piggyBankInfo = std::move(reply);
 }

@@ -12,10 +12,10 @@ class PlayerMgr_PlayerPiggyBankHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerPiggyBankHandler)
 public:
     bool _inited = false;
-    std::shared_ptr<API::PiggyBankReply::ResponseData> _piggyBankInfo = std::make_shared<API::PiggyBankReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::PiggyBankReply::ResponseData> _piggyBankInfo = std::make_shared<Quillamor::API::PiggyBankReply::ResponseData>();
 
     // Keeps the reply itself (no copy); a later reply replaces it.
-    void InitPiggyBank(std::shared_ptr<API::PiggyBankReply::ResponseData> reply);
+    void InitPiggyBank(std::shared_ptr<Quillamor::API::PiggyBankReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -4,7 +4,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo(std::shared_ptr<API::PlayerRankingReply::ResponseData> reply) {
+void PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo(std::shared_ptr<Quillamor::API::PlayerRankingReply::ResponseData> reply) {
     _playerRankingInfo = std::move(reply);
     _isInitialized = true;
 }

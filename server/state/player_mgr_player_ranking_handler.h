@@ -11,11 +11,11 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerRankingHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerRankingHandler)
 public:
-    std::shared_ptr<API::PlayerRankingReply::ResponseData> _playerRankingInfo;
+    std::shared_ptr<Quillamor::API::PlayerRankingReply::ResponseData> _playerRankingInfo;
     bool _isInitialized = false;
 
     // Keeps the reply itself (no copy); a later reply replaces it.
-    void InitPlayerRankingInfo(std::shared_ptr<API::PlayerRankingReply::ResponseData> reply);
+    void InitPlayerRankingInfo(std::shared_ptr<Quillamor::API::PlayerRankingReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

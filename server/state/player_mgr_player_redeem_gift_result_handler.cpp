@@ -4,7 +4,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo(std::shared_ptr<API::RedeemReply::ResponseData> reply) {
+void PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo(std::shared_ptr<Quillamor::API::RedeemReply::ResponseData> reply) {
     _redeemResultInfo = std::move(reply);
 }
 

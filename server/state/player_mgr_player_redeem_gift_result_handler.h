@@ -12,11 +12,11 @@ namespace Quillamor::Mgrs {
 class PlayerMgr_PlayerRedeemGiftResultHandler final : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerRedeemGiftResultHandler)
 public:
-    std::shared_ptr<API::RedeemReply::ResponseData> _redeemResultInfo;
-    std::shared_ptr<API::RedeemReply::RedeemResult> wheelRedeemResult;  // null: none waiting
+    std::shared_ptr<Quillamor::API::RedeemReply::ResponseData> _redeemResultInfo;
+    std::shared_ptr<Quillamor::API::RedeemReply::RedeemResult> wheelRedeemResult;  // null: none waiting
 
     // Keeps the reply itself (no copy); a later reply replaces it.
-    void InitRedeemResultInfo(std::shared_ptr<API::RedeemReply::ResponseData> reply);
+    void InitRedeemResultInfo(std::shared_ptr<Quillamor::API::RedeemReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

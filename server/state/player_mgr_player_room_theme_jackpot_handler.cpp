@@ -9,7 +9,7 @@ void PlayerMgr_PlayerRoomThemeJackpotHandler::SetIsEnterRoom(bool isEnterRoom) {
 }
 
 void PlayerMgr_PlayerRoomThemeJackpotHandler::InitPlayerRoomThemeJackpotInfo(
-    std::shared_ptr<API::RoomThemeJackpotReply::ResponseData> reply) {
+    std::shared_ptr<Quillamor::API::RoomThemeJackpotReply::ResponseData> reply) {
     if (reply == nullptr) return;
     _playerRoomThemeJackpotInfo = std::move(reply);
     _isInited = true;

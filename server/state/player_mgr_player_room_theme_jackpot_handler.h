@@ -13,8 +13,8 @@ class PlayerMgr_PlayerRoomThemeJackpotHandler : public quill::engine::Component 
     QUILL_COMPONENT(PlayerMgr_PlayerRoomThemeJackpotHandler)
 public:
     bool _isEnterRoom = false;
-    std::shared_ptr<API::RoomThemeJackpotReply::ResponseData> _playerRoomThemeJackpotInfo =
-        std::make_shared<API::RoomThemeJackpotReply::ResponseData>();
+    std::shared_ptr<Quillamor::API::RoomThemeJackpotReply::ResponseData> _playerRoomThemeJackpotInfo =
+        std::make_shared<Quillamor::API::RoomThemeJackpotReply::ResponseData>();
     bool _isInited = false;
     float _periodicTime = 5.0f;     // seconds between polls
     float _tmpPeriodicTime = 0.0f;  // seconds left to the next poll
@@ -22,7 +22,7 @@ public:
 
     // Entering restarts the poll clock; leaving also forgets that data has arrived.
     void SetIsEnterRoom(bool isEnterRoom);
-    void InitPlayerRoomThemeJackpotInfo(std::shared_ptr<API::RoomThemeJackpotReply::ResponseData> reply);
+    void InitPlayerRoomThemeJackpotInfo(std::shared_ptr<Quillamor::API::RoomThemeJackpotReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -19,7 +19,7 @@ void PlayerMgr_PlayerRoomTournamentHandler::SetIsEnterRoom(bool isEnterRoom) {
 }
 
 void PlayerMgr_PlayerRoomTournamentHandler::InitRoomTournamentInfo(
-    std::shared_ptr<API::RoomTournamentReply::ResponseData> reply) {
+    std::shared_ptr<Quillamor::API::RoomTournamentReply::ResponseData> reply) {
     if (reply == nullptr) return;
     _isInited = false;
     _roomTournamentInfo = reply;

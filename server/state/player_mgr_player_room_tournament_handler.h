@@ -13,7 +13,7 @@ class PlayerMgr_PlayerRoomTournamentHandler : public quill::engine::Component {
     QUILL_COMPONENT(PlayerMgr_PlayerRoomTournamentHandler)
 public:
     bool _isEnterRoom = false;
-    std::shared_ptr<API::RoomTournamentReply::ResponseData> _roomTournamentInfo;
+    std::shared_ptr<Quillamor::API::RoomTournamentReply::ResponseData> _roomTournamentInfo;
     bool _isInited = false;
     CBWithObj _updateProgressCB;  // the in-room ranking panel
     bool _isReady = false;
@@ -22,7 +22,7 @@ public:
     void SetIsEnterRoom(bool isEnterRoom);
     // Keeps the reply, logs its dates, and hands it to the ranking panel while the player is in
     // the room.
-    void InitRoomTournamentInfo(std::shared_ptr<API::RoomTournamentReply::ResponseData> reply);
+    void InitRoomTournamentInfo(std::shared_ptr<Quillamor::API::RoomTournamentReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -6,7 +6,7 @@
 
 namespace Quillamor::Mgrs {
 
-void PlayerMgr_PlayerUsedAssetHandler::InitPlayerUsedAsset(std::shared_ptr<API::PlayerUsedAssetReply::ResponseData> reply) {
+void PlayerMgr_PlayerUsedAssetHandler::InitPlayerUsedAsset(std::shared_ptr<Quillamor::API::PlayerUsedAssetReply::ResponseData> reply) {
     _usedAssetInfo = std::move(reply);
     _initDateTime = quill::data::CurrentDate();
     _initPlayerUsedAssetCB();

@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 class IGameProductReceiver {
 public:
     virtual ~IGameProductReceiver() = default;
-    virtual void initWithData(std::shared_ptr<API::GameProductReply::ResponseData> productInfo) = 0;
+    virtual void initWithData(std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> productInfo) = 0;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 class INoticeBar {
 public:
     virtual ~INoticeBar() = default;
-    virtual void ShowNoticeBox(std::shared_ptr<API::PlayerMsgNoticeReply::ResponseData> notices) = 0;
+    virtual void ShowNoticeBox(std::shared_ptr<Quillamor::API::PlayerMsgNoticeReply::ResponseData> notices) = 0;
 };
 
 }  // namespace Quillamor::Mgrs

@@ -21,7 +21,7 @@ public:
 class IGoToMainViewTaskSource {
 public:
     virtual ~IGoToMainViewTaskSource() = default;
-    virtual Task::Task* CreateGoToMainViewTask() = 0;
+    virtual Quillamor::Task::Task* CreateGoToMainViewTask() = 0;
 };
 
 }  // namespace Quillamor::API

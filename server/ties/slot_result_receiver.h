@@ -14,7 +14,7 @@ namespace Quillamor::Mgrs {
 class ISlotResultReceiver {
 public:
     virtual ~ISlotResultReceiver() = default;
-    virtual void StopSpin(std::shared_ptr<API::CreateSlotBetReply::ResponseData> result) = 0;
+    virtual void StopSpin(std::shared_ptr<Quillamor::API::CreateSlotBetReply::ResponseData> result) = 0;
 };
 
 }  // namespace Quillamor::Mgrs

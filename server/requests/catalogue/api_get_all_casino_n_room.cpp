@@ -7,9 +7,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetAllCasinoNRoom::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetAllCasinoNRoom::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     ReplyHandler store = Keep(
-        _responseData, HandTo(&Mgrs::GameMgr::_allCasinoNRoomHandler, &Mgrs::GameMgr_AllCasinoNRoomHandler::InitCasinoNRoomInfo));
+        _responseData, HandTo(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler, &Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler::InitCasinoNRoomInfo));
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_ALL_CASINO_N_ROOM)), Authorization::Session,
                     [store = std::move(store)](const quill::data::Json& reply) {
                         Reply::Log("Casino Info:\n " + quill::data::WriteJson(reply));

@@ -17,7 +17,7 @@ public:
 
     std::shared_ptr<ResponseData> _responseData;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

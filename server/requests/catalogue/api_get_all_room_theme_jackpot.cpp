@@ -8,11 +8,11 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetAllRoomThemeJackpot::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetAllRoomThemeJackpot::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ALL_ROOM_JACKPOT);
     LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_allRoomThemeJackpotHandler, &Mgrs::GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_allRoomThemeJackpotHandler, &Quillamor::Mgrs::GameMgr_AllRoomThemeJackpotHandler::InitAllRoomThemeJackpot)));
 }
 
 }  // namespace Quillamor::API

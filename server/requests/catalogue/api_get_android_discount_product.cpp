@@ -7,7 +7,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetAndroidDiscountProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetAndroidDiscountProduct::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_ANDROID_DISCOUNT_PRODUCT)),
                     Authorization::Session, Keep(_responseData));
 }

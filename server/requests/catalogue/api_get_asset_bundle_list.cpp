@@ -12,18 +12,18 @@ namespace {
 
 // Without the server-mode manager there is no bundle version, and the address is refused.
 quill::net::Url BundleListUrl() {
-    const Mgrs::ServerModeMgr* mode = Mgrs::ServerModeMgr::instance();
+    const Quillamor::Mgrs::ServerModeMgr* mode = Quillamor::Mgrs::ServerModeMgr::instance();
     if (mode == nullptr) return quill::net::Url::Refused("there is no ServerModeMgr to give the bundle version");
     return RestUrl(Common::API_SUBPATH_GET_ASSET_BUNDLE_LIST, {"android", mode->AssetBundleVersion()});
 }
 
 }  // namespace
 
-quill::engine::Routine APIGetAssetBundleList::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetAssetBundleList::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = BundleListUrl();
     LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_assetBundleInfoHandler, &Mgrs::GameMgr_AssetBundleInfoHandler::InitAssetBundleList)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_assetBundleInfoHandler, &Quillamor::Mgrs::GameMgr_AssetBundleInfoHandler::InitAssetBundleList)));
 }
 
 }  // namespace Quillamor::API

@@ -8,11 +8,11 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetAssetList::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetAssetList::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ASSET);
     LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_assetListHandler, &Mgrs::GameMgr_AssetListHandler::InitAssetInfoList)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_assetListHandler, &Quillamor::Mgrs::GameMgr_AssetListHandler::InitAssetInfoList)));
 }
 
 }  // namespace Quillamor::API

@@ -13,7 +13,7 @@ class APIGetCasino : public DevelopmentRequest<APIGetCasino, CasinoReply::Respon
     QUILL_COMPONENT(APIGetCasino)
 public:
     static constexpr std::string_view kPath = "slot/api/casino/{0}/";
-    static std::string PathArgument(const Mgrs::GameMgr_AllCasinoNRoomHandler& casinos) {
+    static std::string PathArgument(const Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler& casinos) {
         return std::to_string(casinos._selectedCasinoId);
     }
 };

@@ -13,7 +13,7 @@ class APIGetGame : public DevelopmentRequest<APIGetGame, GameReply::ResponseData
     QUILL_COMPONENT(APIGetGame)
 public:
     static constexpr std::string_view kPath = "slot/api/rooms/{0}/game/";
-    static std::string PathArgument(const Mgrs::GameMgr_AllCasinoNRoomHandler& casinos) { return casinos._selectedRoomId; }
+    static std::string PathArgument(const Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler& casinos) { return casinos._selectedRoomId; }
 };
 
 }  // namespace Quillamor::API

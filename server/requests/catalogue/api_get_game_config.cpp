@@ -10,11 +10,11 @@ namespace Quillamor::API {
 
 void APIGetGameConfig::Fields(quill::engine::FieldVisitor& v) { v("_hardCodeResponse", _hardCodeResponse); }
 
-quill::engine::Routine APIGetGameConfig::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetGameConfig::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = JsonHostUrl(Common::API_SUBPATH_GET_GAME_CONFIG);
     LogAddress("apiPath : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::None,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_gameConfigerHandler, &Mgrs::GameMgr_GameConfigHandler::InitGameConfig)),
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_gameConfigerHandler, &Quillamor::Mgrs::GameMgr_GameConfigHandler::InitGameConfig)),
                     ReplyTests::TransportAndBody);
 }
 

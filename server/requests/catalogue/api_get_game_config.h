@@ -21,7 +21,7 @@ public:
     std::shared_ptr<ResponseData> _responseData;
     std::string _hardCodeResponse;  // nothing reads it
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
     void Fields(quill::engine::FieldVisitor& v) override;
 };
 

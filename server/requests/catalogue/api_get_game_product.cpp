@@ -7,10 +7,10 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetGameProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetGameProduct::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_ANDROID_PRODUCT);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_gameProductHandler, &Mgrs::GameMgr_GameProductHandler::InitGameProduct)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_gameProductHandler, &Quillamor::Mgrs::GameMgr_GameProductHandler::InitGameProduct)));
 }
 
 }  // namespace Quillamor::API

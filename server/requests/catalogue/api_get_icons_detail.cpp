@@ -13,17 +13,17 @@ namespace {
 // The selected casino's id in decimal; without the casino store there is none, and the
 // address is refused.
 quill::net::Url IconsUrl() {
-    const auto* casinos = Mgrs::GameMgr::Find(&Mgrs::GameMgr::_allCasinoNRoomHandler);
+    const auto* casinos = Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler);
     if (casinos == nullptr) return quill::net::Url::Refused("no casino is selected");
     return RestUrl(Common::API_SUBPATH_GET_ICONS_DETAIL, {std::to_string(casinos->_selectedCasinoId)});
 }
 
 }  // namespace
 
-quill::engine::Routine APIGetIconsDetail::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetIconsDetail::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(IconsUrl()), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_casinoIconsDetailHandler,
-                                                         &Mgrs::GameMgr_CasinoIconsDetailHandler::InitCasinoIconsDetailInfo)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_casinoIconsDetailHandler,
+                                                         &Quillamor::Mgrs::GameMgr_CasinoIconsDetailHandler::InitCasinoIconsDetailInfo)));
 }
 
 }  // namespace Quillamor::API

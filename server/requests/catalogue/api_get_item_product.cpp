@@ -7,7 +7,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetItemProduct::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetItemProduct::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_ITEM_PRODUCT)), Authorization::Session,
                     Keep(_responseData));
 }

@@ -7,10 +7,10 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPromotionInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPromotionInfo::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_PROMOTION_INFO);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_promotionInfoHandler, &Mgrs::GameMgr_PromotionInfoHandler::initPromotionInfo)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_promotionInfoHandler, &Quillamor::Mgrs::GameMgr_PromotionInfoHandler::initPromotionInfo)));
 }
 
 }  // namespace Quillamor::API

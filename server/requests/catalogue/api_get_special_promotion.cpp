@@ -8,11 +8,11 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetSpecialPromotion::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetSpecialPromotion::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_GET_SPECIAL_PROMOTION, {"android"});
     LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::GameMgr::_specialPromotionHandler, &Mgrs::GameMgr_SpecialPromotionHandler::InitSpecialPromotionInfo)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::GameMgr::_specialPromotionHandler, &Quillamor::Mgrs::GameMgr_SpecialPromotionHandler::InitSpecialPromotionInfo)));
 }
 
 }  // namespace Quillamor::API

@@ -23,8 +23,8 @@ public:
     std::string _hostURL;
     std::shared_ptr<Record> _responseData;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode>) override {
-        const auto* casinos = Mgrs::GameMgr::Find(&Mgrs::GameMgr::_allCasinoNRoomHandler);
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) override {
+        const auto* casinos = Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler);
         quill::net::Url url = casinos != nullptr
                                   ? quill::net::BuildUrl(_hostURL.empty() ? Common::API_HOST_URL : _hostURL, T::kPath,
                                                          {T::PathArgument(*casinos)})

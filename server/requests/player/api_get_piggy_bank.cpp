@@ -9,10 +9,10 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPiggyBank::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPiggyBank::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PIGGY_BANK, {kPlatformWord}), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerPiggyBankHandler,
-                                               &Mgrs::PlayerMgr_PlayerPiggyBankHandler::InitPiggyBank)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerPiggyBankHandler,
+                                               &Quillamor::Mgrs::PlayerMgr_PlayerPiggyBankHandler::InitPiggyBank)));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerDailyGift::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerDailyGift::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_DAILY_GIFT), ""), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerDailyGiftHandler, &Mgrs::PlayerMgr_PlayerDailyGiftHandler::InitPlayerDailyGift)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerDailyGiftHandler, &Quillamor::Mgrs::PlayerMgr_PlayerDailyGiftHandler::InitPlayerDailyGift)));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerGift::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerGift::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_GIFT), ""), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerGiftHandler, &Mgrs::PlayerMgr_PlayerGiftHandler::InitPlayerGift)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerGiftHandler, &Quillamor::Mgrs::PlayerMgr_PlayerGiftHandler::InitPlayerGift)));
 }
 
 }  // namespace Quillamor::API

@@ -17,15 +17,15 @@ void AfterInboxStored(const PlayerInboxReply::ResponseData& inbox) {
         Reply::Log("Roulette - FreeSpin = " + std::to_string(inbox.roulette->list.size()) +
                    ", Double Spin = " + std::to_string(inbox.roulette->dbupList.size()));
     }
-    if (Mgrs::UIMgr_UIViewHandler* views = Mgrs::ViewHandlerOfScene()) views->UpdateUIOverlayLobbyBottomBarText();
+    if (Quillamor::Mgrs::UIMgr_UIViewHandler* views = Quillamor::Mgrs::ViewHandlerOfScene()) views->UpdateUIOverlayLobbyBottomBarText();
 }
 
 }  // namespace
 
-quill::engine::Routine APIGetPlayerInbox::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerInbox::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INBOX), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerInboxHandler,
-                                               &Mgrs::PlayerMgr_PlayerInboxHandler::InitPlayerInbox, AfterInboxStored)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerInboxHandler,
+                                               &Quillamor::Mgrs::PlayerMgr_PlayerInboxHandler::InitPlayerInbox, AfterInboxStored)));
 }
 
 }  // namespace Quillamor::API

@@ -12,17 +12,17 @@ namespace Quillamor::API {
 
 void APIGetPlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_needUpdateUI", _needUpdateUI); }
 
-quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerInfo::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_INFO, {Stores::SelectedRoomId()}), ""), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerInfoHandler,
-                                               &Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerInfoHandler,
+                                               &Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler::InitPlayerInfo,
                                                [this](const PlayerData&) { AfterPlayerInfoStored(); })));
 }
 
 void APIGetPlayerInfo::AfterPlayerInfoStored() {
     GameAnalytics::Of(world()).LogEvent(GameAnalytics::kEventLogin);
     if (!_needUpdateUI) return;
-    if (auto* info = Mgrs::PlayerMgr::Find(&Mgrs::PlayerMgr::_playerInfoHandler)) info->UpdatePlayerInfo();
+    if (auto* info = Quillamor::Mgrs::PlayerMgr::Find(&Quillamor::Mgrs::PlayerMgr::_playerInfoHandler)) info->UpdatePlayerInfo();
 }
 
 }  // namespace Quillamor::API

@@ -16,7 +16,7 @@ public:
     bool _needUpdateUI = true;
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 
 private:
     void AfterPlayerInfoStored();

@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerMission::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerMission::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_MISSION), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerMissionHandler, &Mgrs::PlayerMgr_PlayerMissionHandler::InitPlayerMission)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerMissionHandler, &Quillamor::Mgrs::PlayerMgr_PlayerMissionHandler::InitPlayerMission)));
 }
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerMsgNotice::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerMsgNotice::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_MSG_NOTICE), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerMsgNoticeHandler, &Mgrs::PlayerMgr_PlayerMsgNoticeHandler::InitPlayerMsgNoticeInfo)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerMsgNoticeHandler, &Quillamor::Mgrs::PlayerMgr_PlayerMsgNoticeHandler::InitPlayerMsgNoticeInfo)));
 }
 
 }  // namespace Quillamor::API

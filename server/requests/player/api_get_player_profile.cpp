@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerProfile::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerProfile::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_PROFILE), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerProfileHandler, &Mgrs::PlayerMgr_PlayerProfileHandler::InitPlayerProfile)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerProfileHandler, &Quillamor::Mgrs::PlayerMgr_PlayerProfileHandler::InitPlayerProfile)));
 }
 
 }  // namespace Quillamor::API

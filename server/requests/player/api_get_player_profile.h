@@ -13,7 +13,7 @@ class APIGetPlayerProfile : public APIBase<APIGetPlayerProfile> {
 public:
     std::shared_ptr<UserProfileData> _responseData;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

@@ -8,9 +8,9 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetPlayerUsedAsset::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetPlayerUsedAsset::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_GET_PLAYER_USED_ASSET), "Path : "), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerUsedAssetHandler, &Mgrs::PlayerMgr_PlayerUsedAssetHandler::InitPlayerUsedAsset)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerUsedAssetHandler, &Quillamor::Mgrs::PlayerMgr_PlayerUsedAssetHandler::InitPlayerUsedAsset)));
 }
 
 }  // namespace Quillamor::API

@@ -19,7 +19,7 @@ quill::net::HttpRequest StartBoosterRequest(const std::string& usedAssetTypeCode
 
 // An empty code is a caller's fault: it is logged, and the request still goes out a frame later
 // (the server refuses it).
-quill::engine::Routine APIPostCreatePlayerUsedAsset::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostCreatePlayerUsedAsset::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     if (_usedAssetTypeCode.empty()) {
         Reply::LogError("_usedAssetTypeCode is invalid");
         co_await quill::engine::NextFrame{};

@@ -9,7 +9,7 @@ namespace Quillamor::API {
 
 void APIPutCancelPlayerUsedAsset::Fields(quill::engine::FieldVisitor& v) { v("_usedAssetTypeCode", _usedAssetTypeCode); }
 
-quill::engine::Routine APIPutCancelPlayerUsedAsset::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutCancelPlayerUsedAsset::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::Url url = RestUrl(Common::API_SUBPATH_PUT_CANCEL_PLAYER_USED_ASSET);
     LogAddress("apiPath : ", url);
     return Exchange(JsonPut(std::move(url), {{"item", _usedAssetTypeCode}}), Authorization::Session, Keep(_responseData));

@@ -7,10 +7,10 @@
 namespace Quillamor::API {
 
 void RefreshPlayerInfo(bool retry, std::optional<bool> needUpdateUI) {
-    Mgrs::APIMgr* mgr = Mgrs::APIMgr::instance();
+    Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
     APIGetPlayerInfo* playerInfo = mgr != nullptr ? APIGetPlayerInfo::Template(mgr->_apiMethods._apiGetPlayerInfo) : nullptr;
     if (playerInfo != nullptr && needUpdateUI) playerInfo->_needUpdateUI = *needUpdateUI;
-    auto request = std::make_shared<Data::API::DataAPIRequest>();
+    auto request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
     request->_isFailNRetry = retry;
     APIGetPlayerInfo::PrepareAPI(playerInfo, request);
 }

@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIAppleLogin::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIAppleLogin::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request = IdentityRequests::Apple(Common::API_SUBPATH_APPLE_LOGIN, IdentityRequests::AppleQuery::Token);
     return Exchange(std::move(request), Authorization::None, [this](const quill::data::Json& reply) {
         return TakeLoginReply(reply, _responseData, LoginStatusSetting::LoginMode::AppleID);

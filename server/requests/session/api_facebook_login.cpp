@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIFacebookLogin::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIFacebookLogin::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request = IdentityRequests::Facebook(Common::API_SUBPATH_FACEBOOK_LOGIN);
     return Exchange(std::move(request), Authorization::None, [this](const quill::data::Json& reply) {
         return TakeLoginReply(reply, _responseData, LoginStatusSetting::LoginMode::Facebook);

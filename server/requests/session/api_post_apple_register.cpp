@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPostAppleRegister::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostAppleRegister::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request =
         IdentityRequests::Apple(Common::API_SUBPATH_APPLE_REGISTER, IdentityRequests::AppleQuery::TokenAndName);
     return Exchange(std::move(request), Authorization::None,

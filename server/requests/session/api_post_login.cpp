@@ -7,7 +7,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPostLogin::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostLogin::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request = IdentityRequests::Device(Common::API_SUBPATH_POST_LOGIN, IdentityRequests::DeviceForm::Login);
     LogAddress("apiPath : ", request.url);
     return Exchange(std::move(request), Authorization::None, [this](const quill::data::Json& reply) {

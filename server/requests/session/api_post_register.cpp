@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPostRegister::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostRegister::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto request =
         IdentityRequests::Device(Common::API_SUBPATH_POST_REGISTER, IdentityRequests::DeviceForm::Registration);
     return Exchange(std::move(request), Authorization::None,

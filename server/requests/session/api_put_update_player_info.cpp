@@ -8,7 +8,7 @@ namespace Quillamor::API {
 
 void APIPutUpdatePlayerInfo::Fields(quill::engine::FieldVisitor& v) { v("_newNickname", _newNickname); }
 
-quill::engine::Routine APIPutUpdatePlayerInfo::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutUpdatePlayerInfo::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     const std::string body = JsonObjectBody({{"nickname", _newNickname}});
     Reply::Log("jObj : " + body);
     return Exchange(TextPut(RestUrl(Common::API_SUBPATH_PUT_UPDATE_PLAYER_INFO), body), Authorization::Session,

@@ -18,7 +18,7 @@ public:
     std::string _newNickname;
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

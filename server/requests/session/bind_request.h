@@ -30,7 +30,7 @@ public:
         v("_idToken", _idToken);
     }
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode>) override {
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) override {
         Identity::KeepOutOfLogs(_idToken);
         auto request = JsonPut(RestUrl(T::kPath), {{"nickname", _nickname}, {T::kTokenMember, _idToken}});
         return this->Exchange(std::move(request), Authorization::Session,

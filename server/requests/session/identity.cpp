@@ -9,7 +9,7 @@ namespace {
 
 template <class Source, class Read>
 std::optional<std::string> Secret(Read read) {
-    const Source* source = Frameworks::Provided<Source>();
+    const Source* source = Quillamor::Frameworks::Provided<Source>();
     if (source == nullptr) return std::nullopt;
     std::string value = read(*source);
     KeepOutOfLogs(value);
@@ -31,12 +31,12 @@ std::optional<std::string> AppleIdentityToken() {
 }
 
 std::optional<std::string> AppleDisplayName() {
-    const IAppleUserSource* source = Frameworks::Provided<IAppleUserSource>();
+    const IAppleUserSource* source = Quillamor::Frameworks::Provided<IAppleUserSource>();
     return source != nullptr ? std::optional(source->AppleDisplayName()) : std::nullopt;
 }
 
 void KeepOutOfLogs(const std::string& credential) {
-    if (auto* mgr = Mgrs::APIMgr::instance()) mgr->AddLogSecret(credential);
+    if (auto* mgr = Quillamor::Mgrs::APIMgr::instance()) mgr->AddLogSecret(credential);
 }
 
 }  // namespace Quillamor::API::Identity

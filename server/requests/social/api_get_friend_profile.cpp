@@ -7,7 +7,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetFriendProfile::CallAPI(std::shared_ptr<Data::DataNode> data) {
+quill::engine::Routine APIGetFriendProfile::CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) {
     return Exchange(quill::net::HttpRequest::Get(RestUrl(Common::API_SUBPATH_GET_FRIEND_PROFILE, {DataText(data)})),
                     Authorization::Session, &ReadAsResult<FriendData>);
 }

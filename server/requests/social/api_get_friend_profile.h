@@ -10,7 +10,7 @@ namespace Quillamor::API {
 class APIGetFriendProfile : public APIBase<APIGetFriendProfile> {
     QUILL_COMPONENT(APIGetFriendProfile)
 public:
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

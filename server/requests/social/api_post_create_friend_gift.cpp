@@ -17,12 +17,12 @@ quill::net::HttpRequest FriendGiftRequest(const std::string& fbId) {
 }
 
 ReplyUse ReplyTextAsResult(const quill::data::Json& reply) {
-    return ReplyUse{true, std::make_shared<Data::API::DataAPIText>(quill::data::WriteJson(reply))};
+    return ReplyUse{true, std::make_shared<Quillamor::Data::API::DataAPIText>(quill::data::WriteJson(reply))};
 }
 
 }  // namespace
 
-quill::engine::Routine APIPostCreateFriendGift::CallAPI(std::shared_ptr<Data::DataNode> data) {
+quill::engine::Routine APIPostCreateFriendGift::CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) {
     return Exchange(FriendGiftRequest(DataText(data)), Authorization::Session, &ReplyTextAsResult);
 }
 

@@ -9,7 +9,7 @@ namespace Quillamor::API {
 class APIPostCreateFriendGift : public APIBase<APIPostCreateFriendGift> {
     QUILL_COMPONENT(APIPostCreateFriendGift)
 public:
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

@@ -18,17 +18,17 @@ quill::net::HttpRequest InviteRequest(std::string body) {
 
 }  // namespace
 
-quill::engine::Routine APIPostFBFriendInvite::CallAPI(std::shared_ptr<Data::DataNode> data) {
+quill::engine::Routine APIPostFBFriendInvite::CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) {
     return Exchange(InviteRequest(DataText(data)), Authorization::Session, Keep(_responseData, [](auto) {
                         Reply::Log("Friend Invite Screess, update player info");
                         RefreshPlayerInfo(false, std::nullopt);
                     }));
 }
 
-std::shared_ptr<Data::API::DataAPIText> FriendInviteData(const std::vector<std::string>& fbIds) {
+std::shared_ptr<Quillamor::Data::API::DataAPIText> FriendInviteData(const std::vector<std::string>& fbIds) {
     quill::data::OrderedJson body = quill::data::OrderedJson::object();
     body["fbIdList"] = fbIds;
-    return std::make_shared<Data::API::DataAPIText>(quill::data::WriteJson(body));
+    return std::make_shared<Quillamor::Data::API::DataAPIText>(quill::data::WriteJson(body));
 }
 
 }  // namespace Quillamor::API

@@ -17,11 +17,11 @@ class APIPostFBFriendInvite : public APIBase<APIPostFBFriendInvite> {
 public:
     std::shared_ptr<APISuccessResponseData> _responseData;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 // {"fbIdList":[ids...]}, written by the JSON writer so that any id, quotes and all, stays one
 // element.
-std::shared_ptr<Data::API::DataAPIText> FriendInviteData(const std::vector<std::string>& fbIds);
+std::shared_ptr<Quillamor::Data::API::DataAPIText> FriendInviteData(const std::vector<std::string>& fbIds);
 
 }  // namespace Quillamor::API

@@ -22,16 +22,16 @@ std::string Member(const quill::data::OrderedJson& record, const char* name) {
 // wherever else it might appear.
 void LogLoginRecord(quill::data::OrderedJson record) {
     if (record.is_object()) record.erase("accessToken");
-    const Mgrs::APIMgr* mgr = Mgrs::APIMgr::instance();
+    const Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
     if (mgr != nullptr) {
-        Mgrs::GameLogWarning(Mgrs::DebugMsgCategory::ServerAPI, mgr->ForLog("Request Json Data : " + quill::data::WriteJson(record)));
+        Quillamor::Mgrs::GameLogWarning(Quillamor::Mgrs::DebugMsgCategory::ServerAPI, mgr->ForLog("Request Json Data : " + quill::data::WriteJson(record)));
     }
 }
 
 // The server knows no name of its own here: the record keeps none worth sending, so "name" carries
 // the e-mail as "email" does.
 quill::net::HttpRequest RankingRequest() {
-    const auto* source = Frameworks::Provided<IFacebookLoginRecordSource>();
+    const auto* source = Quillamor::Frameworks::Provided<IFacebookLoginRecordSource>();
     quill::data::OrderedJson record = source != nullptr ? source->FacebookLoginRecord() : quill::data::OrderedJson();
     LogLoginRecord(record);
     const std::string email = Member(record, "email");
@@ -40,10 +40,10 @@ quill::net::HttpRequest RankingRequest() {
 
 }  // namespace
 
-quill::engine::Routine APIPostPlayerRanking::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostPlayerRanking::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(RankingRequest(), Authorization::Session,
-                    Keep(_lastReply, HandTo(&Mgrs::PlayerMgr::_playerRankingHandler,
-                                            &Mgrs::PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo)));
+                    Keep(_lastReply, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerRankingHandler,
+                                            &Quillamor::Mgrs::PlayerMgr_PlayerRankingHandler::InitPlayerRankingInfo)));
 }
 
 }  // namespace Quillamor::API

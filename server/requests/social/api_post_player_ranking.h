@@ -16,7 +16,7 @@ public:
     using RankInfo = PlayerRankingReply::RankInfo;
     using MegaJackpotInfo = PlayerRankingReply::MegaJackpotInfo;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 
 private:
     std::shared_ptr<ResponseData> _lastReply;  // this call's reply, a new record each time

@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPutDeletePlayerFavourGame::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutDeletePlayerFavourGame::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(JsonPut(RestUrl(Common::API_SUBPATH_PUT_DELETE_PLAYER_FAVOUR_GAME), {{"delFavourGame", "1"}}),
                     Authorization::Session, Keep(_responseData));
 }

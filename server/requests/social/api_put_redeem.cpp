@@ -20,10 +20,10 @@ quill::net::HttpRequest RedeemRequest(const std::string& giftId) {
 
 }  // namespace
 
-quill::engine::Routine APIPutRedeem::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutRedeem::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(RedeemRequest(_redeemGiftId), Authorization::Session,
-                    Keep(_responseData, HandTo(&Mgrs::PlayerMgr::_playerRedeemGiftResultHandler,
-                                               &Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo)));
+                    Keep(_responseData, HandTo(&Quillamor::Mgrs::PlayerMgr::_playerRedeemGiftResultHandler,
+                                               &Quillamor::Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler::InitRedeemResultInfo)));
 }
 
 }  // namespace Quillamor::API

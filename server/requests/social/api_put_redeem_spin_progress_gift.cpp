@@ -8,7 +8,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPutRedeemSpinProgressGift::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutRedeemSpinProgressGift::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(LoggedGet(RestUrl(Common::API_SUBPATH_PUT_PROGRESS_GIFT, {Stores::SelectedRoomId()}), "apiPath : "),
                     Authorization::Session, KeepAsResult(_responseData));
 }

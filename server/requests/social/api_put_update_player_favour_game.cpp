@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPutUpdatePlayerFavourGame::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPutUpdatePlayerFavourGame::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(JsonPut(RestUrl(Common::API_SUBPATH_PUT_UPDATE_PLAYER_FAVOUR_GAME), {{"addFavourGame", "1"}}),
                     Authorization::Session, Keep(_responseData));
 }

@@ -14,7 +14,7 @@ class APIPutUpdatePlayerFavourGame : public APIBase<APIPutUpdatePlayerFavourGame
 public:
     std::shared_ptr<APISuccessResponseData> _responseData;
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

@@ -10,8 +10,8 @@ namespace Quillamor::API {
 
 // The text a friend request was given as its `data` (a Facebook id); empty when it was given
 // none, which the address refuses.
-inline std::string DataText(const std::shared_ptr<Data::DataNode>& data) {
-    auto text = std::dynamic_pointer_cast<Data::API::DataAPIText>(data);
+inline std::string DataText(const std::shared_ptr<Quillamor::Data::DataNode>& data) {
+    auto text = std::dynamic_pointer_cast<Quillamor::Data::API::DataAPIText>(data);
     return text != nullptr ? text->text : std::string();
 }
 

@@ -8,7 +8,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APICreateMiniGameBonus::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APICreateMiniGameBonus::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     const auto* results = Stores::CasinoRoomSlotBet();
     const auto* current = results != nullptr ? results->_curSlotGameInfo.get() : nullptr;
     // Without a spin result there is no round to ask about; the attempt fails at its transport test.

@@ -8,7 +8,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIGetRoomThemeJackpot::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIGetRoomThemeJackpot::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto url = RestUrl(Common::API_SUBPATH_GET_ROOM_JACKPOT, {Stores::SelectedRoomId()});
     LogAddress("Path : ", url);
     return Exchange(quill::net::HttpRequest::Get(std::move(url)), Authorization::Session,

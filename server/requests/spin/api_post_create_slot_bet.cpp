@@ -12,7 +12,7 @@ namespace Quillamor::API {
 namespace {
 
 // Without a bet or a room there is nothing to send; the attempt then fails at its transport test.
-quill::net::Url SpinUrl(const ISpinBetSource* bets, const Mgrs::GameMgr_AllCasinoNRoomHandler* rooms) {
+quill::net::Url SpinUrl(const ISpinBetSource* bets, const Quillamor::Mgrs::GameMgr_AllCasinoNRoomHandler* rooms) {
     if (bets == nullptr) return quill::net::Url::Refused("no slot room gives the lines and bet");
     if (rooms == nullptr) return quill::net::Url::Refused("no casino-and-room store");
     return RestUrl(Common::API_SUBPATH_POST_CREATE_SLOT_BET, {rooms->GetCurrentRoomID()});
@@ -31,7 +31,7 @@ void APIPostCreateSlotBet::Fields(quill::engine::FieldVisitor& v) { v("_isFreeSp
 
 quill::net::HttpRequest APIPostCreateSlotBet::Bet() {
     if (_bet) return *_bet;
-    const auto* bets = Frameworks::Provided<ISpinBetSource>();
+    const auto* bets = Quillamor::Frameworks::Provided<ISpinBetSource>();
     quill::net::Url url = SpinUrl(bets, Stores::AllCasinoNRoom());
     std::string body = bets != nullptr ? RequestBody(bets->CurrentLineNum(), bets->CurrentBetAmount(), _isFreeSpin) : std::string();
     quill::net::HttpRequest bet = WithIdempotencyKey(TextPost(std::move(url), std::move(body)));
@@ -40,13 +40,13 @@ quill::net::HttpRequest APIPostCreateSlotBet::Bet() {
     return bet;
 }
 
-quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostCreateSlotBet::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     quill::net::HttpRequest bet = Bet();
     // The balance here is already debited for a paid spin: the bet is taken as the player spins.
-    const Mgrs::PlayerMgr_PlayerInfoHandler* player = Stores::PlayerInfo();
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo,
+    const Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler* player = Stores::PlayerInfo();
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::GameInfo,
                   "Current Coins : " + (player != nullptr ? player->GetCoin() : quill::data::Decimal()).ToString());
-    Mgrs::GameLog(Mgrs::DebugMsgCategory::GameInfo, "requestData : " + bet.body);
+    Quillamor::Mgrs::GameLog(Quillamor::Mgrs::DebugMsgCategory::GameInfo, "requestData : " + bet.body);
     return Exchange(std::move(bet), Authorization::Session, [](const quill::data::Json& reply) {
         auto result = ReadReply<ResponseData>(reply);
         if (result == nullptr) return ReplyUse{false, nullptr};

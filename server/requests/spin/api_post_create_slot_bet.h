@@ -38,7 +38,7 @@ public:
     static std::string RequestBody(int32_t lineNum, const quill::data::Decimal& betAmount, bool isFreeSpin);
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 
 private:
     // The spin's request: built (lines, bet, room, key) on its first attempt that can be sent,

@@ -15,7 +15,7 @@ public:
     using ResponseData = APISuccessResponseData;
     std::shared_ptr<ResponseData> _responseData = std::make_shared<ResponseData>();
 
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

@@ -8,7 +8,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPostPlayerLeaveRoom::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostPlayerLeaveRoom::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     auto url = RestUrl(Common::API_SUBPATH_POST_PLAYER_LEAVE_ROOM);
     LogAddress("apiPath : ", url);
     return Exchange(JsonPost(std::move(url), {}), Authorization::Session, [this](const quill::data::Json& reply) {

@@ -28,7 +28,7 @@ quill::net::HttpRequest AndroidPurchaseRequest(const APIPostAndroidInappPurchase
 
 }  // namespace
 
-quill::engine::Routine APIPostAndroidInappPurchase::CallAPI(std::shared_ptr<Data::DataNode> data) {
+quill::engine::Routine APIPostAndroidInappPurchase::CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) {
     KeepOutOfLogs({_purchaseToken, _orderId});
     return Exchange(AndroidPurchaseRequest(*this), Authorization::Session,
                     AcceptedPurchase("Android IAP response:", _responseData, _productId, std::move(data)));

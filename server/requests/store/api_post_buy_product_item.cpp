@@ -6,7 +6,7 @@
 
 namespace Quillamor::API {
 
-quill::engine::Routine APIPostBuyProductItem::CallAPI(std::shared_ptr<Data::DataNode>) {
+quill::engine::Routine APIPostBuyProductItem::CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) {
     return Exchange(quill::net::HttpRequest::PostForm(RestUrl(Common::API_SUBPATH_PUT_DELETE_PLAYER_FAVOUR_GAME), {}),
                     Authorization::None, Keep(_responseData));
 }

@@ -27,7 +27,7 @@ quill::net::HttpRequest IOSPurchaseRequest(const APIPostiOSInappPurchase& api) {
 
 }  // namespace
 
-quill::engine::Routine APIPostiOSInappPurchase::CallAPI(std::shared_ptr<Data::DataNode> data) {
+quill::engine::Routine APIPostiOSInappPurchase::CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) {
     KeepOutOfLogs({_receiptData, _transcationId});
     return Exchange(IOSPurchaseRequest(*this), Authorization::Session,
                     AcceptedPurchase("iOS IAP response:", _responseData, _productId, std::move(data)));

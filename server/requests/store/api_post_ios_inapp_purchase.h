@@ -25,7 +25,7 @@ public:
     int numOfFD = 0;              // the player's Facebook friends
 
     void Fields(quill::engine::FieldVisitor& v) override;
-    quill::engine::Routine CallAPI(std::shared_ptr<Data::DataNode> data) override;
+    quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
 };
 
 }  // namespace Quillamor::API

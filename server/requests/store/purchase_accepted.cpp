@@ -15,8 +15,8 @@ void OnPurchaseAccepted(const std::string& productId, const std::optional<Redeem
         RefreshPlayerInfo(true, true);
         return;
     }
-    Mgrs::PlayerMgr* mgr = Mgrs::PlayerMgr::instance();
-    Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler* results = mgr != nullptr ? mgr->_playerRedeemGiftResultHandler.Get() : nullptr;
+    Quillamor::Mgrs::PlayerMgr* mgr = Quillamor::Mgrs::PlayerMgr::instance();
+    Quillamor::Mgrs::PlayerMgr_PlayerRedeemGiftResultHandler* results = mgr != nullptr ? mgr->_playerRedeemGiftResultHandler.Get() : nullptr;
     if (results == nullptr) {
         Reply::LogError("The double-up wheel purchase has no PlayerMgr_PlayerRedeemGiftResultHandler to keep its gift");
         return;
@@ -26,7 +26,7 @@ void OnPurchaseAccepted(const std::string& productId, const std::optional<Redeem
 }
 
 void KeepOutOfLogs(std::initializer_list<std::string_view> values) {
-    Mgrs::APIMgr* mgr = Mgrs::APIMgr::instance();
+    Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
     if (mgr == nullptr) return;
     for (std::string_view value : values) mgr->AddLogSecret(value);
 }

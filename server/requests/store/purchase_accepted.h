@@ -23,7 +23,7 @@ void KeepOutOfLogs(std::initializer_list<std::string_view> values);
 // and makes `pending` (the purchase waiting for the server's word) the result object.
 template <class Record>
 ReplyHandler AcceptedPurchase(std::string_view label, std::shared_ptr<Record>& kept, const std::string& productId,
-                              std::shared_ptr<Data::DataNode> pending) {
+                              std::shared_ptr<Quillamor::Data::DataNode> pending) {
     return [label, &kept, &productId, pending](const quill::data::Json& reply) {
         std::shared_ptr<Record> record = ReadReply<Record>(reply);
         if (record == nullptr) return ReplyUse{false, nullptr};
