@@ -10,8 +10,10 @@
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/local_device.h"
+#include "platform/sdk/local_sdk.h"
 #include "platform/storage/data_folders.h"
 #include "platform/ui/screen_dump.h"
+#include "server/session/identity_sdks.h"
 
 namespace {
 
@@ -41,11 +43,18 @@ int main(int argc, char** argv) {
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     if (!caFile.empty()) Quillamor::GameHttp::Of(world).Use({.caFile = caFile});
+    // The Facebook and Apple sign-ins are played locally; the Graph is the game server's stand-in.
+    quill::sdk::LocalSdkSettings sdkSettings;
+    if (!serverUrl.empty()) sdkSettings.facebook = {.graphBaseUrl = serverUrl + "/graph", .caFile = caFile};
+    quill::sdk::LocalSdk sdk(world, sdkSettings);
+    Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
+    Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
     BuildMainScene(world, {.serverUrl = serverUrl});
     const int frames = FramesToRun(argc, argv);
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     std::printf("%s", quill::ui::ScreenDump(world).c_str());
     std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
+    Quillamor::IdentitySdks::Of(world).Clear();
     Quillamor::GameDevice::Of(world).Use(nullptr);
     return 0;
 }

@@ -12,7 +12,8 @@ struct MainSceneOptions {
     std::string serverUrl;
 };
 
-// Builds the main scene: the managers (the game and player stores among them), the three UI layers
+// Builds the main scene: the managers (the game and player stores and the session's Facebook and
+// Apple managers among them), the three UI layers
 // with their input raycasters, the screens of the app core in the screen manager's container and
 // the fading view above them all.
 // Managers register in their creation hooks, before any first frame. The screens of the login,

@@ -96,7 +96,7 @@ test('the Graph stand-in answers as the Graph does', async () => {
     ['/graph/me?access_token=fb-token-fiona&fields=id,email', 200, { id: '90000001', email: 'fiona@example.test' }],
     ['/graph/me/friends?access_token=fb-token-gus', 200, { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } }],
     ['/graph/me?access_token=forged', 400, { error: { message: 'Invalid OAuth access token.', type: 'OAuthException', code: 190 } }],
-    ['/graph/me?fields=name,friends', 200, { name: 'Gus Seed', friends: { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } } },
+    ['/graph/me?fields=name,friends', 200, { id: '90000002', name: 'Gus Seed', friends: { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } } },
       { authorization: 'Bearer fb-token-gus' }],
     ['/graph/me/friends', 200, { data: [{ id: '90000001', name: 'Fiona Seed' }], summary: { total_count: 1 } }, { authorization: 'OAuth fb-token-gus' }],
     ['/graph/me?access_token=fb-token-gus', 400, { error: { message: 'Invalid OAuth access token.', type: 'OAuthException', code: 190 } },
@@ -118,6 +118,15 @@ test('the Graph stand-in answers as the Graph does', async () => {
   assert.equal(valid.json.data.user_id, '90000003');
   const invalid = await call('GET', '/graph/debug_token?input_token=forged&access_token=app');
   assert.equal(invalid.json.data.is_valid, false);
+});
+
+test('the Graph lists only the friends who play the game', async () => {
+  const friendsOf = async (token) => (await call('GET', `/graph/me/friends?access_token=${token}`)).json.data.map((f) => f.id);
+  const hanaPlays = () => call('POST', '/tomcat/slot/auth/player/register/facebook/?fbAccessToken=fb-token-hana');
+  assert.ok(!(await friendsOf('fb-token-fiona')).includes('90000003'));
+  assert.equal((await hanaPlays()).json.success, 'true');
+  assert.ok((await friendsOf('fb-token-fiona')).includes('90000003'));
+  assert.deepEqual(await friendsOf('fb-token-hana'), ['90000001']);
 });
 
 test('the JSON host serves files and nothing outside its folders', async () => {

@@ -16,8 +16,9 @@ struct FacebookAccessToken {
     std::vector<std::string> permissions;
 };
 
-// The result of a login dialog. Exactly one of: an error text, cancelled by the player, or a
-// success with the token. `rawResult` is the SDK's JSON text and carries the token.
+// The result of a login dialog: an error text, cancelled by the player, or a success with the
+// token; an SDK may also hand over a result with none of these and an empty `rawResult`.
+// `rawResult` is the SDK's JSON text and carries the token.
 struct FacebookLoginResult {
     std::string error;
     bool cancelled = false;
@@ -81,8 +82,9 @@ public:
     virtual void Init(engine::Callback<> onInitComplete, engine::Callback<bool> onVisibilityChanged) = 0;
     virtual void ActivateApp() = 0;
     virtual bool IsLoggedIn() const = 0;
+    // `onResult` gets null when the SDK hands over no result at all.
     virtual void LogInWithReadPermissions(std::vector<std::string> permissions,
-                                          engine::Callback<const FacebookLoginResult&> onResult) = 0;
+                                          engine::Callback<const FacebookLoginResult*> onResult) = 0;
     virtual std::optional<FacebookAccessToken> CurrentAccessToken() const = 0;
     // `path` is the Graph path with its query, e.g. "/me?fields=name,email,friends".
     virtual void GraphGet(std::string path, engine::Callback<const FacebookGraphResult&> onResult) = 0;

@@ -17,4 +17,8 @@ std::string GraphPathProblem(std::string_view path) {
     return {};
 }
 
+bool IsFacebookUserId(std::string_view id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace quill::sdk

@@ -10,4 +10,8 @@ namespace quill::sdk {
 // starts with one "/", and holds no "//", "..", "@", "\", "#", blanks or control characters.
 std::string GraphPathProblem(std::string_view path);
 
+// Whether `id` can be a Facebook user id: one or more decimal digits. An id that goes into a Graph
+// path or a picture address (from a saved file or a reply) must be one.
+bool IsFacebookUserId(std::string_view id);
+
 }  // namespace quill::sdk

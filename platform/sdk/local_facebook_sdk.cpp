@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "platform/data/json.h"
 #include "platform/net/url.h"
@@ -108,11 +109,16 @@ void LocalFacebookSdk::SendGraph(const std::string& path, const std::string& tok
     _graphRequests.insert(*id);
 }
 
-template <class Result>
-bool LocalFacebookSdk::RefuseUninitialised(const engine::Callback<const Result&>& onResult) {
+template <class Arg>
+bool LocalFacebookSdk::RefuseUninitialised(const engine::Callback<Arg>& onResult) {
     if (_initialized) return false;
     Warn("called before the SDK was initialised");
-    Deliver([onResult] { onResult(Failed<Result>("The Facebook SDK is not initialised")); });
+    Deliver([onResult] {
+        using Result = std::remove_cvref_t<std::remove_pointer_t<Arg>>;
+        const auto refused = Failed<Result>("The Facebook SDK is not initialised");
+        if constexpr (std::is_pointer_v<Arg>) onResult(&refused);
+        else onResult(refused);
+    });
     return true;
 }
 
@@ -148,9 +154,17 @@ void LocalFacebookSdk::RunDialog(std::function<void()> finish) {
 }
 
 void LocalFacebookSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
-                                                engine::Callback<const FacebookLoginResult&> onResult) {
+                                                engine::Callback<const FacebookLoginResult*> onResult) {
     Record("LogInWithReadPermissions", {{"permissions", permissions}});
     if (RefuseUninitialised(onResult)) return;
+    if (!_loginResults.empty()) {
+        auto result = std::move(_loginResults.front());
+        _loginResults.pop_front();
+        return RunDialog([this, result, onResult] {
+            if (result && result->accessToken) _token = result->accessToken;
+            onResult(result ? &*result : nullptr);
+        });
+    }
     FacebookAccessToken asked{_settings.testUser.userId, _settings.testUser.tokenString, permissions};
     auto answer = _loginAnswers.Next().value_or(Answer<FacebookAccessToken>::Succeed(asked));
     RunDialog([this, answer, onResult] {
@@ -163,10 +177,10 @@ void LocalFacebookSdk::LogInWithReadPermissions(std::vector<std::string> permiss
     });
 }
 
-void LocalFacebookSdk::FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult&> onResult) {
+void LocalFacebookSdk::FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult*> onResult) {
     if (!result.accessToken || !HasGraph()) {
         if (result.accessToken) _token = result.accessToken;
-        return onResult(result);
+        return onResult(&result);
     }
     // The Graph host knows which user the token belongs to, or refuses it.
     SendGraph("/me?fields=id,name", result.accessToken->tokenString, [this, result, onResult](FacebookGraphResult me) mutable {
@@ -177,9 +191,10 @@ void LocalFacebookSdk::FinishLogin(FacebookLoginResult result, engine::Callback<
             result.accessToken->userId = body["id"];
             result.rawResult = LoginRawResult(*result.accessToken).dump();
             _token = result.accessToken;
-            return onResult(result);
+            return onResult(&result);
         }
-        onResult(Failed<FacebookLoginResult>("The Graph refused the access token: " + (me.error.empty() ? "no user id" : me.error)));
+        const auto refused = Failed<FacebookLoginResult>("The Graph refused the access token: " + (me.error.empty() ? "no user id" : me.error));
+        onResult(&refused);
     });
 }
 

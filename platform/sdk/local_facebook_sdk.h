@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -44,7 +45,7 @@ public:
     void ActivateApp() override;
     bool IsLoggedIn() const override { return _token.has_value(); }
     void LogInWithReadPermissions(std::vector<std::string> permissions,
-                                  engine::Callback<const FacebookLoginResult&> onResult) override;
+                                  engine::Callback<const FacebookLoginResult*> onResult) override;
     std::optional<FacebookAccessToken> CurrentAccessToken() const override { return _token; }
     void GraphGet(std::string path, engine::Callback<const FacebookGraphResult&> onResult) override;
     void AppRequest(FacebookAppRequest request, engine::Callback<const FacebookAppRequestResult&> onResult) override;
@@ -54,6 +55,9 @@ public:
     // --- scripting
     void ScriptInit(Answer<NoData> answer) { _initAnswers.Push(std::move(answer)); }
     void ScriptLogin(Answer<FacebookAccessToken> answer) { _loginAnswers.Push(std::move(answer)); }
+    // The next login's result handed over as it is, before the scripted answers: a result with
+    // nothing in it, or none at all (nullopt). A token it carries signs the player in.
+    void ScriptLoginResult(std::optional<FacebookLoginResult> result) { _loginResults.push_back(std::move(result)); }
     // Succeed carries the reply's JSON text; Fail an error text.
     void ScriptGraph(Answer<std::string> answer) { _graphAnswers.Push(std::move(answer)); }
     // Succeed carries the friends the player picks.
@@ -69,15 +73,15 @@ private:
     void RunDialog(std::function<void()> finish);
     void SetGameShown(bool shown);
     // Delivers a failed result in the next frame when the SDK is not initialised; true when it did.
-    template <class Result>
-    bool RefuseUninitialised(const engine::Callback<const Result&>& onResult);
+    template <class Arg>
+    bool RefuseUninitialised(const engine::Callback<Arg>& onResult);
     std::string NextId();
     bool HasGraph() const { return _graphHttp != nullptr && !_settings.graphBaseUrl.empty(); }
     // GET from the Graph host with `token` in the Authorization header; `done` runs with the result
     // in the Deliveries phase of a later frame.
     void SendGraph(const std::string& path, const std::string& token, std::function<void(FacebookGraphResult)> done);
     // Ends a login once its dialog closed: the token is checked with the Graph when there is one.
-    void FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult&> onResult);
+    void FinishLogin(FacebookLoginResult result, engine::Callback<const FacebookLoginResult*> onResult);
     void FinishAppRequest(Answer<std::vector<std::string>> answer, engine::Callback<const FacebookAppRequestResult&> onResult);
 
     FacebookStandInSettings _settings;
@@ -91,6 +95,7 @@ private:
 
     AnswerScript<NoData> _initAnswers;
     AnswerScript<FacebookAccessToken> _loginAnswers;
+    std::deque<std::optional<FacebookLoginResult>> _loginResults;
     AnswerScript<std::string> _graphAnswers;
     AnswerScript<std::vector<std::string>> _appRequestAnswers;
     AnswerScript<NoData> _shareAnswers;

@@ -1,6 +1,5 @@
 #include "server/state/player_mgr_player_info_handler.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/json.h"
+#include "platform/sdk/graph_path.h"
 #include "server/api/api_mgr.h"
 #include "server/api/data_api_text.h"
 #include "server/api/i_api_base.h"
@@ -25,9 +25,7 @@ void LogFriendListProblem(const std::string& problem) {
 // Facebook user ids are decimal digits; anything else would go into the profile request's path,
 // where it is refused and retried until the player is told the network is lost.
 bool IsFacebookId(const quill::data::Json& id) {
-    if (!id.is_string()) return false;
-    const std::string& text = id.get_ref<const std::string&>();
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return id.is_string() && quill::sdk::IsFacebookUserId(id.get_ref<const std::string&>());
 }
 
 void RequestFriendProfile(const std::string& fbId, const CBWithObj& cb) {

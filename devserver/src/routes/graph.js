@@ -24,13 +24,16 @@ function accessToken(ex) {
   return match ? match[1] : ex.query.get('access_token');
 }
 
+// The friends who play the game (a player has their Facebook id), as the Graph lists only the
+// friends who use the same app.
 function friendList(user, state) {
-  const friends = (user.friends ?? []).map((id) => state.facebookUser(id)).filter(Boolean);
+  const friends = (user.friends ?? []).map((id) => state.facebookUser(id)).filter((f) => f && Boolean(state.loginFacebook(f)));
   return { data: friends.map((f) => ({ id: f.id, name: f.name })), summary: { total_count: friends.length } };
 }
 
+// The fields asked for; the Graph always answers with the user's id as well.
 function pickFields(user, fieldList, state) {
-  const wanted = (fieldList || 'id,name').split(',').map((f) => f.trim()).filter(Boolean);
+  const wanted = ['id', ...(fieldList || 'name').split(',').map((f) => f.trim()).filter(Boolean)];
   const all = {
     id: user.id,
     name: user.name,

@@ -29,9 +29,9 @@ struct CallCase {
     std::function<void(Harness&, Callback<> arrived)> call;
 };
 
-template <class Result>
-Callback<const Result&> Forward(Callback<> arrived) {
-    return [arrived](const Result&) { arrived(); };
+template <class Result, class Arg = const Result&>
+Callback<Arg> Forward(Callback<> arrived) {
+    return [arrived](Arg) { arrived(); };
 }
 
 void Nothing(Harness&) {}
@@ -41,9 +41,9 @@ void InitStore(Harness& h) { h.InitStore(); }
 const std::vector<CallCase> kCalls = {
     {"FacebookInit", Nothing, [](Harness& h, Callback<> arrived) { h.facebook().Init(arrived, [](bool) {}); }},
     {"FacebookLogin", InitFacebook,
-     [](Harness& h, Callback<> arrived) { h.facebook().LogInWithReadPermissions({"public_profile"}, Forward<FacebookLoginResult>(arrived)); }},
+     [](Harness& h, Callback<> arrived) { h.facebook().LogInWithReadPermissions({"public_profile"}, Forward<FacebookLoginResult, const FacebookLoginResult*>(arrived)); }},
     {"FacebookLoginBeforeInit", Nothing,
-     [](Harness& h, Callback<> arrived) { h.facebook().LogInWithReadPermissions({"email"}, Forward<FacebookLoginResult>(arrived)); }},
+     [](Harness& h, Callback<> arrived) { h.facebook().LogInWithReadPermissions({"email"}, Forward<FacebookLoginResult, const FacebookLoginResult*>(arrived)); }},
     {"FacebookGraphGet", [](Harness& h) { h.InitFacebook(), h.facebook().ScriptGraph(Answer<std::string>::Succeed("{}")); },
      [](Harness& h, Callback<> arrived) { h.facebook().GraphGet("/me?fields=name", Forward<FacebookGraphResult>(arrived)); }},
     {"FacebookGraphGetRefusedPath", InitFacebook,

@@ -42,7 +42,7 @@ struct GraphHarness : sdk_test::Harness {
 
     FacebookLoginResult LogIn() {
         std::optional<FacebookLoginResult> result;
-        facebook().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, [&](const FacebookLoginResult& r) { result = r; });
+        facebook().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, [&](const FacebookLoginResult* r) { result = r ? *r : FacebookLoginResult{}; });
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result.value_or(FacebookLoginResult{});
     }
@@ -87,11 +87,16 @@ TEST(FacebookGraph, TheUserRequestAndTheFriendListComeFromTheGraph) {
     json user = json::parse(me.rawResult);
     EXPECT_EQ(user["name"], "Fiona Seed");
     EXPECT_EQ(user["email"], "fiona@example.test");
-    EXPECT_EQ(user["friends"]["summary"]["total_count"], 2);
+    EXPECT_EQ(user["id"], "90000001");
+    // Neither of the seeded user's two friends plays the game.
+    EXPECT_EQ(user["friends"]["summary"]["total_count"], 0);
 
+    h.facebook().LogOut();
+    h.facebook().ScriptLogin(Answer<FacebookAccessToken>::Succeed({"", "fb-token-gus", {}}));
+    h.LogIn();
     FacebookGraphResult friends = h.Get("/me/friends");
     ASSERT_EQ(friends.error, "");
-    EXPECT_EQ(json::parse(friends.rawResult)["data"][0]["id"], "90000002");
+    EXPECT_EQ(json::parse(friends.rawResult)["data"], json::parse(R"([{"id":"90000001","name":"Fiona Seed"}])"));
 }
 
 TEST(FacebookGraph, GraphFailuresComeBackAsErrors) {

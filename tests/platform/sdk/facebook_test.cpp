@@ -16,7 +16,7 @@ const std::vector<std::string> kPermissions = {"public_profile", "email", "user_
 // Runs a login to its end and hands back its result.
 FacebookLoginResult LogIn(Harness& h) {
     std::optional<FacebookLoginResult> result;
-    h.facebook().LogInWithReadPermissions(kPermissions, [&](const FacebookLoginResult& r) { result = r; });
+    h.facebook().LogInWithReadPermissions(kPermissions, [&](const FacebookLoginResult* r) { result = r ? *r : FacebookLoginResult{}; });
     h.Step(3);
     EXPECT_TRUE(result.has_value());
     return result.value_or(FacebookLoginResult{});
@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LoginCase{"OtherUser", Answer<FacebookAccessToken>::Succeed({"90000002", "fb-token-gus", {}}), "", false, "90000002"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FacebookStandIn, ALoginResultScriptedAsItIsArrivesAfterTheDialog) {
+    Harness h;
+    h.InitFacebook();
+    h.facebook().ScriptLoginResult(FacebookLoginResult{});
+    h.facebook().ScriptLoginResult(std::nullopt);
+    std::vector<std::optional<FacebookLoginResult>> results;
+    for (int i = 0; i < 2; ++i)
+        h.facebook().LogInWithReadPermissions(kPermissions, [&](const FacebookLoginResult* r) { results.push_back(r ? std::optional(*r) : std::nullopt); });
+    h.Step(3);
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_TRUE(results[0].has_value());
+    EXPECT_EQ(results[0]->rawResult, "");
+    EXPECT_FALSE(results[0]->accessToken.has_value());
+    EXPECT_FALSE(results[1].has_value());
+    EXPECT_FALSE(h.facebook().IsLoggedIn());
+    EXPECT_EQ(LogIn(h).accessToken->userId, "90000001");  // then the scripted answers and the default
+}
+
 TEST(FacebookStandIn, ADialogHidesTheGameAndShowsItAgainBeforeItsResult) {
     Harness h;
     std::vector<std::string> journal;
@@ -125,6 +143,11 @@ TEST(GraphPath, KeepsRequestsOnTheGraphHost) {
         EXPECT_EQ(GraphPathProblem(fine), "") << fine;
     for (const char* refused : {"", "me", "//evil.example/x", "/me/../../x", "/@evil", "/me\\x", "/me#x", "/me x", "/me\n", "/me?x=\x7f"})
         EXPECT_NE(GraphPathProblem(refused), "") << refused;
+}
+
+TEST(GraphPath, AFacebookUserIdIsDigitsOnly) {
+    for (const char* id : {"90000001", "0"}) EXPECT_TRUE(IsFacebookUserId(id)) << id;
+    for (const char* id : {"", "9000 0001", "../me", "1/picture", "-1", "１２"}) EXPECT_FALSE(IsFacebookUserId(id)) << id;
 }
 
 TEST(FacebookStandIn, AnAppRequestGoesToThePickedFriendsWithAFreshRequestId) {

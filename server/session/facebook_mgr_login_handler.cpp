@@ -1,0 +1,97 @@
+#include "server/session/facebook_mgr_login_handler.h"
+
+#include "core/debug/game_log.h"
+#include "core/save/login_status_setting.h"
+#include "server/session/facebook_mgr.h"
+#include "server/session/identity_sdks.h"
+
+namespace Quillamor::Mgrs {
+
+namespace {
+
+using LoginMode = LoginStatusSetting::LoginMode;
+
+void ChangeSavedMode(LoginMode mode) { LoginStatusSetting::instance()->changeMode(mode); }
+
+}  // namespace
+
+void FacebookMgr_LoginHandler::Login(CB terminateCB, CB successCB) {
+    quill::sdk::FacebookSdk* sdk = Sdk();
+    if (sdk == nullptr) return terminateCB();
+    if (sdk->IsInitialized()) return LoginNow(terminateCB, successCB);
+    GameLog(DebugMsgCategory::Facebook, "The Facebook SDK is not initialised yet; the sign-in waits for it");
+    StartRoutine(LoginOnceInitialised(std::move(terminateCB), std::move(successCB)));
+}
+
+quill::engine::Routine FacebookMgr_LoginHandler::LoginOnceInitialised(CB terminateCB, CB successCB) {
+    const double deadline = world().clock().unscaledTime + initialisationWaitLimit;
+    while (InitialisationPending() && world().clock().unscaledTime < deadline) co_await quill::engine::NextFrame{};
+    const quill::sdk::FacebookSdk* sdk = IdentitySdks::Of(world()).facebook();
+    if (sdk != nullptr && sdk->IsInitialized()) {
+        LoginNow(terminateCB, successCB);
+        co_return;
+    }
+    GameLogError(DebugMsgCategory::Facebook, "The Facebook SDK did not finish initialising; the sign-in is given up");
+    terminateCB();
+}
+
+bool FacebookMgr_LoginHandler::InitialisationPending() const {
+    const quill::sdk::FacebookSdk* sdk = IdentitySdks::Of(world()).facebook();
+    const FacebookMgr* mgr = FacebookMgr::instance();
+    return sdk != nullptr && !sdk->IsInitialized() && (mgr == nullptr || !mgr->InitialisationFailed());
+}
+
+void FacebookMgr_LoginHandler::LoginNow(CB terminateCB, CB successCB) {
+    quill::sdk::FacebookSdk* sdk = Sdk();
+    if (sdk == nullptr) return terminateCB();
+    sdk->ActivateApp();
+    if (sdk->IsLoggedIn()) {
+        GameLog(DebugMsgCategory::Facebook, "IsLoggedIn");
+        return RequestUser(terminateCB, successCB);
+    }
+    GameLog(DebugMsgCategory::Facebook, "Is Not LoggedIn");
+    sdk->LogInWithReadPermissions(perms, quill::engine::Callback<const quill::sdk::FacebookLoginResult*>::Bound(
+                                             this, [this, terminateCB, successCB](const quill::sdk::FacebookLoginResult* result) mutable {
+                                                 OnLoginResult(result, terminateCB, successCB);
+                                             }));
+}
+
+void FacebookMgr_LoginHandler::OnLoginResult(const quill::sdk::FacebookLoginResult* result, CB terminateCB, CB successCB) {
+    GameLog(DebugMsgCategory::Facebook, "LogInWithReadPermissionsCB");
+    if (result == nullptr) {
+        GameLogError(DebugMsgCategory::Facebook, "LogInWithReadPermissionsCB - RESULT NULL");
+        return terminateCB();
+    }
+    // A result that claims success without a token cannot sign anyone in: it counts as an error.
+    const bool tokenless = result->error.empty() && !result->cancelled && !result->rawResult.empty() && !result->accessToken;
+    if (!result->error.empty() || tokenless) {
+        GameLogError(DebugMsgCategory::Facebook, "Error " + (tokenless ? std::string("no access token in the result") : result->error));
+    } else if (result->cancelled) {
+        GameLog(DebugMsgCategory::Facebook, "登入取消");
+    } else if (result->rawResult.empty()) {
+        GameLog(DebugMsgCategory::Facebook, "Empty Response");
+    } else {
+        GameLog(DebugMsgCategory::Facebook, "Success Response: " + ForLog(result->rawResult));
+        ChangeSavedMode(LoginMode::Facebook);
+        return RequestUser(terminateCB, successCB);
+    }
+    terminateCB();
+    ChangeSavedMode(LoginMode::Unknown);
+}
+
+void FacebookMgr_LoginHandler::RequestUser(CB terminateCB, CB successCB) {
+    FacebookMgr* mgr = FacebookMgr::instance();
+    FacebookMgr_GetFBUserInfoHandler* user = mgr != nullptr ? mgr->_getFBUserInfoHandler.Get() : nullptr;
+    if (user == nullptr) {
+        GameLogError(DebugMsgCategory::Facebook, "No user-request handler (_getFBUserInfoHandler) to fetch the Facebook user");
+        return terminateCB();
+    }
+    user->GetFBUserInfo(successCB, terminateCB);
+}
+
+void FacebookMgr_LoginHandler::Fields(quill::engine::FieldVisitor& v) {
+    v("perms", perms);
+    v("initialisationWaitLimit", initialisationWaitLimit);
+}
+
+}  // namespace Quillamor::Mgrs
