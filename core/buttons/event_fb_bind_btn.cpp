@@ -1,6 +1,9 @@
 #include "core/buttons/event_fb_bind_btn.h"
 
 #include "core/buttons/engine_button.h"
+#include "core/debug/game_log.h"
+#include "core/framework/provided.h"
+#include "core/ties/facebook_bind_flow.h"
 
 namespace Quillamor::Events {
 
@@ -16,6 +19,17 @@ void EventFBBindBtn::Awake() {
 
 void EventFBBindBtn::ReleaseLockOnBtn() {
     if (btn) btn->interactable = true;
+}
+
+void EventFBBindBtn::OnClickButton() {
+    EventGameButton::OnClickButton();
+    if (btn) btn->interactable = false;
+    auto* flow = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IFacebookBindFlow>();
+    if (flow == nullptr) {
+        Quillamor::Mgrs::GameLogWarning(Quillamor::Mgrs::DebugMsgCategory::Facebook, "No Facebook bind flow to queue; the button is released");
+        return ReleaseLockOnBtn();
+    }
+    flow->Reconnect(quill::engine::Callback<>::Method(this, &EventFBBindBtn::ReleaseLockOnBtn));
 }
 
 }  // namespace Quillamor::Events

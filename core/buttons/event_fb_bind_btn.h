@@ -7,8 +7,9 @@
 
 namespace Quillamor::Events {
 
-// The button that binds the player's account to Facebook. It locks itself (non-interactable)
-// while a binding runs; `onFBLogined` is told when a binding has succeeded.
+// The button that binds the player's account to Facebook. A click locks it (non-interactable)
+// and queues the bind flow (`IFacebookBindFlow`), whose failure releases the lock; after a
+// successful binding it stays locked. `onFBLogined` is told when a binding has succeeded.
 class EventFBBindBtn : public EventGameButton {
     QUILL_COMPONENT(EventFBBindBtn)
 public:
@@ -18,6 +19,7 @@ public:
     void init(CB onLogined) { onFBLogined = std::move(onLogined); }
     // Makes the engine button interactable again.
     void ReleaseLockOnBtn();
+    void OnClickButton() override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

@@ -11,7 +11,9 @@
 #include "core/buttons/event_game_button_prevent_double_click.h"
 #include "core/buttons/event_game_button_wth_data.h"
 #include "core/framework/data_node.h"
+#include "core/framework/provided.h"
 #include "core/ties/attention_effect.h"
+#include "core/ties/facebook_bind_flow.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
@@ -48,6 +50,15 @@ class GlowEffect : public AttentionEffect {
 public:
     std::vector<bool> switched;
     void triggerEffect(bool isOn) override { switched.push_back(isOn); }
+};
+
+// The bind flow of the Facebook login handler: keeps each fail clean-up it is given.
+class BindFlowDouble : public quill::engine::Component, public Quillamor::Mgrs::IFacebookBindFlow {
+    QUILL_COMPONENT(BindFlowDouble)
+public:
+    std::vector<CB> failCBs;
+    void Awake() override { Quillamor::Frameworks::Provide<Quillamor::Mgrs::IFacebookBindFlow>(this); }
+    void Reconnect(CB failCB) override { failCBs.push_back(std::move(failCB)); }
 };
 
 struct ButtonsTest : ::testing::Test, SoundScene {
@@ -224,4 +235,25 @@ TEST_F(ButtonsTest, TheBindButtonsLockIsReleasedOnRequest) {
     EXPECT_EQ(ClicksLogged("BindFB"), 1u);
     bind->onFBLogined();
     EXPECT_EQ(refreshed, 1u);
+}
+
+TEST_F(ButtonsTest, TheBindButtonQueuesTheBindFlowLockedUntilItFails) {
+    auto* flow = world->CreateObject("FBLoginHandler")->AddComponent<BindFlowDouble>();
+    auto* bind = GameButton<EventFBBindBtn>("BindFB");
+    RunFor(0.05f);
+    ASSERT_TRUE(Tap(EngineButton(bind)));
+    ASSERT_EQ(flow->failCBs.size(), 1u);
+    EXPECT_FALSE(EngineButton(bind).interactable);
+    EXPECT_FALSE(Tap(EngineButton(bind))) << "a second tap while the flow runs does nothing";
+    flow->failCBs[0]();
+    EXPECT_TRUE(EngineButton(bind).interactable);
+    EXPECT_EQ(ClickSounds(), 1u);
+}
+
+TEST_F(ButtonsTest, TheBindButtonWithoutABindFlowSaysSoAndStaysUsable) {
+    auto* bind = GameButton<EventFBBindBtn>("BindFB");
+    RunFor(0.05f);
+    ASSERT_TRUE(Tap(EngineButton(bind)));
+    EXPECT_TRUE(EngineButton(bind).interactable);
+    EXPECT_TRUE(log.Contains("Facebook : No Facebook bind flow to queue"));
 }
