@@ -1,8 +1,7 @@
 // The log form of a Facebook SDK result (server/session/facebook_result_log.*) keeps what it
 // promises for any raw text: it is JSON or a length note, no member named like a token, an
-// e-mail or a paging address survives at any level, and the current token, when it is one that
-// can stand only inside a text or name, is gone. The input is [token, \0, raw result].
-#include <cctype>
+// e-mail or a paging address survives at any level, and no text or name shown holds the current
+// token (one of printable ASCII without "*", as tokens are). The input is [token, \0, raw result].
 #include <string>
 #include <string_view>
 
@@ -25,16 +24,25 @@ bool HasHiddenMember(const data::Json& value) {
     return false;
 }
 
-// A token of letters, digits, "-" and "_" that no number or literal of JSON text holds: wherever
-// it stands in the shown text, it stands inside one text or name, as it was written there.
-bool OnlyInTexts(std::string_view token) {
-    if (token.size() < 4) return false;
-    bool outsideNumbers = false;
-    for (char c : token) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-        outsideNumbers = outsideNumbers || std::string_view("0123456789-+.eEtrufalsn").find(c) == std::string_view::npos;
+// A token of printable ASCII without the mask's "*": masking it leaves no part of it behind and
+// cannot rebuild it from the mask and its neighbours.
+bool Maskable(std::string_view token) {
+    if (token.empty()) return false;
+    for (char c : token)
+        if (c < 0x20 || c > 0x7e || c == '*') return false;
+    return true;
+}
+
+bool HoldsToken(const data::Json& value, std::string_view token) {
+    if (value.is_string()) return value.get_ref<const std::string&>().find(token) != std::string::npos;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            if (key.find(token) != std::string::npos || HoldsToken(member, token)) return true;
+    } else if (value.is_array()) {
+        for (const auto& entry : value)
+            if (HoldsToken(entry, token)) return true;
     }
-    return outsideNumbers;
+    return false;
 }
 
 }  // namespace
@@ -53,6 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Require(!HasHiddenMember(*parsed), "no token, e-mail or paging member is shown");
-    if (OnlyInTexts(token)) Require(shown.find(token) == std::string::npos, "the current token is not shown");
+    if (Maskable(token)) Require(!HoldsToken(*parsed, token), "no text or name shown holds the current token");
     return 0;
 }
