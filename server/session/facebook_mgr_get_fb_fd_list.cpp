@@ -18,8 +18,8 @@ void FacebookMgr_GetFBFdList::GetFBFdList(quill::engine::Callback<const quill::s
     quill::sdk::FacebookSdk* sdk = Sdk();
     if (sdk == nullptr) return onResult({.error = "No Facebook SDK on this device"});
     // The request goes at once: before the SDK is initialised it fails, and the caller hears so.
-    if (FacebookMgr* mgr = FacebookMgr::instance(); mgr != nullptr && !sdk->IsInitialized()) mgr->EnsureInitialised();
-    else if (sdk->IsInitialized()) sdk->ActivateApp();
+    if (sdk->IsInitialized()) sdk->ActivateApp();
+    else if (FacebookMgr* mgr = FacebookMgr::instance()) mgr->EnsureInitialised();
     GameLog(DebugMsgCategory::Facebook, "GetFBFdList");
     sdk->GraphGet("/me/friends", quill::engine::Callback<const quill::sdk::FacebookGraphResult&>::Bound(
                                      this, [this, onResult](const quill::sdk::FacebookGraphResult& result) mutable {

@@ -33,11 +33,13 @@ FacebookMgr::FBUserInfo_FriendInfo ReadFriends(const Json& friends) {
 
 // The user the answer names, or the reason there is none.
 std::optional<FBUserInfo> ReadUser(const Json& answer, const std::string& accessToken, std::string& problem) {
-    if (!answer.is_object()) return problem = "the answer is not an object", std::nullopt;
+    const std::string id = answer.is_object() ? TextMember(answer, "id") : std::string();
+    if (!answer.is_object()) problem = "the answer is not an object";
+    else if (!quill::sdk::IsFacebookUserId(id)) problem = "the answer has no Facebook id of digits";
+    else if (accessToken.empty()) problem = "there is no access token";
+    if (!problem.empty()) return std::nullopt;
     FBUserInfo user;
-    user.id = TextMember(answer, "id");
-    if (!quill::sdk::IsFacebookUserId(user.id)) return problem = "the answer has no Facebook id of digits", std::nullopt;
-    if (accessToken.empty()) return problem = "there is no access token", std::nullopt;
+    user.id = id;
     user.name = TextMember(answer, "name");
     user.email = TextMember(answer, "email");
     const auto friends = answer.find("friends");
