@@ -3,9 +3,16 @@
 #include <memory>
 
 #include "app/main_scene.h"
+#include "core/framework/provided.h"
+#include "core/ties/facebook_user_source.h"
 #include "core/ui/ui_mgr.h"
+#include "platform/sdk/local_sdk.h"
 #include "platform/engine/world.h"
 #include "platform/ui/screen_dump.h"
+#include "server/session/apple_login_mgr.h"
+#include "server/session/facebook_mgr.h"
+#include "server/session/identity_sdks.h"
+#include "server/ties/identity_sources.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIs::DataUIFading;
@@ -49,6 +56,29 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
+}
+
+TEST(MainScene, ItsSessionManagersStartTheFacebookSdkAndProvideTheIdentities) {
+    World world;
+    quill::sdk::LocalSdk sdk(world);
+    Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
+    Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
+    BuildMainScene(world);
+    auto* facebook = Quillamor::Mgrs::FacebookMgr::instance();
+    auto* apple = Quillamor::Mgrs::AppleLoginMgr::instance();
+    ASSERT_NE(facebook, nullptr);
+    ASSERT_NE(apple, nullptr);
+    EXPECT_NE(facebook->_fbLoginHandler.Get(), nullptr);
+    EXPECT_NE(facebook->_getFBUserInfoHandler.Get(), nullptr);
+    EXPECT_NE(facebook->_getFBFdListHandler.Get(), nullptr);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<Quillamor::Mgrs::IFacebookUserSource>(), facebook);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<Quillamor::API::IAppleUserSource>(), apple);
+    EXPECT_NE(Quillamor::Frameworks::Provided<Quillamor::API::IDeviceIdentitySource>(), nullptr);
+    for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 60);
+    EXPECT_TRUE(sdk.facebook().IsInitialized());
+    EXPECT_EQ(sdk.facebook().Count("ActivateApp"), 1u);
+    EXPECT_TRUE(apple->siwa);
+    Quillamor::IdentitySdks::Of(world).Clear();
 }
 
 }  // namespace
