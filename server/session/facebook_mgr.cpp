@@ -60,6 +60,8 @@ quill::data::OrderedJson FacebookMgr::FacebookLoginRecord() const {
 
 std::string FacebookMgr::FacebookAccessToken() const { return _fbLoginData ? _fbLoginData->accessToken : std::string(); }
 
+std::string FacebookMgr::FacebookUserName() const { return _fbLoginData ? _fbLoginData->name : std::string(); }
+
 void FacebookMgr::LogOutFacebook() {
     if (quill::sdk::FacebookSdk* sdk = IdentitySdks::Of(world()).facebook()) sdk->LogOut();
 }

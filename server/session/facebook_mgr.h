@@ -61,6 +61,7 @@ public:
     std::string FacebookUserId() const override;
     quill::data::OrderedJson FacebookLoginRecord() const override;
     std::string FacebookAccessToken() const override;
+    std::string FacebookUserName() const override;
     void LogOutFacebook() override;
 
     void Fields(quill::engine::FieldVisitor& v) override;

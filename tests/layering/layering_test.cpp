@@ -135,21 +135,20 @@ TEST_F(LayeringTree, SubfoldersOfServerKeepTheirOrderOnceAllExist) {
     WriteIncluding("server/api/reply_reader.h", {"server/state/store.h"});
     WriteIncluding("server/state/store.h", {"server/api/request.h", "server/requests/get_player.h"});
     WriteIncluding("server/requests/get_player.h", {"server/api/request.h"});
+    WriteIncluding("server/requests/get_player_unit.h", {"server/session/login_unit.h"});
+    WriteIncluding("server/session/login_unit.h", {"server/requests/get_player.h"});
     WriteIncluding("server/socket/client.h", {"server/requests/get_player.h"});
-    // Without records/ and session/ the order is not yet the folder's.
-    EXPECT_THAT(Breaks(), IsEmpty());
-    WriteIncluding("server/records/player.h", {"server/api/request.h"});
+    // Without records/ the order is not yet the folder's.
     EXPECT_THAT(Breaks(), IsEmpty());
 
-    WriteIncluding("server/session/login.h", {"server/requests/get_player.h"});
-    WriteIncluding("server/requests/bind.h", {"server/session/login.h"});
+    WriteIncluding("server/records/player.h", {"server/api/request.h"});
     EXPECT_THAT(Breaks(),
                 UnorderedElementsAre(
                     "server/api/reply_reader.h:1: #include \"server/state/store.h\" breaks the arrow server/api -> "
                     "server/state (server/ layers, bottom first: api, records, state, requests, session)",
                     StartsWith("server/state/store.h:2: #include \"server/requests/get_player.h\" breaks the arrow "
                                "server/state -> server/requests"),
-                    StartsWith("server/requests/bind.h:1: #include \"server/session/login.h\" breaks the arrow "
+                    StartsWith("server/requests/get_player_unit.h:1: #include \"server/session/login_unit.h\" breaks the arrow "
                                "server/requests -> server/session")));
 }
 

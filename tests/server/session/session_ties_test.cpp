@@ -32,6 +32,7 @@ TEST_F(SessionTest, TheSessionManagersProvideTheTiesThatWaitForThem) {
 TEST_F(SessionTest, TheLoginRecordNamesTheSignedInUserInMemberOrder) {
     EXPECT_TRUE(facebook->FacebookLoginRecord().is_null());
     EXPECT_EQ(facebook->FacebookAccessToken(), "");
+    EXPECT_EQ(facebook->FacebookUserName(), "");
     EXPECT_EQ(facebook->FacebookUserId(), "");
     facebook->_fbLoginData = Quillamor::Mgrs::FacebookMgr::FBUserInfo{
         "90000001", "Fiona Seed", {{R"({"id":"90000002"})"}, {"1"}}, "fiona@example.test", "fb-token-fiona", "https://graph.facebook.com/90000001/picture?type=large"};
@@ -39,6 +40,7 @@ TEST_F(SessionTest, TheLoginRecordNamesTheSignedInUserInMemberOrder) {
               R"({"id":"90000001","name":"Fiona Seed","friends":{"data":["{\"id\":\"90000002\"}"],"summary":{"total_count":"1"}},)"
               R"("email":"fiona@example.test","accessToken":"fb-token-fiona","profilePicUrl":"https://graph.facebook.com/90000001/picture?type=large"})");
     EXPECT_EQ(facebook->FacebookAccessToken(), "fb-token-fiona");
+    EXPECT_EQ(facebook->FacebookUserName(), "Fiona Seed");
     EXPECT_EQ(facebook->FacebookUserId(), "90000001");
 }
 
