@@ -2,6 +2,9 @@
 
 #include "core/framework/provided.h"
 #include "platform/engine/game_object.h"
+#include "server/session/bind_flow.h"
+#include "server/session/task_uc_api_bind_units.h"
+#include "server/session/task_uc_apple_login_get_player_info.h"
 
 namespace Quillamor::Mgrs {
 
@@ -14,6 +17,11 @@ void AppleLoginMgr::Start() {
     if (siwa) return;
     siwa = gameObject()->GetComponent<SignInWithApple>();
     if (!siwa) siwa = gameObject()->AddComponent<SignInWithApple>();
+}
+
+void AppleLoginMgr::Reconnect(CB failCB) {
+    Quillamor::Task::QueueBindFlow<Quillamor::Task::TaskUC_AppleLoginGetPlayerInfo, Quillamor::Task::TaskUC_APIPutUpdatePlayerBindAppleAcc>(
+        "On Click Apple bind Btn", "Task AppleLoginGetPlayerInfo", "Task APIPutUpdatePlayerBindAppleAcc", std::move(failCB));
 }
 
 void AppleLoginMgr::Fields(quill::engine::FieldVisitor& v) { v("siwa", siwa); }

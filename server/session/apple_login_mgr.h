@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/framework/callbacks.h"
 #include "core/framework/singleton.h"
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
@@ -18,6 +19,11 @@ public:
     quill::engine::Ref<SignInWithApple> siwa;
     // Written by the Apple sign-in step. `identityToken` is a credential and never logged.
     quill::sdk::AppleUserInfo appleUserInfo;
+
+    // Queues "On Click Apple bind Btn": the Apple sign-in, then the bind of the signed-in Apple
+    // user to the current account; `failCB` runs once when the sign-in fails or is cancelled (the
+    // bind is then never sent) or the bind is refused.
+    void Reconnect(CB failCB);
 
     std::string AppleIdentityToken() const override { return appleUserInfo.identityToken; }
     std::string AppleDisplayName() const override { return appleUserInfo.displayName; }

@@ -1,9 +1,13 @@
 #include "server/session/facebook_mgr_login_handler.h"
 
 #include "core/debug/game_log.h"
+#include "core/framework/provided.h"
 #include "core/save/login_status_setting.h"
+#include "server/session/bind_flow.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
+#include "server/session/task_uc_api_bind_units.h"
+#include "server/session/task_uc_fb_get_player_info.h"
 
 namespace Quillamor::Mgrs {
 
@@ -14,6 +18,13 @@ using LoginMode = LoginStatusSetting::LoginMode;
 void ChangeSavedMode(LoginMode mode) { LoginStatusSetting::instance()->changeMode(mode); }
 
 }  // namespace
+
+void FacebookMgr_LoginHandler::Awake() { Quillamor::Frameworks::Provide<IFacebookBindFlow>(this); }
+
+void FacebookMgr_LoginHandler::Reconnect(CB failCB) {
+    Quillamor::Task::QueueBindFlow<Quillamor::Task::TaskUC_FBGetPlayerInfo, Quillamor::Task::TaskUC_APIPutUpdatePlayerBindFBAcc>(
+        "On Click FB bind Btn", "Task FBGetPlayerInfo", "Task APIPutUpdatePlayerBindFBAcc", std::move(failCB));
+}
 
 void FacebookMgr_LoginHandler::Login(CB terminateCB, CB successCB) {
     quill::sdk::FacebookSdk* sdk = Sdk();

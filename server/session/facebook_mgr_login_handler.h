@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/framework/callbacks.h"
+#include "core/ties/facebook_bind_flow.h"
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/routine.h"
 #include "platform/sdk/facebook_sdk.h"
@@ -13,7 +14,7 @@ namespace Quillamor::Mgrs {
 
 // The Facebook sign-in: the SDK's login dialog (unless the player is still logged in), then the
 // user request. The saved login mode follows the dialog's result.
-class FacebookMgr_LoginHandler : public FacebookMgr_BaseHandler {
+class FacebookMgr_LoginHandler : public FacebookMgr_BaseHandler, public IFacebookBindFlow {
     QUILL_COMPONENT(FacebookMgr_LoginHandler)
 public:
     std::vector<std::string> perms{"public_profile", "email", "user_friends"};
@@ -26,8 +27,14 @@ public:
     // initialising in time. Each sign-in keeps its own two callbacks, so a second one asked for
     // before the first has ended leaves the first one's in place.
     void Login(CB terminateCB, CB successCB);
+    // Queues "On Click FB bind Btn": the Facebook sign-in, then the bind of the signed-in
+    // Facebook user to the current account.
+    void Reconnect(CB failCB) override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
 
 private:
     quill::engine::Routine LoginOnceInitialised(CB terminateCB, CB successCB);
