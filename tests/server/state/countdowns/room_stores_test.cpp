@@ -89,6 +89,20 @@ TEST_F(RoomThemeJackpotPollTest, PollsEveryFiveSecondsWhileReadyInTheRoom) {
     EXPECT_EQ(heard.back()[2], std::stoull(stored.themeJackpot3));
 }
 
+// A failed poll is dropped without a retry or an alert; the next comes 5 seconds later and its
+// success switches the panel on.
+TEST_F(RoomThemeJackpotPollTest, AFailedPollWaitsForTheNext) {
+    server.InjectFault(quill::test::Fault{.kind = quill::test::FaultKind::Fail, .path = Path(kJackpotPath), .code = "9999", .message = "busy"});
+    jackpots->ToggleOperation(true);
+    PlayFor(6);
+    EXPECT_EQ(Polls(), 1u);
+    EXPECT_EQ(log.Count("After Update isTournament"), 0u);
+    EXPECT_EQ(popups->CurrentPopup(), nullptr) << "no alert";
+    PlayFor(5);
+    EXPECT_EQ(Polls(), 2u);
+    EXPECT_EQ(log.Count("After Update isTournament : true"), 1u) << log.Text();
+}
+
 // A scene load switches the store off; leaving the room stops it too, and so does a room left
 // while it is on.
 TEST_F(RoomThemeJackpotPollTest, NoPollOutsideAJackpotRoom) {
