@@ -14,6 +14,7 @@
 #include "server/state/game_mgr_asset_bundle_info_handler.h"
 #include "server/ties/socket_io_mode_switch.h"
 #include "slot_room/scene/room_layout.h"
+#include "slot_room/scene/slot_scene_mgr.h"
 
 namespace Quillamor::Mgrs {
 
@@ -89,8 +90,17 @@ bool PreSlotSceneMgr::BuildThemeScene() {
     _themeScene = quill::engine::TemplateBuilder::Build(
         world(), scene.tree(), gameObject(),
         {.fromBundle = scene.origin() == quill::engine::Template::Origin::Bundle, .assets = &assets});
-    if (!_themeScene) RefuseRoom("the scene content of the theme '" + _slotSceneConfig->name() + "' did not build");
-    return static_cast<bool>(_themeScene);
+    if (!_themeScene) {
+        RefuseRoom("the scene content of the theme '" + _slotSceneConfig->name() + "' did not build");
+        return false;
+    }
+    if (_themeScene->GetComponentInChildren<SlotSceneMgr>(true) == nullptr) {
+        RefuseRoom("the scene content of the theme '" + _slotSceneConfig->name() + "' has no scene manager");
+        world().Destroy(_themeScene.Get());
+        _themeScene = nullptr;
+        return false;
+    }
+    return true;
 }
 
 void PreSlotSceneMgr::PlayThemeSound() const {

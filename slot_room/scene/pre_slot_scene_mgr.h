@@ -11,8 +11,8 @@ namespace Quillamor::Mgrs {
 // casino's theme from its content bundle (keeping the editor's fallback theme when the casino has
 // no bundle entry or its bundle does not load), builds the theme's scene content under itself,
 // starts the theme's music and ambience and switches the realtime channel to the room. A room that
-// cannot be built (a broken layout, no theme, a theme without scene content) is logged and left
-// empty, so the player can leave it.
+// cannot be built (a broken layout, no theme, a theme without scene content or whose content has
+// no scene manager) is logged and left empty, so the player can leave it.
 class PreSlotSceneMgr : public Quillamor::Frameworks::Singleton<PreSlotSceneMgr> {
     QUILL_COMPONENT(PreSlotSceneMgr)
 public:

@@ -53,6 +53,7 @@ protected:
     json RoomTree() { return world.assets().Find<Template>(std::string(Quillamor::Mgrs::kRoomSceneName))->tree(); }
     // The shipped room scene's children: the room start, the machine, the reels, the symbol.
     static json& Reels(json& room) { return room["children"][2]["children"]; }
+    static json& RoomStart(json& room) { return room["children"][0]["components"][0]["fields"]; }
     static json& Reel(json& room, int index) { return Reels(room)[static_cast<size_t>(index)]["components"][0]["fields"]; }
 
     // Loads a room scene of that tree and lets it start.
@@ -87,8 +88,16 @@ TEST_F(RoomLayoutTest, ARoomThatCannotBeBuiltIsLeftEmptyAndLeavesCleanly) {
         {"no strip container", [](json& room) { Reel(room, 3).erase("_attachParent"); }, "reel 3 has no strip container"},
         {"reels out of order", [](json& room) { Reels(room)[4]["transform"]["position"] = {-900, 0, 0}; },
          "reel 4 is not right of reel 3"},
-        {"no theme at all", [](json& room) { room["children"][0]["components"][0]["fields"].erase("_slotSceneConfig"); }, "there is no theme record"},
+        {"no theme at all", [](json& room) { RoomStart(room).erase("_slotSceneConfig"); }, "there is no theme record"},
+        {"a theme without scene content", [](json& room) { RoomStart(room)["_slotSceneConfig"] = "bare_theme"; },
+         "the theme 'bare_theme' has no scene content"},
+        {"a theme whose content has no scene manager", [](json& room) { RoomStart(room)["_slotSceneConfig"] = "managerless_theme"; },
+         "the scene content of the theme 'managerless_theme' has no scene manager"},
     };
+    world.assets().Add(std::make_shared<SceneSlotConfig>("bare_theme"));
+    auto managerless = std::make_shared<SceneSlotConfig>("managerless_theme");
+    managerless->_scene = std::make_shared<Template>("plain_content", json{{"name", "Plain"}});
+    world.assets().Add(managerless);
     for (const BrokenRoom& c : cases) {
         SCOPED_TRACE(c.what);
         json room = RoomTree();
@@ -100,6 +109,7 @@ TEST_F(RoomLayoutTest, ARoomThatCannotBeBuiltIsLeftEmptyAndLeavesCleanly) {
         ASSERT_NE(SlotMachineMgr::instance(), nullptr);
         EXPECT_FALSE(SlotMachineMgr::instance()->isInitialized());
         EXPECT_EQ(channel->switches, 0);
+        EXPECT_EQ(Quillamor::Mgrs::PreSlotSceneMgr::instance()->themeScene(), nullptr);
         Leave();
         EXPECT_EQ(SlotMachineMgr::instance(), nullptr);
     }
