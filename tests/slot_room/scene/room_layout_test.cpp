@@ -153,3 +153,27 @@ TEST_F(RoomLayoutTest, AMissingSpriteLeavesItsImagesAsTheEditorSetThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a theme's scene manager lives it gives the popup factory its theme's bonus-game template;
+// a second manager (a duplicate) does not take that over.
+TEST_F(RoomLayoutTest, TheThemesSceneManagerGivesTheBonusGameTemplate) {
+    using Quillamor::Mgrs::IBonusGamePrefabSource;
+    using Quillamor::Mgrs::SlotSceneMgr;
+    auto theme = std::make_shared<SceneSlotConfig>("with_bonus");
+    theme->_uiBonusGamePrefab = std::make_shared<Template>("bonus_game", json{{"name", "BonusGame"}});
+    auto* object = world.CreateObject("Theme");
+    object->SetActive(false);
+    object->AddComponent<SlotSceneMgr>()->_slotSceneConfig = theme;
+    object->SetActive(true);
+    ASSERT_NE(Quillamor::Frameworks::Provided<IBonusGamePrefabSource>(), nullptr);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<IBonusGamePrefabSource>()->UIBonusGamePrefab(), theme->_uiBonusGamePrefab);
+    auto* duplicate = world.CreateObject("Duplicate")->AddComponent<SlotSceneMgr>();
+    EXPECT_NE(Quillamor::Frameworks::Provided<IBonusGamePrefabSource>(), duplicate);
+    world.Destroy(object);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<IBonusGamePrefabSource>(), nullptr);
+}
+
+}  // namespace
