@@ -37,6 +37,9 @@ public:
         Put(n, "{" + inner.str() + "}");
     }
 
+protected:
+    void VisitSecret(std::string_view n, std::string& v) override { Put(n, v.empty() ? "\"\"" : "<secret>"); }
+
 private:
     static std::string Number(double v) {
         std::ostringstream s;

@@ -71,6 +71,12 @@ public:
     void operator()(std::string_view name, T& value) {
         Field(name, value);
     }
+    // A text that is a credential (a token, a receipt): built and cloned like any text, but the
+    // debug dump shows only whether it is set.
+    void Secret(std::string_view name, std::string& value) { VisitSecret(name, value); }
+
+protected:
+    virtual void VisitSecret(std::string_view name, std::string& value) { Visit(name, value); }
 
 private:
     template <class T>

@@ -15,11 +15,13 @@ public:
     virtual std::string DeviceUniqueIdentifier() const = 0;
 };
 
-// The access token of the Facebook manager's login record; empty before a Facebook sign-in.
+// The access token and user name of the Facebook manager's login record; both empty before a
+// Facebook sign-in.
 class IFacebookLoginDataSource {
 public:
     virtual ~IFacebookLoginDataSource() = default;
     virtual std::string FacebookAccessToken() const = 0;
+    virtual std::string FacebookUserName() const = 0;
 };
 
 // The signed-in Apple user of the Apple login manager; empty before an Apple sign-in.

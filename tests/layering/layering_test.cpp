@@ -135,6 +135,8 @@ TEST_F(LayeringTree, SubfoldersOfServerKeepTheirOrderOnceAllExist) {
     WriteIncluding("server/api/reply_reader.h", {"server/state/store.h"});
     WriteIncluding("server/state/store.h", {"server/api/request.h", "server/requests/get_player.h"});
     WriteIncluding("server/requests/get_player.h", {"server/api/request.h"});
+    WriteIncluding("server/requests/get_player_unit.h", {"server/session/login_unit.h"});
+    WriteIncluding("server/session/login_unit.h", {"server/requests/get_player.h"});
     WriteIncluding("server/socket/client.h", {"server/requests/get_player.h"});
     // Without records/ the order is not yet the folder's.
     EXPECT_THAT(Breaks(), IsEmpty());
@@ -143,9 +145,11 @@ TEST_F(LayeringTree, SubfoldersOfServerKeepTheirOrderOnceAllExist) {
     EXPECT_THAT(Breaks(),
                 UnorderedElementsAre(
                     "server/api/reply_reader.h:1: #include \"server/state/store.h\" breaks the arrow server/api -> "
-                    "server/state (server/ layers, bottom first: api, records, state, requests)",
+                    "server/state (server/ layers, bottom first: api, records, state, requests, session)",
                     StartsWith("server/state/store.h:2: #include \"server/requests/get_player.h\" breaks the arrow "
-                               "server/state -> server/requests")));
+                               "server/state -> server/requests"),
+                    StartsWith("server/requests/get_player_unit.h:1: #include \"server/session/login_unit.h\" breaks the arrow "
+                               "server/requests -> server/session")));
 }
 
 TEST_F(LayeringTree, IncludeCyclesAreNamedStepByStep) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/api/api_base.h"
 #include "server/api/api_request_bodies.h"
@@ -11,6 +12,9 @@
 
 namespace Quillamor::API {
 
+// The code of a bind refused because the identity is tied to another account.
+inline constexpr std::string_view kBindIdentityLinkedElsewhere = "2101";
+
 // Ties an identity to the signed-in account: a PUT of {"nickname", <token member>} to the
 // class's path. The bind units set `_nickname` and `_idToken` on the template before preparing
 // the call. An identity already tied to another account is refused with the code "2101", which
@@ -19,7 +23,7 @@ template <class T>
 class BindRequest : public APIBase<T> {
 public:
     using ResponseData = APISuccessResponseData;
-    static constexpr std::string_view kIdentityLinkedElsewhere = "2101";
+    static constexpr std::string_view kIdentityLinkedElsewhere = kBindIdentityLinkedElsewhere;
 
     std::string _nickname;
     std::string _idToken;  // a credential: masked in every log line once it is sent
@@ -27,7 +31,7 @@ public:
 
     void Fields(quill::engine::FieldVisitor& v) override {
         v("_nickname", _nickname);
-        v("_idToken", _idToken);
+        v.Secret("_idToken", _idToken);
     }
 
     quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode>) override {

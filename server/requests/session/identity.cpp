@@ -8,11 +8,15 @@ namespace Quillamor::API::Identity {
 namespace {
 
 template <class Source, class Read>
-std::optional<std::string> Secret(Read read) {
+std::optional<std::string> Value(Read read) {
     const Source* source = Quillamor::Frameworks::Provided<Source>();
-    if (source == nullptr) return std::nullopt;
-    std::string value = read(*source);
-    KeepOutOfLogs(value);
+    return source != nullptr ? std::optional(read(*source)) : std::nullopt;
+}
+
+template <class Source, class Read>
+std::optional<std::string> Secret(Read read) {
+    std::optional<std::string> value = Value<Source>(read);
+    if (value) KeepOutOfLogs(*value);
     return value;
 }
 
@@ -26,13 +30,16 @@ std::optional<std::string> FacebookAccessToken() {
     return Secret<IFacebookLoginDataSource>([](const auto& s) { return s.FacebookAccessToken(); });
 }
 
+std::optional<std::string> FacebookUserName() {
+    return Value<IFacebookLoginDataSource>([](const auto& s) { return s.FacebookUserName(); });
+}
+
 std::optional<std::string> AppleIdentityToken() {
     return Secret<IAppleUserSource>([](const auto& s) { return s.AppleIdentityToken(); });
 }
 
 std::optional<std::string> AppleDisplayName() {
-    const IAppleUserSource* source = Quillamor::Frameworks::Provided<IAppleUserSource>();
-    return source != nullptr ? std::optional(source->AppleDisplayName()) : std::nullopt;
+    return Value<IAppleUserSource>([](const auto& s) { return s.AppleDisplayName(); });
 }
 
 void KeepOutOfLogs(const std::string& credential) {

@@ -10,6 +10,7 @@ namespace Quillamor::API::Identity {
 
 std::optional<std::string> DeviceUniqueIdentifier();
 std::optional<std::string> FacebookAccessToken();
+std::optional<std::string> FacebookUserName();
 std::optional<std::string> AppleIdentityToken();
 std::optional<std::string> AppleDisplayName();
 

@@ -11,7 +11,7 @@ void APIPostAndroidInappPurchase::Fields(quill::engine::FieldVisitor& v) {
     v("_productId", _productId);
     v("_orderId", _orderId);
     v("purchaseTime", purchaseTime);
-    v("_purchaseToken", _purchaseToken);
+    v.Secret("_purchaseToken", _purchaseToken);
     v("numOfFD", numOfFD);
 }
 

@@ -11,7 +11,7 @@ void APIPostiOSInappPurchase::Fields(quill::engine::FieldVisitor& v) {
     v("_productId", _productId);
     v("_transcationId", _transcationId);
     v("_purchaseDateMs", _purchaseDateMs);
-    v("_receiptData", _receiptData);
+    v.Secret("_receiptData", _receiptData);
     v("numOfFD", numOfFD);
 }
 

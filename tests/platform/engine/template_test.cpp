@@ -220,3 +220,31 @@ TEST_F(TemplateTest, DumpShowsObjectsComponentsAndFields) {
     EXPECT_NE(dump.find("label=\"Hello\""), std::string::npos);
     EXPECT_NE(dump.find("partner=<Close@Widget>"), std::string::npos);
 }
+
+// A component holding a credential the way the request templates do.
+class Credential : public Component {
+    QUILL_COMPONENT(Credential)
+public:
+    std::string owner;
+    std::string token;
+    void Fields(FieldVisitor& v) override {
+        v("owner", owner);
+        v.Secret("token", token);
+    }
+};
+
+TEST(SecretFieldTest, ClonesCarryTheSecretButTheDumpNeverShowsIt) {
+    World world;
+    world.registry().Register<Credential>(false);
+    auto* credential = world.CreateObject("Login")->AddComponent<Credential>();
+    credential->owner = "fiona";
+    credential->token = "tok-3f9a-secret";
+    GameObject* clone = world.Instantiate(*credential->gameObject());
+    EXPECT_EQ(clone->GetComponent<Credential>()->token, "tok-3f9a-secret");
+
+    const std::string dump = world.Dump();
+    EXPECT_EQ(dump.find("tok-3f9a"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("owner=\"fiona\" token=<secret>"), std::string::npos) << dump;
+    clone->GetComponent<Credential>()->token.clear();
+    EXPECT_NE(world.Dump(clone).find("token=\"\""), std::string::npos);
+}

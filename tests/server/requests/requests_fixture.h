@@ -30,6 +30,7 @@ class SceneDoubles : public quill::engine::Component,
 public:
     std::string deviceId = "seed-device-0001";
     std::string facebookToken = "fb-token-fiona";
+    std::string facebookName = "Fiona";
     std::string appleToken = "apple-identity-token-standin";
     std::string appleName = "Apple Tester";
     int32_t lineNum = 25;
@@ -39,6 +40,7 @@ public:
     void Awake() override;
     std::string DeviceUniqueIdentifier() const override { return deviceId; }
     std::string FacebookAccessToken() const override { return facebookToken; }
+    std::string FacebookUserName() const override { return facebookName; }
     std::string AppleIdentityToken() const override { return appleToken; }
     std::string AppleDisplayName() const override { return appleName; }
     int32_t CurrentLineNum() const override { return lineNum; }
