@@ -22,6 +22,8 @@ public:
 
     // Entering restarts the poll clock; leaving also forgets that data has arrived.
     void SetIsEnterRoom(bool isEnterRoom);
+    // The room's realtime data switches it on; the scene-load step switches it off.
+    void ToggleOperation(bool isReady) { _isReady = isReady; }
     void InitPlayerRoomThemeJackpotInfo(std::shared_ptr<Quillamor::API::RoomThemeJackpotReply::ResponseData> reply);
 };
 

@@ -20,6 +20,8 @@ public:
 
     // Leaving the room also forgets that data has arrived.
     void SetIsEnterRoom(bool isEnterRoom);
+    // The scene-load step switches it off.
+    void ToggleOperation(bool isReady) { _isReady = isReady; }
     // Keeps the reply, logs its dates, and hands it to the ranking panel while the player is in
     // the room.
     void InitRoomTournamentInfo(std::shared_ptr<Quillamor::API::RoomTournamentReply::ResponseData> reply);

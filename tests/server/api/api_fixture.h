@@ -15,10 +15,11 @@
 #include "core/popups/register_popups.h"
 #include "core/popups/ui_popup_error.h"
 #include "core/settings/common.h"
-#include "core/tasks/generic_task.h"
 #include "core/tasks/task_mgr.h"
+#include "core/ties/view_contracts.h"
 #include "core/ui/register.h"
 #include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
 #include "platform/anim/register.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
@@ -62,38 +63,27 @@ inline std::shared_ptr<Outcome> Record(bool retry) {
 // What giving a call up asks of the subsystems above, noted in a shared journal.
 struct SignOutJournal {
     int facebookLogOuts = 0;
-    int mainViewTasksRun = 0;
 };
 
-// The unit that would open the main view: notes that it ran and ends.
-class GoToMainViewUnit : public Quillamor::Task::GenericTask<GoToMainViewUnit> {
-    QUILL_COMPONENT(GoToMainViewUnit)
-public:
-    std::shared_ptr<SignOutJournal> journal;
-    void OnStart() override {
-        Task::OnStart();
-        ++journal->mainViewTasksRun;
-        OnEnd();
-        Task::OnUpdate();
-    }
-};
-
-class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut, public IGoToMainViewTaskSource {
+class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut {
     QUILL_COMPONENT(SignOutDoubles)
 public:
     std::shared_ptr<SignOutJournal> journal = std::make_shared<SignOutJournal>();
     void LogOutFacebook() override { ++journal->facebookLogOuts; }
-    Quillamor::Task::Task* CreateGoToMainViewTask() override {
-        auto* unit = GoToMainViewUnit::CreateTask("Task Go To UI");
-        unit->journal = journal;
-        unit->_taskType = Quillamor::Task::TaskType::Sequential;
-        return unit;
-    }
 
 protected:
-    void Awake() override {
-        Quillamor::Frameworks::Provide<IFacebookLogOut>(this);
-        Quillamor::Frameworks::Provide<IGoToMainViewTaskSource>(this);
+    void Awake() override { Quillamor::Frameworks::Provide<IFacebookLogOut>(this); }
+};
+
+// The login screen the sign-out goes back to: counts its entries.
+class MainViewDouble : public Quillamor::UIs::LoginScreenView {
+    QUILL_COMPONENT(MainViewDouble)
+public:
+    int entered = 0;
+    void reset() override {}
+    void OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entry) override {
+        ++entered;
+        LoginScreenView::OnEnter(std::move(entry));
     }
 };
 
@@ -111,6 +101,8 @@ protected:
     Quillamor::Mgrs::APIMgr* apiMgr = nullptr;
     Quillamor::Mgrs::UIMgr* uiMgr = nullptr;
     Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
+    Quillamor::Mgrs::UIMgr_UIViewHandler* views = nullptr;
+    MainViewDouble* mainView = nullptr;
     SignOutDoubles* signOut = nullptr;
     APIGetProbe* probe = nullptr;
     APIPostProbeLogin* login = nullptr;
@@ -142,7 +134,8 @@ protected:
         return object;
     }
 
-    // The UI manager with its three layers and the popup handler that shows the alert.
+    // The UI manager with its three layers, the view handler with the login screen, and the popup
+    // handler that shows the alert.
     void BuildPopupSide() {
         quill::ui::RegisterComponents(world.registry());
         quill::anim::RegisterComponents(world.registry());
@@ -153,6 +146,10 @@ protected:
         uiMgr->_uiLayer1 = Layer(world, "UILayer1", 0);
         uiMgr->_uiLayer2 = Layer(world, "UILayer2", 10);
         uiMgr->_uiLayer3 = Layer(world, "UILayer3", 20);
+        views = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
+        uiMgr->_uiViewHandler = views;
+        mainView = world.CreateObject("UIMain", uiMgr->_uiLayer3.Get())->AddComponent<MainViewDouble>();
+        views->_uiContainer._mainUI = mainView;
         popups = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIPopupHandler>();
         uiMgr->_uiPopupHandler = popups;
         popups->_popupUIInGameHolder = Layer(world, "PopupInGameHolder", 30);
