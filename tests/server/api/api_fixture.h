@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 #include "core/popups/ui_popup_error.h"
 #include "core/settings/common.h"
 #include "core/tasks/task_mgr.h"
-#include "core/ties/view_contracts.h"
 #include "core/ui/register.h"
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_handler.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/ties/sign_out_ties.h"
+#include "tests/core/ui/screen_doubles.h"
 #include "tests/support/probe_requests.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
@@ -75,18 +76,6 @@ protected:
     void Awake() override { Quillamor::Frameworks::Provide<IFacebookLogOut>(this); }
 };
 
-// The login screen the sign-out goes back to: counts its entries.
-class MainViewDouble : public Quillamor::UIs::LoginScreenView {
-    QUILL_COMPONENT(MainViewDouble)
-public:
-    int entered = 0;
-    void reset() override {}
-    void OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entry) override {
-        ++entered;
-        LoginScreenView::OnEnter(std::move(entry));
-    }
-};
-
 // A scene with the log, the task runner and the API manager holding the probe templates, talking
 // to the stand-in server over HTTPS; the log is captured.
 class APITest : public ::testing::Test {
@@ -102,7 +91,7 @@ protected:
     Quillamor::Mgrs::UIMgr* uiMgr = nullptr;
     Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
     Quillamor::Mgrs::UIMgr_UIViewHandler* views = nullptr;
-    MainViewDouble* mainView = nullptr;
+    LoginScreenDouble* mainView = nullptr;
     SignOutDoubles* signOut = nullptr;
     APIGetProbe* probe = nullptr;
     APIPostProbeLogin* login = nullptr;
@@ -148,7 +137,7 @@ protected:
         uiMgr->_uiLayer3 = Layer(world, "UILayer3", 20);
         views = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
         uiMgr->_uiViewHandler = views;
-        mainView = world.CreateObject("UIMain", uiMgr->_uiLayer3.Get())->AddComponent<MainViewDouble>();
+        mainView = world.CreateObject("UIMain", uiMgr->_uiLayer3.Get())->AddComponent<LoginScreenDouble>();
         views->_uiContainer._mainUI = mainView;
         popups = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIPopupHandler>();
         uiMgr->_uiPopupHandler = popups;
@@ -195,6 +184,9 @@ protected:
         GameHttp::Of(world).client().WaitForActivity(std::chrono::milliseconds(5));
         world.Step(1.0f / 60);
     }
+
+    // How often the login screen has been entered.
+    long MainViewEntries() const { return std::count(mainView->journal->begin(), mainView->journal->end(), "UIMain OnEnter"); }
 
     // Live clones: the active children of the API manager (the templates are inactive).
     size_t LiveClones() const {
