@@ -21,13 +21,17 @@ void TaskUC_LoadScene::OnStart() {
 void TaskUC_LoadScene::Update() {
     if (!isStarted || !_levelLoader || !_levelLoader->done) return;
     isStarted = false;
-    if (!_levelLoader->succeeded) {
-        quill::engine::Console::Error(std::string(kTypeName) + ": the scene " + std::string(kRoomScene) + " could not be " +
-                                      (_isLoad ? "loaded" : "unloaded") + "; nothing is switched");
+    const std::string scene = std::string(kTypeName) + ": the scene " + std::string(kRoomScene);
+    if (_levelLoader->succeeded) {
+        OnSceneSwitched();
+    } else if (_isLoad) {
+        quill::engine::Console::Error(scene + " could not be loaded; nothing is switched");
         OnEnd();
-        return;
+    } else {
+        // An unload fails only when the scene is not loaded: the lobby is what is left either way.
+        quill::engine::Console::Error(scene + " was not loaded; the lobby is switched to all the same");
+        OnSceneSwitched();
     }
-    OnSceneSwitched();
 }
 
 void TaskUC_LoadScene::OnSceneSwitched() {

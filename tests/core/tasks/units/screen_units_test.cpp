@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/units/task_uc_go_to_ui.h"
@@ -73,28 +74,31 @@ TEST(ScreenUnits, AScreenSwitchEndsAtOnceAndAFadeEndsWithItsFade) {
     EXPECT_EQ(units.FadingImage()->alpha(), 1);
 }
 
-// A fade unit that has nothing to fade with ends in its start frame, with the reason, so that
-// its flow goes on.
-TEST(ScreenUnits, AFadeUnitThatCannotFadeEndsAtOnce) {
+// Screen units that have nothing to switch or fade with end in their start frame, with the
+// reason, so that their flow goes on.
+TEST(ScreenUnits, UnitsThatCannotSwitchOrFadeEndAtOnce) {
     struct Case {
         const char* what;
         bool withRequest;
         bool withViewHandler;
-        const char* line;
+        std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"no fade request", false, true, "TaskUC_UIFading Fade Out: no fade to run"},
-        {"no view handler", true, false, "TaskUC_UIFading: no UIMgr_UIViewHandler in this scene"},
+        {"no fade request", false, true, {"TaskUC_UIFading Fade Out: no fade to run"}},
+        {"no view handler", true, false,
+         {"TaskUC_GoToUI: no UIMgr_UIViewHandler in this scene", "TaskUC_UIFading: no UIMgr_UIViewHandler in this scene"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScreenUnits units;
         if (!c.withViewHandler) units.scene.uiMgr->_uiViewHandler = {};
-        units.watch.HandOver("Fading", {ScreenUnits::Fade("Fade Out", c.withRequest ? FadeOut(1) : nullptr), NextTask()});
-        ASSERT_TRUE(units.watch.StepUntil([&] { return units.watch.QueueDone(); }, 10));
-        EXPECT_EQ(units.watch.EndFrame("Fade Out"), units.watch.StartFrame("Fade Out"));
+        units.watch.HandOver("Fading", {ScreenUnits::GoTo("Changing to Loading UI", ViewType::UILoading),
+                                        ScreenUnits::Fade("Fade Out", c.withRequest ? FadeOut(1) : nullptr), NextTask()});
+        ASSERT_TRUE(units.watch.StepUntil([&] { return units.watch.QueueDone(); }, 12));
+        for (const char* unit : {"Changing to Loading UI", "Fade Out"})
+            EXPECT_EQ(units.watch.EndFrame(unit), units.watch.StartFrame(unit)) << unit;
         EXPECT_EQ(units.watch.StartFrame("Next"), units.watch.EndFrame("Fade Out") + 1);
-        EXPECT_TRUE(units.log.Contains(c.line)) << units.log.Text();
+        for (const std::string& line : c.lines) EXPECT_TRUE(units.log.Contains(line)) << units.log.Text();
         EXPECT_FALSE(units.scene.fading->isUsing());
     }
 }

@@ -104,23 +104,27 @@ TEST(LoadScene, NothingSwitchesBeforeTheSceneHasLoaded) {
     EXPECT_EQ(room.scene.Take().size(), 5u);
 }
 
-TEST(LoadScene, ASceneThatCannotSwitchEndsTheUnitWithAnErrorAndSwitchesNothing) {
+// An unknown room scene ends the unit with the reason and switches nothing; unloading a room
+// scene that is not loaded says so and leaves the lobby switched as an unload would.
+TEST(LoadScene, ASceneThatCannotSwitchEndsTheUnitWithTheReason) {
     struct Case {
         const char* what;
         bool isLoad;
         const char* engineLine;
         const char* unitLine;
+        Journal switched;
     };
     const Case cases[] = {
         {"no room scene to load", true, "Scene 'scene_InGame' couldn't be loaded because it is unknown",
-         "TaskUC_LoadScene: the scene scene_InGame could not be loaded; nothing is switched"},
+         "TaskUC_LoadScene: the scene scene_InGame could not be loaded; nothing is switched", {}},
         {"no room scene loaded to unload", false, "Scene 'scene_InGame' couldn't be unloaded because it is not loaded",
-         "TaskUC_LoadScene: the scene scene_InGame could not be unloaded; nothing is switched"},
+         "TaskUC_LoadScene: the scene scene_InGame was not loaded; the lobby is switched to all the same",
+         {"OverlayBar SwitchBottomBar lobby", "stores SetIsInLobby true", "stores SwitchOffPeriodicOperations"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RoomSceneSwitch room(true, false);
-        EXPECT_EQ(room.Run("Switch Room", c.isLoad), Journal{});
+        EXPECT_EQ(room.Run("Switch Room", c.isLoad), c.switched);
         EXPECT_TRUE(room.log.Contains(c.engineLine)) << room.log.Text();
         EXPECT_TRUE(room.log.Contains(c.unitLine)) << room.log.Text();
         EXPECT_FALSE(room.RoomLoaded());
