@@ -40,3 +40,9 @@ int64_t QueueWatch::Find(const std::map<std::string, int64_t>& frames, const std
     auto it = frames.find(task);
     return it == frames.end() ? -1 : it->second;
 }
+
+Quillamor::Task::TaskUC_LoadScene* LoadSceneUnit(bool isLoad) {
+    auto* unit = Quillamor::Task::TaskUC_LoadScene::CreateTask("Load Scene");
+    unit->_isLoad = isLoad;
+    return unit;
+}

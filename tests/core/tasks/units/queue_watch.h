@@ -7,6 +7,7 @@
 
 #include "core/tasks/task.h"
 #include "core/tasks/task_queue_handler.h"
+#include "core/tasks/units/task_uc_load_scene.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/world.h"
 #include "tests/core/step_unit.h"
@@ -53,3 +54,6 @@ inline StepUnit* NextTask(const std::string& name = "Next") {
     next->insideStart = StepUnit::Inside::End;
     return next;
 }
+
+// The unit "Load Scene" that loads (`isLoad`) or unloads the room scene.
+Quillamor::Task::TaskUC_LoadScene* LoadSceneUnit(bool isLoad);

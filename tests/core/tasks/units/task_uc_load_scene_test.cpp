@@ -56,9 +56,7 @@ struct RoomSceneSwitch {
     // journal of the scene from the start of the run.
     Journal Run(const std::string& queue, bool isLoad) {
         scene.Take();
-        auto* unit = TaskUC_LoadScene::CreateTask("Load Scene");
-        unit->_isLoad = isLoad;
-        watch.HandOver(queue, {unit, NextTask()});
+        watch.HandOver(queue, {LoadSceneUnit(isLoad), NextTask()});
         EXPECT_TRUE(watch.StepUntil([&] { return watch.QueueDone(); }));
         EXPECT_EQ(watch.EndCount("Load Scene"), 1);
         EXPECT_EQ(watch.StartFrame("Next"), watch.EndFrame("Load Scene") + 1);
@@ -92,8 +90,7 @@ TEST(LoadScene, LoadsTheRoomSceneThenSwitchesTheBarsPanelsAndStoresAndUnloadsItA
 // The unit switches things only once the scene operation is done: the frame in which it ends.
 TEST(LoadScene, NothingSwitchesBeforeTheSceneHasLoaded) {
     RoomSceneSwitch room;
-    auto* unit = TaskUC_LoadScene::CreateTask("Load Scene");
-    unit->_isLoad = true;
+    TaskUC_LoadScene* unit = LoadSceneUnit(true);
     room.watch.HandOver("Enter Room", {unit});
     while (room.watch.EndFrame("Load Scene") < 0 && room.scene.world.clock().frameCount < 60) {
         EXPECT_EQ(room.scene.Take(), Journal{}) << "frame " << room.scene.world.clock().frameCount;

@@ -6,14 +6,13 @@
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
 #include "core/tasks/task_mgr.h"
-#include "core/tasks/task_queue.h"
-#include "core/tasks/units/task_uc_load_scene.h"
 #include "core/ties/room_scene_switch_stores.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
 #include "server/state/store_objects.h"
+#include "tests/core/tasks/units/queue_watch.h"
 
 using namespace Quillamor::Mgrs;
 
@@ -26,6 +25,7 @@ struct StoresScene {
     GameMgr* game = nullptr;
     PlayerMgr* player = nullptr;
     std::vector<bool> toldInLobby;
+    QueueWatch watch{world};
 
     StoresScene() {
         world.CreateObject("DebugMgr")->AddComponent<DebugMgr>()->isScreenDebug = false;
@@ -49,15 +49,8 @@ struct StoresScene {
     }
     // Runs one "Load Scene" unit to its end.
     void Switch(bool isLoad) {
-        auto* unit = Quillamor::Task::TaskUC_LoadScene::CreateTask("Load Scene");
-        unit->_isLoad = isLoad;
-        unit->_taskType = Quillamor::Task::TaskType::Sequential;
-        Quillamor::Task::TaskQueue* queue = Quillamor::Task::TaskQueue::CreateTaskQueue(isLoad ? "Enter Room" : "Leave Room");
-        queue->AddtoQueue(unit, {}, -1);
-        Quillamor::Task::TaskMgr::instance()->CreateSequentialTask(queue);
-        quill::engine::Ref<Quillamor::Task::TaskUC_LoadScene> running = unit;
-        for (int i = 0; i < 30 && !running->_isDone; ++i) world.Step(1.0f / 60);
-        ASSERT_TRUE(running->_isDone);
+        watch.HandOver(isLoad ? "Enter Room" : "Leave Room", {LoadSceneUnit(isLoad)});
+        ASSERT_TRUE(watch.StepUntil([&] { return watch.EndFrame("Load Scene") > 0; }, 30));
     }
 };
 
