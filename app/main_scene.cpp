@@ -2,6 +2,7 @@
 
 #include "app/audio_scene.h"
 #include "app/popup_scene.h"
+#include "app/task_app_game_start.h"
 #include "core/debug/debug_mgr.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
@@ -98,4 +99,5 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

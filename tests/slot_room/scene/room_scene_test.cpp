@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "slot_room/scene/slot_scene_mgr_free_spin_effect_image_swape.h"
+#include "tests/core/tasks/units/queue_watch.h"
 #include "tests/slot_room/scene/room_fixture.h"
 
 namespace Quillamor::API::Testing {
@@ -26,6 +27,14 @@ const DemoTheme kDemoThemes[] = {{1, "golden_quill", true}, {2, "silver_lantern"
 class RoomSceneTest : public RoomTest {
 protected:
     static Image* ImageAt(std::string_view path) { return ThemeComponent<Image>(path); }
+
+    QueueWatch watch{world};
+
+    // Hands over a queue of one scene-loading unit and steps until it has ended.
+    void RunLoadSceneUnit(bool isLoad) {
+        watch.HandOver(isLoad ? "Enter Room" : "Leave Room", {LoadSceneUnit(isLoad)});
+        ASSERT_TRUE(watch.StepUntil([&] { return watch.EndFrame("Load Scene") > 0; }, 20)) << log.Text();
+    }
 };
 
 // Each casino's theme, downloaded from the stand-in server as the bundle list names it, dresses
@@ -163,6 +172,24 @@ TEST_F(RoomSceneTest, AThemeThatDoesNotLoadKeepsTheFallbackTheme) {
         auto leaving = world.scenes().Unload(Quillamor::Mgrs::kRoomSceneName);
         StepUntil([&] { return leaving->done; }, 10);
     }
+}
+
+// The scene-loading unit of the enter-room and leave-room flows builds the room scene of the
+// content and takes it away again.
+TEST_F(RoomSceneTest, TheSceneLoadingUnitBuildsTheRoomAndTakesItAway) {
+    DownloadTheme(1);
+    Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId = 1;
+    RunLoadSceneUnit(true);
+    EXPECT_TRUE(world.scenes().IsLoaded(Quillamor::Mgrs::kRoomSceneName));
+    ASSERT_TRUE(StepUntil([] { return Machine() != nullptr && Machine()->isInitialized(); }, 10)) << log.Text();
+    ASSERT_NE(Theme(), nullptr);
+    EXPECT_EQ(Theme()->_slotSceneConfig->name(), "golden_quill");
+
+    RunLoadSceneUnit(false);
+    EXPECT_FALSE(world.scenes().IsLoaded(Quillamor::Mgrs::kRoomSceneName));
+    EXPECT_EQ(Theme(), nullptr);
+    EXPECT_EQ(Machine(), nullptr);
+    EXPECT_FALSE(log.Contains("could not be")) << log.Text();
 }
 
 // A casino without an entry in the bundle list plays on the fallback theme, and nothing is logged
