@@ -42,6 +42,10 @@ void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
     _inboxFilled.store(true, std::memory_order_release);
 }
 
+void SocketIoClient::SetAuth(nlohmann::json auth) {
+    if (_connection) _connection->SetAuth(std::move(auth));
+}
+
 void SocketIoClient::On(std::string name, Handler handler) {
     _handlers[std::move(name)] = std::make_shared<Handler>(std::move(handler));
 }

@@ -40,6 +40,10 @@ public:
     // that delivers "disconnect" or to Close.
     bool IsConnected() const { return _connected; }
 
+    // The auth object the server gets with every join from now on ({"token": ...}); the join in
+    // progress, if any, keeps the one it was sent with. Never logged.
+    void SetAuth(nlohmann::json auth);
+
     // One handler per event name; registering again replaces it. The handler registered when an
     // event is delivered is the one that gets it.
     void On(std::string name, Handler handler);
