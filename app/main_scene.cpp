@@ -18,6 +18,7 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
 
 namespace {
@@ -95,4 +96,5 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    Quillamor::Mgrs::BuildSocketIOMgr(world);
 }
