@@ -21,6 +21,7 @@ void HandOnRoomJackpot(const ResponseData& data) {
     auto* handler = Quillamor::API::Stores::RoomThemeJackpot();
     if (handler == nullptr) return;
     handler->InitPlayerRoomThemeJackpotInfo(std::make_shared<Quillamor::API::RoomThemeJackpotReply::ResponseData>(data.roomJackpot));
+    handler->ToggleOperation(true);  // the in-room display and its poll start
 }
 
 void HandOnRoomTour(const ResponseData& data) {
@@ -59,6 +60,7 @@ void SocketIOMgr_GameHandler::GetRoomTourReward(const Event& event) {
     quill::data::TryParse(reward->rank, rank);
     quill::data::TryParse(reward->winAmount, amount);
     if (rank <= 0 || amount <= 0) return;
+    if (auto* handler = Quillamor::API::Stores::RoomTournament()) handler->getTournamentReward(rank, amount);
 }
 
 }  // namespace Quillamor::Mgrs

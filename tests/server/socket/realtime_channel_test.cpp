@@ -160,6 +160,8 @@ TEST_F(RealtimeChannelTest, TheRoomJoinsItsRoomAndItsDataReachesTheRoomStores) {
     ASSERT_TRUE(Until([&] { return RoomTour()._roomTournamentInfo != nullptr; })) << log.Text();
     EXPECT_EQ(Joins(), (std::vector<json>{{{"event", "GetGameData"}, {"payload", {{"roomId", "101"}, {"playerId", "1001"}}}}}));
 
+    EXPECT_TRUE(RoomJackpot()._isReady) << "the room's jackpot display and poll run";
+
     realtime.Emit("GetGameData", GameData("101", "4242"));
     ASSERT_TRUE(Until([&] { return RoomJackpot()._playerRoomThemeJackpotInfo->themeJackpot1 == "4242"; })) << log.Text();
     const auto& jackpot = *RoomJackpot()._playerRoomThemeJackpotInfo;
@@ -176,6 +178,23 @@ TEST_F(RealtimeChannelTest, TheRoomJoinsItsRoomAndItsDataReachesTheRoomStores) {
     EXPECT_EQ(tour.rankList[0].playerId, "1001");
     EXPECT_EQ(tour.rankList[0].nickName, "<noparse><</noparse>color=red>Eve<noparse><</noparse>/color>");
     EXPECT_TRUE(log.Contains("2026-12-26 05:44:12\nEnd Time: 2026-12-28 00:00:00")) << log.Text();
+}
+
+TEST_F(RealtimeChannelTest, OnlyARewardWithARankAndAnAmountReachesTheRankingPanel) {
+    SignIn();
+    EnterRoom(0);
+    std::vector<std::pair<int32_t, std::string>> rewards;
+    RoomTour().rewardCB = [&](int32_t rank, quill::data::Decimal amount) { rewards.emplace_back(rank, amount.ToString()); };
+    channel->SwapeMode(Mode::Game);
+    ASSERT_TRUE(Until([&] { return RoomTour()._roomTournamentInfo != nullptr; })) << log.Text();
+    json events = json::array();
+    for (auto [rank, amount] : {std::pair{"0", "100"}, {"2", "0"}, {"x", "100"}, {"2", "lots"}, {"-1", "5"}, {"3", "12345678901234567890.5"}}) {
+        events.push_back({{"event", "GetRoomTourReward"}, {"payload", {{"rank", rank}, {"winAmount", amount}}}});
+    }
+    realtime.EmitAll(events);
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); })) << log.Text();
+    Frames(50);
+    EXPECT_EQ(rewards, (std::vector<std::pair<int32_t, std::string>>{{3, "12345678901234567890.5"}}));
 }
 
 TEST_F(RealtimeChannelTest, DataForAnotherRoomOrArrivingInTheLobbyChangesNothing) {
