@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/debug/game_log.h"
+#include "core/framework/provided.h"
 #include "server/socket/join_payloads.h"
 
 namespace Quillamor::Mgrs {
@@ -43,6 +44,11 @@ void SocketIOMgr::Hand(SocketIOMgr_BasicHandler* from, SocketIOMgr_BasicHandler*
     if (!socket->IsConnected()) socket->Connect();
     from->EndManally();
     to->StartManally();
+}
+
+void SocketIOMgr::Awake() {
+    Singleton<SocketIOMgr>::Awake();
+    if (IsRegistered()) Quillamor::Frameworks::Provide<ISocketIOModeSwitch>(this);
 }
 
 void SocketIOMgr::OnDestroy() {

@@ -124,7 +124,10 @@ json GameData(const std::string& roomId, const std::string& jackpot1) {
 
 TEST_F(RealtimeChannelTest, TheLobbyJoinsAsTheSignedInPlayerAndItsEventsReachTheirStores) {
     SignIn();
-    channel->SwapeMode(Mode::Lobby);
+    // As the lobby and the room switch it: through the tie the manager provides.
+    auto* modeSwitch = Quillamor::Frameworks::Provided<ISocketIOModeSwitch>();
+    ASSERT_EQ(modeSwitch, static_cast<ISocketIOModeSwitch*>(channel));
+    modeSwitch->SwapeMode(Mode::Lobby);
     ASSERT_TRUE(Until([&] { return Mega()._isInitized && themeJackpotRefreshes > 0; })) << log.Text();
     EXPECT_EQ(Joins(), (std::vector<json>{{{"event", "GetLobbyData"}, {"payload", {{"playerId", "1001"}}}}}));
     EXPECT_EQ(realtime.Connections().back()["playerId"], "1001") << "the join carried the session's token";
