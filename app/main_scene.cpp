@@ -19,6 +19,7 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
 #include "slot_room/scene/room_scene_content.h"
 
@@ -99,5 +100,6 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    Quillamor::Mgrs::BuildSocketIOMgr(world);
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

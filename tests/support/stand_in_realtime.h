@@ -26,6 +26,10 @@ public:
     nlohmann::json Connections();  // sessions opened: [{"sid", "query"}]
     size_t Clients();              // sessions open now
     void ClearRecords();
+    // A login session of a seeded player, placed in `roomId` when given: its access token.
+    std::string Session(const std::string& playerId, const std::string& roomId = {});
+    void Push();                         // every joined session gets its mode's data now
+    void SetPushInterval(int intervalMs);  // 0 stops the timed pushes
 
 private:
     nlohmann::json Control(const std::string& method, const std::string& operation, const nlohmann::json& body = nullptr);

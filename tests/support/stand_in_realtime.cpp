@@ -1,4 +1,4 @@
-#include "tests/platform/net_socketio/stand_in_realtime.h"
+#include "tests/support/stand_in_realtime.h"
 
 #include <gtest/gtest.h>
 
@@ -45,5 +45,14 @@ json StandInRealtime::Emits() { return ListMember(Control("GET", "emits"), "emit
 json StandInRealtime::Connections() { return ListMember(Control("GET", "connections"), "connections"); }
 size_t StandInRealtime::Clients() { return ListMember(Control("GET", "clients"), "clients").size(); }
 void StandInRealtime::ClearRecords() { Control("DELETE", "records"); }
+
+std::string StandInRealtime::Session(const std::string& playerId, const std::string& roomId) {
+    json body = {{"playerId", playerId}};
+    if (!roomId.empty()) body["roomId"] = roomId;
+    json reply = Control("POST", "session", body);
+    return reply.is_object() ? reply.value("token", "") : std::string();
+}
+void StandInRealtime::Push() { Control("POST", "push", json::object()); }
+void StandInRealtime::SetPushInterval(int intervalMs) { Control("POST", "push-interval", {{"intervalMs", intervalMs}}); }
 
 }  // namespace quill::test
