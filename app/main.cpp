@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_scene.h"
+#include "core/analytics/game_analytics.h"
 #include "core/device/game_device.h"
 #include "core/net/game_http.h"
 #include "platform/audio/audio_system.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
     Console::Info("Quillamor client starting");
     quill::sdk::LocalDevice device(quill::storage::DataFolders::Persistent());
     Quillamor::GameDevice::Of(world).Use(&device);
+    // The SDK services are played locally: analytics events are kept, nothing is sent.
+    quill::sdk::LocalSdk sdk(world);
+    Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
+    Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
     std::printf("%s", quill::ui::ScreenDump(world).c_str());
     std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
     Quillamor::IdentitySdks::Of(world).Clear();
+    Quillamor::GameAnalytics::Of(world).Use(nullptr);
+    Quillamor::GameAnalytics::Of(world).UseEngine(nullptr);
     Quillamor::GameDevice::Of(world).Use(nullptr);
     return 0;
 }

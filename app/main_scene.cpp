@@ -2,6 +2,7 @@
 
 #include "app/audio_scene.h"
 #include "app/popup_scene.h"
+#include "app/task_app_game_start.h"
 #include "core/debug/debug_mgr.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
@@ -19,7 +20,9 @@
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
 #include "server/session/session_objects.h"
+#include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
+#include "slot_room/scene/room_scene_content.h"
 
 namespace {
 
@@ -81,6 +84,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     quill::ui::RegisterComponents(world.registry());
     quill::anim::RegisterComponents(world.registry());
     Quillamor::UIs::RegisterComponents(world);
+    // The room scene is loaded additively when the player enters a room.
+    Quillamor::Mgrs::LoadRoomSceneContent(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
@@ -96,5 +101,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
+    world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

@@ -16,6 +16,8 @@ struct MainSceneOptions {
 // Apple managers among them), the three UI layers
 // with their input raycasters, the screens of the app core in the screen manager's container and
 // the fading view above them all.
-// Managers register in their creation hooks, before any first frame. The screens of the login,
-// lobby, overlay bars and in-room panels join the container as their subsystems bring them.
+// Managers register in their creation hooks, before any first frame; on the first frame the
+// start-up flow (`TaskAppGameStart`) switches screen input off and enters the game. The screens of
+// the login, lobby, overlay bars and in-room panels join the container as their subsystems bring
+// them.
 void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options = {});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/popups/ui_popup_factory.h"
+#include "app/popups/weekly_jackpot_result_opener.h"
 #include "core/popups/alert_template.h"
 #include "core/popups/content_template.h"
 #include "core/popups/popup_handler.h"
@@ -97,4 +98,5 @@ void BuildPopupHandler(Quillamor::Mgrs::UIMgr& uiMgr, quill::engine::GameObject*
     popups->_popupUISystemHolder = systemHolder;
     LoadPopupTemplates(world, popups->_popupUIPrefabContainer);
     uiMgr.gameObject()->AddComponent<Quillamor::App::UIPopupFactory>();
+    uiMgr.gameObject()->AddComponent<Quillamor::App::WeeklyJackpotResultOpener>();
 }

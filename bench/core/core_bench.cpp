@@ -4,6 +4,7 @@
 #include "core/tasks/generic_task.h"
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
+#include "core/tasks/units/task_uc_load_scene.h"
 #include "platform/engine/console.h"
 
 using namespace quill::engine;
@@ -58,5 +59,25 @@ void BM_QueueOfInstantTasks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_QueueOfInstantTasks)->Arg(20);
+
+// One frame of a world whose task record keeps N finished room-scene units, each of which still
+// looks at its scene operation every frame; against N = 0 it gives the per-frame cost per unit.
+void BM_FrameWithFinishedSceneUnits(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    Console::SetEcho(false);
+    World world;
+    auto* mgr = world.CreateObject("TaskMgr")->AddComponent<Task::TaskMgr>();
+    for (int i = 0; i < n; ++i) {
+        Task::TaskQueue* queue = Task::TaskQueue::CreateTaskQueue("Leave Room");
+        auto* unit = Task::TaskUC_LoadScene::CreateTask("Load Scene");  // nothing loaded: it ends at once
+        unit->_taskType = Task::TaskType::Sequential;
+        queue->AddtoQueue(unit, {}, -1);
+        mgr->CreateSequentialTask(queue);
+    }
+    for (int frame = 0; frame < 12 * n + 10; ++frame) world.Step(0.016f);
+    for (auto _ : state) world.Step(0.016f);
+    Console::SetEcho(true);
+}
+BENCHMARK(BM_FrameWithFinishedSceneUnits)->Arg(0)->Arg(30);
 
 }  // namespace

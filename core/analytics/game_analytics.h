@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/world.h"
@@ -21,7 +22,14 @@ public:
 
     void Use(quill::sdk::AnalyticsService* service) { _service = service; }
     void UseEngine(quill::sdk::EngineAnalytics* engine) { _engine = engine; }
+    // Starts the service's check of its dependencies, whose status `onChecked` gets later; false
+    // (and nothing checked) without a service.
+    bool CheckAndFixDependencies(quill::engine::Callback<quill::sdk::AnalyticsDependencyStatus> onChecked);
+    // The service's application object once its check has found the dependencies available.
+    std::optional<quill::sdk::AnalyticsApp> DefaultApp() const;
     void LogEvent(std::string name, quill::sdk::AnalyticsParameters parameters = {});
+    // The engine analytics' game-start event.
+    void GameStart();
     // The engine analytics' level-up event.
     void LevelUp(std::string levelName, quill::sdk::AnalyticsParameters parameters);
 

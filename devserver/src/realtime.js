@@ -3,6 +3,12 @@
 // "GetGameData") answered with live data, every emit a client sends recorded, and control
 // operations that let tests push events, cut sessions and send raw frames.
 //
+// A session's CONNECT may carry {"token": access token of a login} as its auth object; a token
+// that names no open session is refused (CONNECT_ERROR). A session without one is anonymous: it
+// gets what every session gets, but its joins are refused. A join is answered only for the player
+// of the token, and "GetGameData" only for the room that player entered (the enter-room request).
+// Joined sessions get their mode's data again every push interval and on the push order.
+//
 // Control operations, under /_control/realtime/:
 //   GET clients                 ids of the sessions open now
 //   POST emit                   {"event","payload"} or {"events":[...]}, "count" times over, to every session
@@ -10,16 +16,22 @@
 //   POST disconnect             the server ends every session ("41")
 //   POST heartbeat              {"pingInterval","pingTimeout"} for sessions opened from now on
 //   POST silence                the open sessions stop pinging
+//   POST session                {"playerId", "roomId"?}: a login session for the player (placed in the
+//                               room when given); replies {"token"}
+//   POST push                   every joined session gets its mode's data now
+//   POST push-interval          {"intervalMs"}: the timer of those pushes (0 stops it)
 //   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
 //   DELETE records              forgets both
 
 const { asText, jsonReply } = require('./envelope');
 const { parseJson } = require('./exchange');
 const { dayMs, dateText } = require('./server_date');
+const { slotGames } = require('./slot_games');
 
 const controlArea = 'realtime/';
 const recordLimit = 10000;
 const maxEmitCount = 1000000;
+const defaultPushIntervalMs = 5000;
 function findRoom(state, roomId) {
   for (const casino of state.casinos) {
     const room = (casino.rooms ?? []).find((r) => r.roomId === roomId);
@@ -60,13 +72,39 @@ function gameData(state, found, roomId, playerId, now) {
 }
 
 class Realtime {
-  constructor(io, ctx) {
+  constructor(io, ctx, pushIntervalMs = defaultPushIntervalMs) {
     this.io = io;
     this.ctx = ctx;
     this.emits = [];
     this.connections = [];
     this.nextSeq = 1;
+    this.timer = null;
+    io.use((socket, next) => this.checkToken(socket, next));
     io.on('connection', (socket) => this.onConnection(socket));
+    this.setPushInterval(pushIntervalMs);
+  }
+
+  // The handshake's token, when there is one, must name an open session.
+  checkToken(socket, next) {
+    const token = socket.handshake.auth?.token;
+    if (token === undefined) return next();
+    const player = typeof token === 'string' ? this.ctx.state.playerForAuthorization(token) : null;
+    if (!player) {
+      this.ctx.log('socket.io: join refused, the token names no session');
+      return next(new Error('invalid session token'));
+    }
+    socket.data.playerId = player.playerId;
+    return next();
+  }
+
+  setPushInterval(ms) {
+    if (this.timer) clearInterval(this.timer);
+    this.timer = ms > 0 ? setInterval(() => this.pushAll(), ms) : null;
+    this.timer?.unref();
+  }
+
+  close() {
+    this.setPushInterval(0);
   }
 
   record(list, entry) {
@@ -75,7 +113,7 @@ class Realtime {
   }
 
   onConnection(socket) {
-    this.record(this.connections, { sid: socket.id, query: { ...socket.handshake.query } });
+    this.record(this.connections, { sid: socket.id, query: { ...socket.handshake.query }, playerId: socket.data.playerId ?? null });
     this.ctx.log(`socket.io: connected ${socket.id}`);
     socket.onAny((event, payload) => {
       this.record(this.emits, { sid: socket.id, event, payload: payload ?? null });
@@ -85,17 +123,57 @@ class Realtime {
     socket.on('disconnect', (reason) => this.ctx.log(`socket.io: ${socket.id} disconnected (${reason})`));
   }
 
+  // Why the join may not be answered, or null: the session must be the named player's.
+  joinRefusal(socket, payload) {
+    if (!socket.data.playerId) return 'the session has no token';
+    if (String(payload.playerId ?? '') !== socket.data.playerId) return `it names player ${payload.playerId}, the token ${socket.data.playerId}`;
+    return null;
+  }
+
   answer(socket, event, payload) {
-    const { state } = this.ctx;
+    if (event !== 'GetLobbyData' && event !== 'GetGameData') return;
+    const refusal = this.joinRefusal(socket, payload);
+    if (refusal) return this.ctx.log(`socket.io: ${event} of ${socket.id} refused: ${refusal}`);
     if (event === 'GetLobbyData') {
+      socket.data.join = { mode: 'lobby' };
+    } else {
+      const roomId = String(payload.roomId ?? '');
+      const entered = slotGames(this.ctx.state).rooms.presence.get(socket.data.playerId);
+      if (roomId !== entered) return this.ctx.log(`socket.io: GetGameData for room ${roomId} refused: the player is in ${entered ?? 'no room'}`);
+      socket.data.join = { mode: 'game', roomId };
+    }
+    this.push(socket);
+  }
+
+  // The joined mode's data to one session.
+  push(socket) {
+    const { state } = this.ctx;
+    const join = socket.data.join;
+    if (join?.mode === 'lobby') {
       socket.emit('GetMegaJackpot', asText({ megaJackpot: megaJackpot(state) }));
       socket.emit('GetThemeJackpot', asText({ themeJackpotList: state.themeJackpots() }));
-    } else if (event === 'GetGameData') {
-      const roomId = String(payload.roomId ?? '');
-      const found = findRoom(state, roomId);
-      if (!found) return this.ctx.log(`socket.io: GetGameData for unknown room ${roomId}`);
-      socket.emit('GetGameData', gameData(state, found, roomId, String(payload.playerId ?? ''), Date.now()));
+    } else if (join?.mode === 'game') {
+      const found = findRoom(state, join.roomId);
+      if (found) socket.emit('GetGameData', gameData(state, found, join.roomId, socket.data.playerId, Date.now()));
     }
+  }
+
+  pushAll() {
+    const joined = this.sockets().filter((s) => s.data.join);
+    for (const socket of joined) this.push(socket);
+    return joined.length;
+  }
+
+  // A login session for a seeded player, as the login route opens one; placed in a room when asked.
+  openSession(body) {
+    const player = this.ctx.state.players.get(String(body?.playerId ?? ''));
+    if (!player) return jsonReply(400, { error: 'no such player' });
+    const roomId = body.roomId === undefined ? null : String(body.roomId);
+    const { rooms } = slotGames(this.ctx.state);
+    if (roomId !== null && !rooms.find(roomId)) return jsonReply(400, { error: 'no such room' });
+    const session = this.ctx.state.openSession(player);
+    if (roomId !== null) rooms.enter(player, roomId);
+    return jsonReply(200, { token: session.access_token });
   }
 
   // Sessions that have joined, in the order they did.
@@ -149,6 +227,16 @@ class Realtime {
         }
         return jsonReply(200, { clients: clients.length });
       }
+      case 'POST session':
+        return this.openSession(body);
+      case 'POST push':
+        return jsonReply(200, { clients: this.pushAll() });
+      case 'POST push-interval': {
+        const ms = body?.intervalMs;
+        if (!(Number.isInteger(ms) && ms >= 0)) return jsonReply(400, { error: 'push-interval needs an intervalMs of 0 or more' });
+        this.setPushInterval(ms);
+        return jsonReply(200, { intervalMs: ms });
+      }
       case 'POST disconnect': {
         const clients = this.sockets();
         for (const socket of clients) socket.disconnect(true);
@@ -170,8 +258,8 @@ class Realtime {
 
 // Attaches the game's realtime events to the socket.io server and offers the control
 // operations through ctx.realtimeControl(method, path after "/_control/", raw body).
-function attachRealtime(io, ctx) {
-  const realtime = new Realtime(io, ctx);
+function attachRealtime(io, ctx, pushIntervalMs) {
+  const realtime = new Realtime(io, ctx, pushIntervalMs);
   ctx.realtimeControl = (method, operation, rawBody) => {
     if (!operation.startsWith(controlArea)) return null;
     return realtime.control(method, operation.slice(controlArea.length), rawBody ? parseJson(rawBody) : null);

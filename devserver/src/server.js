@@ -87,8 +87,8 @@ function createServer(options) {
   // Keep-alive connections stay open between a client's requests (the game reuses them).
   server.keepAliveTimeout = 60000;
   const io = new SocketIoServer(server, { serveClient: false });
-  attachRealtime(io, ctx);
-  return { server, io, ctx };
+  const realtime = attachRealtime(io, ctx, options.pushIntervalMs);
+  return { server, io, ctx, realtime };
 }
 
 module.exports = { createServer, restBase, jsonBase };

@@ -2,21 +2,14 @@
 // The REST, Graph and JSON-host routes over real HTTPS, against a server in this process.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const https = require('node:https');
 const os = require('node:os');
 const path = require('node:path');
 
 const { createServer } = require('../src/server');
+const { certDir } = require('./certs');
 const money = require('../src/money');
-
-function certDir() {
-  if (process.env.QUILL_DEVSERVER_CERTS) return process.env.QUILL_DEVSERVER_CERTS;
-  const dir = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'devserver-test-')), 'certs');
-  execFileSync(path.join(__dirname, '..', 'make-certs.sh'), [dir]);
-  return dir;
-}
 
 const certs = certDir();
 const jsonDir = fs.mkdtempSync(path.join(os.tmpdir(), 'devserver-json-'));
@@ -171,7 +164,7 @@ test('the catalogue routes answer a signed-in player with every value a text', a
     ['/tomcat/slot/api/products/android/special/', (j) => j.special.endDate > j.sysDate],
     ['/tomcat/slot/api/lobby/promotion/', (j) => j.promotion[1].reActiveTimeSec === undefined],
     ['/tomcat/slot/api/themejackpot/all/', (j) => j.themeJackpotList[1].casino === '2'],
-    ['/tomcat/slot/api/casino/2/', (j) => j.casinoAssetBundlePath === 'bundles/golden_quill' && j.reel.length === 5],
+    ['/tomcat/slot/api/casino/2/', (j) => j.casinoAssetBundlePath === 'bundles/silver_lantern' && j.reel.length === 5],
     ['/tomcat/slot/api/rooms/101/game/', (j) => j.scatter[0].qty === '3'],
   ];
   for (const [target, fits] of cases) {

@@ -1,89 +1,312 @@
 #include "platform/data/json.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace quill::data {
 namespace {
 
-// Builds the document from the parser's events (the library's own builder would turn every
-// fractional number into a double).
-class DocumentBuilder {
+// A strict reader of RFC 8259 JSON that builds the document as it goes, one pass over the text:
+// strings are copied in runs rather than character by character, and no token is kept apart from
+// the tree. Arrays and objects open at once are counted, so nesting past kMaxJsonDepth is refused
+// before it is built (and the reader's own recursion stays as shallow).
+class JsonTextReader {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    JsonTextReader(std::string_view text, JsonFractions fractions)
+        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()), _fractions(fractions) {}
 
-    DocumentBuilder(Json& root, JsonFractions fractions) : _root(root), _fractions(fractions) {}
-
-    bool null() { return Put(nullptr); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(number_integer_t value) { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) { return Put(value); }
-    bool number_float(number_float_t value, const string_t& source) {
-        return _fractions == JsonFractions::AsText ? Put(source) : Put(value);
-    }
-    bool string(string_t& value) { return Put(std::move(value)); }
-    bool binary(binary_t& value) { return Put(std::move(value)); }
-
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool key(string_t& name) {
-        _member = &_open.back()->get_ref<Json::object_t&>()[std::move(name)];
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
-    bool end_array() { return Close(); }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        std::string_view what = error.what();
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        const size_t tagEnd = what.find("] ");
-        _error = std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
-        return false;
+    bool Document(Json& root) {
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        if (std::string_view(_p, static_cast<size_t>(_end - _p)).starts_with(kBom)) _p += kBom.size();
+        SkipBlanks();
+        if (!Value(root)) return false;
+        SkipBlanks();
+        return _p == _end || Unexpected("expected end of input");
     }
 
     const std::string& Error() const { return _error; }
 
 private:
-    template <class Value>
-    bool Put(Value&& value) {
-        _last = Slot();
-        *_last = Json(std::forward<Value>(value));
-        return true;
-    }
-
-    // Where the next value goes: the root, the end of the open array, or the member just named.
-    Json* Slot() {
-        if (_open.empty()) return &_root;
-        Json& parent = *_open.back();
-        if (parent.is_array()) return &parent.get_ref<Json::array_t&>().emplace_back();
-        return _member;
-    }
-
-    bool Open(Json::value_t type) {
-        if (_open.size() == kMaxJsonDepth) {
-            _error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-            return false;
+    bool Value(Json& out) {
+        if (_p == _end) return Unexpected("expected a value");
+        switch (*_p) {
+            case '{': return Object(out);
+            case '[': return Array(out);
+            case '"': {
+                out = Json::string_t();
+                return String(out.get_ref<Json::string_t&>());
+            }
+            case 't': return Literal("true", out, true);
+            case 'f': return Literal("false", out, false);
+            case 'n': return Literal("null", out, nullptr);
+            default: return Number(out);
         }
-        Put(type);
-        _open.push_back(_last);
-        return true;
+    }
+
+    bool Open() {
+        if (++_depth <= kMaxJsonDepth) return true;
+        _error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
+
+    bool Object(Json& out) {
+        if (!Open()) return false;
+        ++_p;
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        SkipBlanks();
+        if (Take('}')) return Close();
+        std::string key;
+        do {
+            SkipBlanks();
+            if (_p == _end || *_p != '"') return Unexpected("expected a member name");
+            key.clear();
+            if (!String(key)) return false;
+            SkipBlanks();
+            if (!Take(':')) return Unexpected("expected ':'");
+            SkipBlanks();
+            Json& member = members[key];  // a name given twice keeps its last value
+            member = nullptr;
+            if (!Value(member)) return false;
+            SkipBlanks();
+        } while (Take(','));
+        return Take('}') ? Close() : Unexpected("expected ',' or '}'");
+    }
+
+    bool Array(Json& out) {
+        if (!Open()) return false;
+        ++_p;
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        SkipBlanks();
+        if (Take(']')) return Close();
+        do {
+            SkipBlanks();
+            if (!Value(items.emplace_back())) return false;
+            SkipBlanks();
+        } while (Take(','));
+        return Take(']') ? Close() : Unexpected("expected ',' or ']'");
     }
 
     bool Close() {
-        _open.pop_back();
+        --_depth;
         return true;
     }
 
-    Json& _root;
+    // At the opening quote; appends the decoded text to `out` and stops past the closing one.
+    bool String(std::string& out) {
+        ++_p;
+        for (;;) {
+            const char* run = _p;
+            while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
+            out.append(run, static_cast<size_t>(_p - run));
+            if (_p == _end) return Unexpected("missing closing quote");
+            const auto c = static_cast<unsigned char>(*_p);
+            if (c == '"') {
+                ++_p;
+                return true;
+            }
+            if (c == '\\') {
+                if (!Escape(out)) return false;
+            } else if (c < 0x20) {
+                return Unexpected("control character in a string; it must be escaped");
+            } else if (!Utf8Sequence(out)) {
+                return Unexpected("invalid UTF-8 in a string");
+            }
+        }
+    }
+
+    static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+    // One well-formed multi-byte UTF-8 sequence (no overlong forms, surrogates or code points past
+    // U+10FFFF), copied as it is.
+    bool Utf8Sequence(std::string& out) {
+        const auto* s = reinterpret_cast<const unsigned char*>(_p);
+        const auto left = static_cast<size_t>(_end - _p);
+        auto cont = [&](size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+            return i < left && s[i] >= low && s[i] <= high;
+        };
+        size_t length = 0;
+        if (s[0] >= 0xC2 && s[0] <= 0xDF) {
+            length = cont(1) ? 2 : 0;
+        } else if (s[0] >= 0xE0 && s[0] <= 0xEF) {
+            const unsigned char low = s[0] == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = s[0] == 0xED ? 0x9F : 0xBF;
+            length = cont(1, low, high) && cont(2) ? 3 : 0;
+        } else if (s[0] >= 0xF0 && s[0] <= 0xF4) {
+            const unsigned char low = s[0] == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = s[0] == 0xF4 ? 0x8F : 0xBF;
+            length = cont(1, low, high) && cont(2) && cont(3) ? 4 : 0;
+        }
+        if (length == 0) return false;
+        out.append(_p, length);
+        _p += length;
+        return true;
+    }
+
+    bool Escape(std::string& out) {
+        if (_end - _p < 2) return Unexpected("unfinished escape");
+        const char kind = _p[1];
+        _p += 2;
+        switch (kind) {
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': return UnicodeEscape(out);
+            default: --_p; return Unexpected("invalid escape");
+        }
+    }
+
+    bool Hex4(uint32_t& value) {
+        if (_end - _p < 4) return false;
+        auto [end, ec] = std::from_chars(_p, _p + 4, value, 16);
+        if (ec != std::errc() || end != _p + 4) return false;
+        _p += 4;
+        return true;
+    }
+
+    // Past "\u": one code point, a surrogate pair taken together.
+    bool UnicodeEscape(std::string& out) {
+        uint32_t code = 0;
+        if (!Hex4(code)) return Unexpected("\\u must be followed by four hex digits");
+        if (code >= 0xDC00 && code <= 0xDFFF) return Unexpected("a low surrogate without a high one");
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            uint32_t low = 0;
+            if (_end - _p < 2 || _p[0] != '\\' || _p[1] != 'u') return Unexpected("a high surrogate without a low one");
+            _p += 2;
+            if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return Unexpected("a high surrogate without a low one");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(code, out);
+        return true;
+    }
+
+    static void AppendUtf8(uint32_t code, std::string& out) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    template <class Value>
+    bool Literal(std::string_view word, Json& out, Value value) {
+        if (std::string_view(_p, static_cast<size_t>(_end - _p)).substr(0, word.size()) != word) {
+            return Unexpected("invalid literal");
+        }
+        _p += word.size();
+        out = value;
+        return true;
+    }
+
+    size_t Digits() {
+        const char* start = _p;
+        while (_p != _end && *_p >= '0' && *_p <= '9') ++_p;
+        return static_cast<size_t>(_p - start);
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; an integer that fits 64 bits is a number, any
+    // other number is kept as its text (AsText) or a double (AsDouble).
+    bool Number(Json& out) {
+        const char* start = _p;
+        const bool negative = Take('-');
+        if (_p == _end || *_p < '0' || *_p > '9') return Unexpected("invalid literal");
+        if (*_p == '0') {
+            ++_p;
+        } else {
+            Digits();
+        }
+        bool integral = true;
+        if (Take('.')) {
+            integral = false;
+            if (Digits() == 0) return Unexpected("expected a digit after '.'");
+        }
+        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+            ++_p;
+            integral = false;
+            if (!Take('+')) Take('-');
+            if (Digits() == 0) return Unexpected("expected a digit in the exponent");
+        }
+        if (integral && Integer(start, negative, out)) return true;
+        return Fraction(std::string(start, _p), out);
+    }
+
+    bool Integer(const char* start, bool negative, Json& out) {
+        if (negative) {
+            int64_t value = 0;
+            auto [end, ec] = std::from_chars(start, _p, value);
+            if (ec != std::errc() || end != _p) return false;
+            out = value;
+        } else {
+            uint64_t value = 0;
+            auto [end, ec] = std::from_chars(start, _p, value);
+            if (ec != std::errc() || end != _p) return false;
+            out = value;
+        }
+        return true;
+    }
+
+    bool Fraction(std::string source, Json& out) {
+        const double value = std::strtod(source.c_str(), nullptr);
+        if (!std::isfinite(value)) return Unexpected("number overflow parsing '" + source + "'");
+        if (_fractions == JsonFractions::AsText) {
+            out = std::move(source);
+        } else {
+            out = value;
+        }
+        return true;
+    }
+
+    bool Take(char c) {
+        if (_p == _end || *_p != c) return false;
+        ++_p;
+        return true;
+    }
+
+    void SkipBlanks() {
+        while (_p != _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+    }
+
+    // Says where the text stopped fitting: the line and column of the character at fault.
+    bool Unexpected(const std::string& what) {
+        size_t line = 1;
+        const char* lineStart = _begin;
+        for (const char* c = _begin; c < _p; ++c) {
+            if (*c == '\n') {
+                ++line;
+                lineStart = c + 1;
+            }
+        }
+        const size_t column = static_cast<size_t>(_p - lineStart) + 1;
+        std::string found = _p == _end ? "end of input" : "'" + std::string(1, *_p) + "'";
+        _error = "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                 ": syntax error - unexpected " + found + "; " + what;
+        return false;
+    }
+
+    const char* _begin;
+    const char* _p;
+    const char* _end;
     JsonFractions _fractions;
-    std::vector<Json*> _open;
-    Json* _member = nullptr;
-    Json* _last = nullptr;
+    int _depth = 0;
     std::string _error;
 };
 
@@ -91,10 +314,8 @@ private:
 
 Result<Json> ParseJson(std::string_view text, JsonFractions fractions) {
     Json root;
-    DocumentBuilder builder(root, fractions);
-    const bool ok = Json::sax_parse(text.data(), text.data() + text.size(), &builder, nlohmann::json::input_format_t::json,
-                                    /*strict=*/true, /*ignore_comments=*/false);
-    if (!ok) return Result<Json>::Fail(builder.Error());
+    JsonTextReader reader(text, fractions);
+    if (!reader.Document(root)) return Result<Json>::Fail(reader.Error());
     return Result<Json>::Ok(std::move(root));
 }
 

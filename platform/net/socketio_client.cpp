@@ -1,5 +1,8 @@
 #include "platform/net/socketio_client.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/engine/console.h"
 
 namespace quill::net {
@@ -36,10 +39,16 @@ void SocketIoClient::Close() {
 }
 
 void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
+    std::vector<SocketIoEvent> handled;  // freed after the lock, here, where it was made
     std::lock_guard lock(_inboxMutex);
     if (generation != _generation) return;
     _inbox.push_back(std::move(event));
+    handled.swap(_handled);
     _inboxFilled.store(true, std::memory_order_release);
+}
+
+void SocketIoClient::SetAuth(nlohmann::json auth) {
+    if (_connection) _connection->SetAuth(std::move(auth));
 }
 
 void SocketIoClient::On(std::string name, Handler handler) {
@@ -61,7 +70,6 @@ void SocketIoClient::StepFrame(const engine::FrameClock&) {
     const std::shared_ptr<bool> alive = _alive;
     // Held here, not in the client, which a handler may destroy (a logout tearing the network down).
     std::vector<SocketIoEvent> draining;
-    draining.swap(_spare);
     {
         std::lock_guard lock(_inboxMutex);
         draining.swap(_inbox);
@@ -76,8 +84,13 @@ void SocketIoClient::StepFrame(const engine::FrameClock&) {
         (*handler)(event);
     }
     if (!*alive) return;
-    draining.clear();
-    _spare.swap(draining);
+    HandBack(std::move(draining));
+}
+
+void SocketIoClient::HandBack(std::vector<SocketIoEvent> handled) {
+    std::lock_guard lock(_inboxMutex);
+    if (_handled.empty()) return _handled.swap(handled);
+    std::move(handled.begin(), handled.end(), std::back_inserter(_handled));
 }
 
 }  // namespace quill::net

@@ -40,6 +40,10 @@ public:
     // that delivers "disconnect" or to Close.
     bool IsConnected() const { return _connected; }
 
+    // The auth object the server gets with every join from now on ({"token": ...}); the join in
+    // progress, if any, keeps the one it was sent with. Never logged.
+    void SetAuth(nlohmann::json auth);
+
     // One handler per event name; registering again replaces it. The handler registered when an
     // event is delivered is the one that gets it.
     void On(std::string name, Handler handler);
@@ -55,6 +59,10 @@ public:
 
 private:
     void Receive(uint64_t generation, SocketIoEvent event);  // network thread
+    // Gives handled events back for the network thread, which built them, to free: memory freed
+    // by another thread than the one that allocated it contends for the allocator, and costs the
+    // game's frame the time.
+    void HandBack(std::vector<SocketIoEvent> handled);
 
     SocketIoSettings _settings;
     SocketIoUrl _url;
@@ -66,7 +74,7 @@ private:
     std::vector<SocketIoEvent> _inbox;  // under _inboxMutex
     std::atomic<bool> _inboxFilled{false};  // lets an empty frame skip the lock
     uint64_t _generation = 0;           // bumped by Close; written under _inboxMutex
-    std::vector<SocketIoEvent> _spare;  // the last frame's emptied events, reused for their room
+    std::vector<SocketIoEvent> _handled;  // under _inboxMutex: handed back, freed by the next Receive
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // cleared by the destructor
 
     std::unique_ptr<SocketIoConnection> _connection;  // last: its thread is joined first

@@ -53,6 +53,10 @@ void SocketIoConnection::SendEvent(std::string name, std::string packet) {
     });
 }
 
+void SocketIoConnection::SetAuth(nlohmann::json auth) {
+    _thread.Post([this, auth = std::move(auth)]() mutable { _auth = std::move(auth); });
+}
+
 void SocketIoConnection::Open() {
     _state = State::Opening;
     WebSocketHandlers handlers;
@@ -73,7 +77,7 @@ void SocketIoConnection::OnFrame(const std::string& frame) {
             if (_state != State::Opening) break;
             _heartbeatLimit = packet.pingInterval + packet.pingTimeout;
             _state = State::Joining;
-            _socket->Send(std::string(kJoinPacket));
+            _socket->Send(EncodeJoin(_auth));
             break;
         case Kind::Ping:
             _socket->Send(EncodePong(packet.text));

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/net/socketio_backoff.h"
 #include "platform/net/socketio_packet.h"
 #include "platform/net/websocket.h"
@@ -46,6 +48,8 @@ public:
     // Sends an encoded event if joined at the time it reaches the network thread, else drops it
     // with a log line (a join message belongs to the session it was made for).
     void SendEvent(std::string name, std::string packet);
+    // The auth object of every join from now on (the one in progress keeps its own).
+    void SetAuth(nlohmann::json auth);
 
 private:
     enum class State { Idle, Opening, Joining, Joined, Waiting };
@@ -67,6 +71,7 @@ private:
     Deliver _deliver;
     State _state = State::Idle;
     std::chrono::milliseconds _heartbeatLimit{0};
+    nlohmann::json _auth;
 };
 
 }  // namespace quill::net

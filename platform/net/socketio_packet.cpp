@@ -123,6 +123,11 @@ std::string EncodeEvent(std::string_view name, const nlohmann::json& payload) {
     return "42" + args.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+std::string EncodeJoin(const nlohmann::json& auth) {
+    if (!auth.is_object() || auth.empty()) return "40";
+    return "40" + auth.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::string EncodePong(std::string_view probe) { return "3" + std::string(probe); }
 
 }  // namespace quill::net

@@ -44,7 +44,9 @@ IncomingPacket DecodePacket(std::string_view frame);
 // "42[name,payload]". Text that is not valid UTF-8 is replaced rather than failing the emit.
 std::string EncodeEvent(std::string_view name, const nlohmann::json& payload);
 std::string EncodePong(std::string_view probe);
-inline constexpr std::string_view kJoinPacket = "40";
+// "40", or "40{auth}" when the join carries an auth object (the server reads it as the handshake's
+// credentials); anything but a non-empty object joins without one.
+std::string EncodeJoin(const nlohmann::json& auth);
 inline constexpr std::string_view kLeavePacket = "41";
 
 }  // namespace quill::net

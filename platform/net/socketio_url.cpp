@@ -120,4 +120,15 @@ SocketIoUrl ParseSocketIoUrl(std::string_view url) {
     return result;
 }
 
+bool IsLoopbackHost(std::string_view host) {
+    if (Lower(host) == "localhost" || host == "::1") return true;
+    if (!host.starts_with("127.")) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return dots == 3;
+}
+
 }  // namespace quill::net

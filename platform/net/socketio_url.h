@@ -19,4 +19,8 @@ struct SocketIoUrl {
 // break the request line) is refused with the reason.
 SocketIoUrl ParseSocketIoUrl(std::string_view url);
 
+// Whether `host` (as WebSocketEndpoint keeps it) names this machine: "localhost", an address of
+// 127.0.0.0/8 or ::1.
+bool IsLoopbackHost(std::string_view host);
+
 }  // namespace quill::net

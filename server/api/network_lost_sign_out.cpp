@@ -4,6 +4,7 @@
 #include "core/save/login_status_setting.h"
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
+#include "core/tasks/units/task_uc_go_to_ui.h"
 #include "platform/engine/console.h"
 #include "server/ties/sign_out_ties.h"
 
@@ -16,14 +17,16 @@ void SignOutAfterNetworkLost() {
     } else {
         quill::engine::Console::Warning("Network Lost cancel: no Facebook log-out in this scene");
     }
-    auto* taskSource = Quillamor::Frameworks::Provided<IGoToMainViewTaskSource>();
     Quillamor::Task::TaskMgr* taskMgr = Quillamor::Task::TaskMgr::instance();
-    if (taskSource == nullptr || taskMgr == nullptr) {
-        quill::engine::Console::Warning("Network Lost cancel: no way back to the main view in this scene");
+    if (taskMgr == nullptr) {
+        quill::engine::Console::Warning("Network Lost cancel: no task manager in this scene to go back to the main view");
         return;
     }
+    auto* goToMain = Quillamor::Task::TaskUC_GoToUI::CreateTask("Task Go To UI");
+    goToMain->_goToUIType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain;
+    goToMain->_taskType = Quillamor::Task::TaskType::Sequential;
     Quillamor::Task::TaskQueue* queue = Quillamor::Task::TaskQueue::CreateTaskQueue("On Click FB logout Btn");
-    queue->AddtoQueue(taskSource->CreateGoToMainViewTask(), {}, -1);
+    queue->AddtoQueue(goToMain, {}, -1);
     taskMgr->CreateSequentialTask(queue);
 }
 

@@ -2,9 +2,9 @@
 
 namespace Quillamor::API {
 
-// Cancel's sign-out: the saved login mode becomes Unknown, Facebook logs out, and the task
-// manager gets the queue "On Click FB logout Btn" that goes back to the main view. The last two
-// steps go through the sign-out ties (`server/ties/sign_out_ties.h`).
+// Cancel's sign-out: the saved login mode becomes Unknown, Facebook logs out (through the sign-out
+// tie, `server/ties/sign_out_ties.h`), and the task manager gets the queue "On Click FB logout
+// Btn" whose one unit goes back to the main view.
 void SignOutAfterNetworkLost();
 
 }  // namespace Quillamor::API

@@ -4,6 +4,7 @@
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
+#include "server/state/room_scene_switch_stores.h"
 
 namespace Quillamor::Mgrs {
 
@@ -31,6 +32,7 @@ GameMgr* BuildGameMgr(quill::engine::World& world) {
     AddHandler(mgr, &GameMgr::_specialPromotionHandler);
     AddHandler(mgr, &GameMgr::_promotionInfoHandler);
     AddHandler(mgr, &GameMgr::_megaJackpotHandler);
+    mgr->gameObject()->AddComponent<RoomSceneSwitchStores>();
     return mgr;
 }
 

@@ -10,7 +10,7 @@ class GameMgr;
 class PlayerMgr;
 
 // The game store on its own object with every handler beside it and named in its fields, as the
-// main scene holds it.
+// main scene holds it, and the stores' side of a room-scene switch (`RoomSceneSwitchStores`).
 GameMgr* BuildGameMgr(quill::engine::World& world);
 
 // The player store likewise; its VIP badge pictures are left for the content to set.

@@ -6,11 +6,16 @@
 #include "app/main_scene.h"
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/ui_popup_error.h"
+#include "core/framework/provided.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
+#include "server/records/weekly_jackpot_result.h"
+#include "server/ties/weekly_jackpot_result_popup.h"
+#include "slot_room/popups/ui_popup_weekly_jackpot.h"
+#include "tests/support/alert_buttons.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
@@ -20,13 +25,13 @@ namespace {
 
 // The centre of the shown button captioned `caption` in the alert's row, in screen pixels.
 quill::ui::Vec2 CentreOfButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
-    for (GameObject* child : alert.h_layout->gameObject()->children())
-        if (child->activeSelf() && child->GetComponent<EventGameButton>()->txt_btnName->text == caption) {
-            const auto rect = child->GetComponent<quill::ui::RectTransform>()->screenRect();
-            return {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2};
-        }
-    ADD_FAILURE() << "no button " << caption;
-    return {};
+    quill::ui::Button* button = quill::testing::AlertButton(alert, caption);
+    if (!button) {
+        ADD_FAILURE() << "no button " << caption;
+        return {};
+    }
+    const auto rect = button->gameObject()->GetComponent<quill::ui::RectTransform>()->screenRect();
+    return {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2};
 }
 
 TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClosesIt) {
@@ -77,6 +82,36 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
+}
+
+TEST(MainScenePopups, TheWeeklyJackpotResultOfTheRealtimeChannelWaitsForTheShownPopupToClose) {
+    World world;
+    BuildMainScene(world);
+    auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
+    auto* opener = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IWeeklyJackpotResultPopup>();
+    ASSERT_NE(opener, nullptr);
+
+    auto info = std::make_shared<DataUIPopupAlertInfo>();
+    info->_title = "Notice";
+    popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::Alert, {}, info, 0, false, false);
+    for (int frame = 0; frame < 2; ++frame) world.Step(1.0f / 60);
+    auto* alert = dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup());
+    ASSERT_NE(alert, nullptr);
+
+    WeeklyJackpotResult result;
+    result.playerGiftId = "g7";
+    result.rank = "2";
+    result.amount = "12345678901234567890";
+    opener->OpenWeeklyJackpotResult(result);
+    for (int frame = 0; frame < 5; ++frame) world.Step(1.0f / 60);
+    EXPECT_EQ(popups->CurrentPopup(), alert) << "the result waits while another popup shows";
+
+    EXPECT_TRUE(quill::ui::TapAt(world, CentreOfButton(*alert, "OK")));
+    for (int frame = 0; frame < 5; ++frame) world.Step(1.0f / 60);
+    auto* weekly = dynamic_cast<Quillamor::UIs::UIPopupWeeklyJackpot*>(popups->CurrentPopup());
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->Data()->playerGiftId, "g7");
+    EXPECT_EQ(weekly->Data()->amount, "12345678901234567890");
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(LayeringTree, SubfoldersOfServerKeepTheirOrderOnceAllExist) {
     EXPECT_THAT(Breaks(),
                 UnorderedElementsAre(
                     "server/api/reply_reader.h:1: #include \"server/state/store.h\" breaks the arrow server/api -> "
-                    "server/state (server/ layers, bottom first: api, records, state, requests, session)",
+                    "server/state (server/ layers, bottom first: api, records, state, requests, socket, session)",
                     StartsWith("server/state/store.h:2: #include \"server/requests/get_player.h\" breaks the arrow "
                                "server/state -> server/requests"),
                     StartsWith("server/requests/get_player_unit.h:1: #include \"server/session/login_unit.h\" breaks the arrow "

@@ -27,7 +27,7 @@ const std::vector<FolderRule>& FolderRules() {
 
 const std::vector<SublayerRule>& SublayerRules() {
     static const std::vector<SublayerRule> rules = {
-        {"server", {"api", "records", "state", "requests", "session"}},
+        {"server", {"api", "records", "state", "requests", "socket", "session"}},
     };
     return rules;
 }

@@ -9,6 +9,12 @@
 #include "platform/ui/tap.h"
 
 namespace Quillamor::App::Testing {
+namespace {
+
+// "Enter Game" ends with its one-second fade-in.
+constexpr int kStartUpFrames = 70;
+
+}  // namespace
 
 void SlotRoomDoubles::Awake() {
     Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotMachineState>(this);
@@ -25,7 +31,7 @@ void PopupFactoryTest::SetUp() {
     gameMgr = Quillamor::Mgrs::GameMgr::instance();
     playerMgr = Quillamor::Mgrs::PlayerMgr::instance();
     room = world->CreateObject("SlotRoom")->AddComponent<SlotRoomDoubles>();
-    Step();
+    Step(kStartUpFrames);  // the start-up flow has entered the game and faded in
     log.Clear();
 }
 

@@ -9,7 +9,6 @@
 
 #include "core/bundles/asset_bundle_mgr.h"
 #include "core/debug/debug_mgr.h"
-#include "core/framework/provided.h"
 #include "core/net/game_http.h"
 #include "core/settings/common.h"
 #include "core/ties/asset_bundle_list_source.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
 #include "platform/storage/files.h"
+#include "tests/core/bundles/game_config_cache_scene.h"
 #include "tests/support/deep_manifest_bundle.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
@@ -31,17 +31,6 @@ namespace {
 
 constexpr int kMaxFrames = 4000;
 const std::string kGameConfigPath = "/json/bundles/gameconfig";
-
-// Stands in for the game store's bundle list.
-class BundleListDouble : public quill::engine::Component, public IAssetBundleListSource {
-    QUILL_COMPONENT(BundleListDouble)
-public:
-    std::optional<AssetBundleListInfo> list;
-    std::optional<AssetBundleListInfo> AssetBundleList() const override { return list; }
-
-protected:
-    void Awake() override { Quillamor::Frameworks::Provide<IAssetBundleListSource>(this); }
-};
 
 // What a progress callback was told, in order.
 struct Reports {
@@ -60,34 +49,9 @@ std::string Bytes(const std::filesystem::path& file) {
     return read ? *read : std::string();
 }
 
-class AssetBundleMgrTest : public ::testing::Test {
+class AssetBundleMgrTest : public ::testing::Test, protected GameConfigCacheScene {
 protected:
-    StandInServer& server = quill::test::SharedStandInServer();
-    quill::testing::TempFolder cache;
-    quill::engine::World world;
-    BundleListDouble* bundleList = nullptr;
-    AssetBundleMgr_AssetBundleGameConfigHandler* handler = nullptr;
-    AssetBundleMgr* mgr = nullptr;
     const std::filesystem::path packed = std::filesystem::path(QUILL_DEMO_BUNDLE_DIR) / "gameconfig";
-
-    void SetUp() override {
-        server.ClearFaults();
-        server.ClearRequests();
-        quill::storage::DataFolders::SetPersistent(cache.Path());
-        Common::API_HOST_URL_JSON = server.JsonBase();
-        Quillamor::GameHttp::Of(world).Use({.caFile = StandInServer::CaFile()});
-        world.CreateObject("DebugMgr")->AddComponent<DebugMgr>();
-        bundleList = world.CreateObject("GameMgr")->AddComponent<BundleListDouble>();
-        bundleList->list = AssetBundleListInfo{"bundles/", "gameconfig"};
-        quill::engine::GameObject* object = world.CreateObject("AssetBundleMgr");
-        handler = object->AddComponent<AssetBundleMgr_AssetBundleGameConfigHandler>();
-        handler->retryDelaySeconds = 0.05f;
-        handler->maxRetryDelaySeconds = 0.1f;
-        mgr = object->AddComponent<AssetBundleMgr>();
-        mgr->_gameConfigABHandler = handler;
-    }
-
-    std::filesystem::path Cached(const std::string& name = "gameconfig") const { return cache / name; }
 
     std::shared_ptr<Reports> Prepare() {
         auto reports = std::make_shared<Reports>();

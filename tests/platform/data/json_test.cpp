@@ -37,6 +37,27 @@ TEST(Json, ParseReportsBrokenTextWithoutThrowing) {
     EXPECT_NE(ParseJson("[1] x").error().find("column 5"), std::string::npos) << ParseJson("[1] x").error();
 }
 
+// The reader takes exactly RFC 8259 JSON: what it accepts and the tree it builds are those of the
+// JSON library's own reader, for the forms that differ most between readers.
+TEST(Json, AcceptsAndBuildsWhatTheStandardSays) {
+    const std::string texts[] = {
+        R"({"a":[1,2,{"b":"c\u00e9\ud83d\ude00"}],"n":-0,"f":1.5e3,"t":true,"x":null})",
+        R"([ "esc \" \\ \/ \b \f \n \r \t", 0, -1, 18446744073709551615, -9223372036854775808 ])",
+        R"([18446744073709551616, -9223372036854775809, 1E+2, 2.5e-3])",
+        "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"", R"({"dup":1,"dup":2})", " \n\t[ ] ", "{ }", "\xEF\xBB\xBF[1]",
+        R"(["\u0000"])", R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])", "[1e999]", "[-]", "[1.]", "[01]",
+        "[.5]", "[1e]", "[+1]", "[tru]", "[1,]", "{\"a\" 1}", "{\"a\":1,}", "{1:2}", "\"\x01\"", "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"", "\"\xc0\x80\"", "\"\xe2\x82\"", R"(["\x"])", R"(["\u12g4"])", "[1]]", "\"open"};
+    for (const std::string& text : texts) {
+        auto ours = ParseJson(text, quill::data::JsonFractions::AsDouble);
+        const Json library = Json::parse(text, nullptr, false);
+        ASSERT_EQ(ours.ok(), !library.is_discarded()) << text << ": " << ours.error();
+        if (ours.ok()) {
+            EXPECT_EQ(*ours, library) << text;
+        }
+    }
+}
+
 TEST(Json, NumbersKeepEveryDigit) {
     const Json doc = Parse(R"({"int":12,"big":123456789012345678901234567890,"fraction":1.50,"exp":1e3,"neg":-3,
                               "nested":[{"x":0.1}]})");

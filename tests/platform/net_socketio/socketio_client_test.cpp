@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/engine/console.h"
-#include "tests/platform/net_socketio/stand_in_realtime.h"
+#include "tests/support/stand_in_realtime.h"
 
 namespace {
 
@@ -143,14 +143,16 @@ TEST_F(SocketIoOnSharedServer, ConnectedOnlyOnceTheJoinIsAnswered) {
 }
 
 TEST_F(SocketIoOnSharedServer, EmitsReachTheServerAndItsAnswersTheHandlers) {
-    client.On("connect", [&](const SocketIoEvent&) { client.Emit("GetLobbyData", {{"playerId", "7"}}); });
+    // The server answers joins of a signed-in player only, and the room's data for the room entered.
+    client.SetAuth({{"token", realtime.Session("1001", "101")}});
+    client.On("connect", [&](const SocketIoEvent&) { client.Emit("GetLobbyData", {{"playerId", "1001"}}); });
     frames.Listen({"GetMegaJackpot", "GetThemeJackpot", "GetGameData"});
     client.Connect();
     ASSERT_TRUE(frames.UntilSeen("GetThemeJackpot"));
     ASSERT_TRUE(frames.Last("GetMegaJackpot"));
     EXPECT_TRUE(frames.Last("GetMegaJackpot")->payload["megaJackpot"]["megaJackpotAmt"].is_string());
 
-    client.Emit("GetGameData", {{"roomId", "101"}, {"playerId", "7"}});
+    client.Emit("GetGameData", {{"roomId", "101"}, {"playerId", "1001"}});
     ASSERT_TRUE(frames.UntilSeen("GetGameData"));
     EXPECT_EQ(frames.Last("GetGameData")->payload["roomId"], "101");
     EXPECT_TRUE(frames.Last("GetGameData")->payload["roomJackpotDetail"].contains("themeJackpot1"));
@@ -158,8 +160,19 @@ TEST_F(SocketIoOnSharedServer, EmitsReachTheServerAndItsAnswersTheHandlers) {
     json emits = realtime.Emits();
     ASSERT_EQ(emits.size(), 2u);
     EXPECT_EQ(emits[0]["event"], "GetLobbyData");
-    EXPECT_EQ(emits[0]["payload"], (json{{"playerId", "7"}}));
-    EXPECT_EQ(emits[1]["payload"], (json{{"roomId", "101"}, {"playerId", "7"}}));
+    EXPECT_EQ(emits[0]["payload"], (json{{"playerId", "1001"}}));
+    EXPECT_EQ(emits[1]["payload"], (json{{"roomId", "101"}, {"playerId", "1001"}}));
+    EXPECT_EQ(realtime.Connections()[0]["playerId"], "1001") << "the join carried the token";
+}
+
+TEST_F(SocketIoOnSharedServer, AJoinWithATokenOfNoSessionIsRefused) {
+    client.SetAuth({{"token", "no-such-session"}});
+    frames.Listen({"connect", "connect_error"});
+    client.Connect();
+    ASSERT_TRUE(frames.UntilSeen("connect_error"));
+    EXPECT_EQ(frames.Last("connect_error")->payload["message"], "invalid session token");
+    EXPECT_EQ(frames.Count("connect"), 0u);
+    EXPECT_FALSE(client.IsConnected());
 }
 
 TEST_F(SocketIoOnSharedServer, PushedEventsArriveInOrderInALaterFrame) {

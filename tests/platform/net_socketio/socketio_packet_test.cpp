@@ -8,6 +8,7 @@ namespace {
 
 using quill::net::DecodePacket;
 using quill::net::EncodeEvent;
+using quill::net::EncodeJoin;
 using quill::net::IncomingPacket;
 using Kind = IncomingPacket::Kind;
 using nlohmann::json;
@@ -108,6 +109,13 @@ TEST(EncodeEvent, RoundTripsAndNeverThrowsOnBadText) {
 
     std::string invalid = EncodeEvent("GetLobbyData", {{"playerId", "\xc3("}});
     EXPECT_EQ(DecodePacket(invalid).kind, Kind::Event) << "invalid UTF-8 is replaced, the frame stays readable";
+}
+
+TEST(EncodeJoin, CarriesANonEmptyAuthObjectOnly) {
+    EXPECT_EQ(EncodeJoin(nullptr), "40");
+    EXPECT_EQ(EncodeJoin(json::object()), "40");
+    EXPECT_EQ(EncodeJoin(json::array({"token"})), "40");
+    EXPECT_EQ(EncodeJoin({{"token", "a\"b"}}), R"(40{"token":"a\"b"})");
 }
 
 }  // namespace

@@ -49,4 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"wss://h\r\n/", false}, UrlCase{"wss://[::1/", false}, UrlCase{"wss://[::1]x/", false},
         UrlCase{"wss://h/?EIO=3", false}, UrlCase{"wss://h/?transport=polling", false}));
 
+TEST(IsLoopbackHost, NamesThisMachineOnly) {
+    for (const char* host : {"localhost", "LocalHost", "127.0.0.1", "127.8.9.10", "::1"}) EXPECT_TRUE(quill::net::IsLoopbackHost(host)) << host;
+    for (const char* host : {"", "10.0.0.1", "127.0.0.1.example.com", "1127.0.0.1", "127.0.0", "localhost.example", "::2", "example.com"}) {
+        EXPECT_FALSE(quill::net::IsLoopbackHost(host)) << host;
+    }
+}
+
 }  // namespace

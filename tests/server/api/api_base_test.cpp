@@ -98,6 +98,8 @@ TEST_F(APITest, RetryModeSendsTenTimesThenCancelOnTheAlertEndsTheCall) {
         server.ClearRequests();
         LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Device);
         const SignOutJournal before = *signOut->journal;
+        views->GoToCorrespondingUI(Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::None, nullptr);
+        const long mainViewEntries = MainViewEntries();
         server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 0, .code = "500", .message = "try later"});
         Common::API_HOST_URL = c.serverReachable ? restHost : "https://127.0.0.1:1/tomcat";
         auto outcome = Probe(true);
@@ -124,14 +126,16 @@ TEST_F(APITest, RetryModeSendsTenTimesThenCancelOnTheAlertEndsTheCall) {
         EXPECT_EQ(Captions(*alert), (std::vector<std::string>{"Cancel", "Retry"}));
         EXPECT_FALSE(uiMgr->_uiLayer3->GetComponent<quill::ui::GraphicRaycaster>()->enabled());
         ASSERT_TRUE(TapButton(*alert, "Cancel"));
-        StepUntil([&] { return signOut->journal->mainViewTasksRun > before.mainViewTasksRun; }, 30);
+        StepUntil([&] { return MainViewEntries() > mainViewEntries; }, 30);
         EXPECT_EQ(outcome->cancel, 1);
         EXPECT_EQ(outcome->success + outcome->successWithData, 0);
         EXPECT_EQ(outcome->fail, 9);
         EXPECT_EQ(LiveClones(), 0u);
         EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginStatusSetting::LoginMode::Unknown);
         EXPECT_EQ(signOut->journal->facebookLogOuts, before.facebookLogOuts + 1);
-        EXPECT_EQ(signOut->journal->mainViewTasksRun, before.mainViewTasksRun + 1);
+        EXPECT_EQ(MainViewEntries(), mainViewEntries + 1) << "the queued unit opens the main view";
+        EXPECT_EQ(views->currentViewType(), Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain);
+        EXPECT_EQ(views->currentView(), mainView);
         server.ClearFaults();
         Common::API_HOST_URL = restHost;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -15,10 +16,10 @@
 #include "core/popups/register_popups.h"
 #include "core/popups/ui_popup_error.h"
 #include "core/settings/common.h"
-#include "core/tasks/generic_task.h"
 #include "core/tasks/task_mgr.h"
 #include "core/ui/register.h"
 #include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
 #include "platform/anim/register.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/ties/sign_out_ties.h"
+#include "tests/core/ui/screen_doubles.h"
+#include "tests/support/alert_buttons.h"
 #include "tests/support/probe_requests.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
@@ -62,39 +65,16 @@ inline std::shared_ptr<Outcome> Record(bool retry) {
 // What giving a call up asks of the subsystems above, noted in a shared journal.
 struct SignOutJournal {
     int facebookLogOuts = 0;
-    int mainViewTasksRun = 0;
 };
 
-// The unit that would open the main view: notes that it ran and ends.
-class GoToMainViewUnit : public Quillamor::Task::GenericTask<GoToMainViewUnit> {
-    QUILL_COMPONENT(GoToMainViewUnit)
-public:
-    std::shared_ptr<SignOutJournal> journal;
-    void OnStart() override {
-        Task::OnStart();
-        ++journal->mainViewTasksRun;
-        OnEnd();
-        Task::OnUpdate();
-    }
-};
-
-class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut, public IGoToMainViewTaskSource {
+class SignOutDoubles : public quill::engine::Component, public IFacebookLogOut {
     QUILL_COMPONENT(SignOutDoubles)
 public:
     std::shared_ptr<SignOutJournal> journal = std::make_shared<SignOutJournal>();
     void LogOutFacebook() override { ++journal->facebookLogOuts; }
-    Quillamor::Task::Task* CreateGoToMainViewTask() override {
-        auto* unit = GoToMainViewUnit::CreateTask("Task Go To UI");
-        unit->journal = journal;
-        unit->_taskType = Quillamor::Task::TaskType::Sequential;
-        return unit;
-    }
 
 protected:
-    void Awake() override {
-        Quillamor::Frameworks::Provide<IFacebookLogOut>(this);
-        Quillamor::Frameworks::Provide<IGoToMainViewTaskSource>(this);
-    }
+    void Awake() override { Quillamor::Frameworks::Provide<IFacebookLogOut>(this); }
 };
 
 // A scene with the log, the task runner and the API manager holding the probe templates, talking
@@ -111,6 +91,8 @@ protected:
     Quillamor::Mgrs::APIMgr* apiMgr = nullptr;
     Quillamor::Mgrs::UIMgr* uiMgr = nullptr;
     Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = nullptr;
+    Quillamor::Mgrs::UIMgr_UIViewHandler* views = nullptr;
+    LoginScreenDouble* mainView = nullptr;
     SignOutDoubles* signOut = nullptr;
     APIGetProbe* probe = nullptr;
     APIPostProbeLogin* login = nullptr;
@@ -142,7 +124,8 @@ protected:
         return object;
     }
 
-    // The UI manager with its three layers and the popup handler that shows the alert.
+    // The UI manager with its three layers, the view handler with the login screen, and the popup
+    // handler that shows the alert.
     void BuildPopupSide() {
         quill::ui::RegisterComponents(world.registry());
         quill::anim::RegisterComponents(world.registry());
@@ -153,6 +136,10 @@ protected:
         uiMgr->_uiLayer1 = Layer(world, "UILayer1", 0);
         uiMgr->_uiLayer2 = Layer(world, "UILayer2", 10);
         uiMgr->_uiLayer3 = Layer(world, "UILayer3", 20);
+        views = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIViewHandler>();
+        uiMgr->_uiViewHandler = views;
+        mainView = world.CreateObject("UIMain", uiMgr->_uiLayer3.Get())->AddComponent<LoginScreenDouble>();
+        views->_uiContainer._mainUI = mainView;
         popups = mgr->AddComponent<Quillamor::Mgrs::UIMgr_UIPopupHandler>();
         uiMgr->_uiPopupHandler = popups;
         popups->_popupUIInGameHolder = Layer(world, "PopupInGameHolder", 30);
@@ -166,19 +153,11 @@ protected:
         Step();  // its buttons take taps from their first frame
         return dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup());
     }
-    // The shown buttons' captions, in order.
-    static std::vector<std::string> Captions(const Quillamor::UIs::UIPopupError& alert) {
-        std::vector<std::string> captions;
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf()) captions.push_back(child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text);
-        return captions;
-    }
+    static std::vector<std::string> Captions(const Quillamor::UIs::UIPopupError& alert) { return quill::testing::AlertCaptions(alert); }
     // Taps the alert's button of that caption; false when the tap did not reach one.
     static bool TapButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf() && child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text == caption)
-                return quill::ui::Tap(*child->GetComponent<quill::ui::Button>());
-        return false;
+        quill::ui::Button* button = quill::testing::AlertButton(alert, caption);
+        return button && quill::ui::Tap(*button);
     }
 
     // A template as the scene holds it: an inactive child of the API manager.
@@ -198,6 +177,9 @@ protected:
         GameHttp::Of(world).client().WaitForActivity(std::chrono::milliseconds(5));
         world.Step(1.0f / 60);
     }
+
+    // How often the login screen has been entered.
+    long MainViewEntries() const { return std::count(mainView->journal->begin(), mainView->journal->end(), "UIMain OnEnter"); }
 
     // Live clones: the active children of the API manager (the templates are inactive).
     size_t LiveClones() const {

@@ -113,7 +113,8 @@ TEST_F(SocialTest, APurchasePostedTwiceIsGrantedOnce) {
 }
 
 // The receipt goes to the server as the store gave it: the token in the body, the order id and
-// the purchase time in the path; none of the credentials or ids reaches a log line.
+// the purchase time in the path; none of the credentials or ids reaches a log line, and a dump of
+// the templates shows the token and the receipt only as set.
 TEST_F(SocialTest, APurchaseExchangeLogsNoTokenReceiptOrId) {
     SetAndroidPurchase(std::string(kCoins), "GPA.3321-secret-order", "token-secret-7f3a");
     Finish(*Start<APIPostAndroidInappPurchase>(apiMgr->_apiMethods._apiPostAndroidInappPurchase));
@@ -129,6 +130,10 @@ TEST_F(SocialTest, APurchaseExchangeLogsNoTokenReceiptOrId) {
     }
     EXPECT_TRUE(log.Contains(R"(APIPostAndroidInappPurchase request json: {"purchaseToken":"<redacted>","fbFriendCount":"2"})")) << text;
     EXPECT_TRUE(log.Contains("apiPath : ")) << text;
+    const std::string dump = world.Dump(apiMgr->gameObject());
+    for (const char* secret : {"token-secret-7f3a", "c2VjcmV0LXJlY2VpcHQ"}) EXPECT_EQ(dump.find(secret), std::string::npos) << dump;
+    EXPECT_NE(dump.find("_purchaseToken=<secret>"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("_receiptData=<secret>"), std::string::npos) << dump;
 }
 
 // A refused receipt grants nothing on the client: no player record is asked for, and without

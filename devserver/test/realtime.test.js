@@ -1,0 +1,106 @@
+'use strict';
+// The socket.io side over a real socket.io client: the token check of the CONNECT, the joins
+// answered only for the token's player and the room entered, and the pushes on order and on the
+// timer.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const https = require('node:https');
+const path = require('node:path');
+const { io } = require('socket.io-client');
+
+const { createServer } = require('../src/server');
+const { certDir } = require('./certs');
+
+const certs = certDir();
+const ca = fs.readFileSync(path.join(certs, 'ca.pem'));
+const { server, realtime } = createServer({ certDir: certs, seedDir: path.join(__dirname, '..', 'seed'), quiet: true, pushIntervalMs: 0 });
+const sockets = [];
+test.before(() => new Promise((resolve) => server.listen(0, '127.0.0.1', resolve)));
+test.after(() => {
+  for (const socket of sockets) socket.close();
+  realtime.close();
+  return new Promise((resolve) => server.close(resolve));
+});
+
+const base = () => `https://127.0.0.1:${server.address().port}`;
+
+function control(operation, body) {
+  return new Promise((resolve, reject) => {
+    const req = https.request(`${base()}/_control/realtime/${operation}`, { method: 'POST', ca }, (res) => {
+      let text = '';
+      res.on('data', (chunk) => { text += chunk; });
+      res.on('end', () => resolve({ status: res.statusCode, json: JSON.parse(text) }));
+    });
+    req.on('error', reject);
+    req.end(JSON.stringify(body ?? {}));
+  });
+}
+
+// A connected client (or the error that refused it), recording every event it gets.
+async function connect(auth) {
+  const socket = io(base(), { transports: ['websocket'], ca, reconnection: false, auth });
+  sockets.push(socket);
+  socket.seen = [];
+  socket.onAny((event, payload) => socket.seen.push({ event, payload }));
+  const error = await new Promise((resolve) => {
+    socket.once('connect', () => resolve(null));
+    socket.once('connect_error', resolve);
+  });
+  return { socket, error };
+}
+
+const settle = (ms = 150) => new Promise((resolve) => setTimeout(resolve, ms));
+const events = (socket, name) => socket.seen.filter((s) => s.event === name);
+
+test('a CONNECT whose token names no session is refused', async () => {
+  const { error } = await connect({ token: 'not-a-session' });
+  assert.equal(error?.message, 'invalid session token');
+});
+
+test('joins are answered only for the token\'s player', async () => {
+  const { json } = await control('session', { playerId: '1001' });
+  const { socket } = await connect({ token: json.token });
+  const { socket: anonymous } = await connect(undefined);
+  socket.emit('GetLobbyData', { playerId: '1002' });
+  anonymous.emit('GetLobbyData', { playerId: '1001' });
+  await settle();
+  assert.equal(events(socket, 'GetMegaJackpot').length, 0);
+  assert.equal(events(anonymous, 'GetMegaJackpot').length, 0);
+
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  await settle();
+  assert.equal(events(socket, 'GetMegaJackpot').length, 1);
+  assert.equal(events(socket, 'GetThemeJackpot').length, 1);
+  assert.equal(typeof events(socket, 'GetMegaJackpot')[0].payload.megaJackpot.megaJackpotAmt, 'string');
+});
+
+test('GetGameData is answered only for the room the player entered', async () => {
+  const { json } = await control('session', { playerId: '1001', roomId: '101' });
+  const { socket } = await connect({ token: json.token });
+  socket.emit('GetGameData', { roomId: '102', playerId: '1001' });
+  await settle();
+  assert.equal(events(socket, 'GetGameData').length, 0);
+  socket.emit('GetGameData', { roomId: '101', playerId: '1001' });
+  await settle();
+  assert.deepEqual(events(socket, 'GetGameData').map((e) => e.payload.roomId), ['101']);
+});
+
+test('joined sessions get their mode\'s data on order and on the timer', async () => {
+  const { json } = await control('session', { playerId: '1002', roomId: '102' });
+  const { socket } = await connect({ token: json.token });
+  socket.emit('GetGameData', { roomId: '102', playerId: '1002' });
+  await settle();
+  assert.equal(events(socket, 'GetGameData').length, 1);
+
+  assert.equal((await control('push')).status, 200);
+  await settle();
+  assert.equal(events(socket, 'GetGameData').length, 2);
+  assert.equal(events(socket, 'GetMegaJackpot').length, 0);
+
+  assert.equal((await control('push-interval', { intervalMs: 40 })).status, 200);
+  await settle(300);
+  assert.equal((await control('push-interval', { intervalMs: 0 })).status, 200);
+  assert.ok(events(socket, 'GetGameData').length >= 4, `only ${events(socket, 'GetGameData').length} pushes`);
+  assert.equal((await control('push-interval', { intervalMs: -1 })).status, 400);
+});

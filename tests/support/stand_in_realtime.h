@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/stand_in_server.h"
+
+namespace quill::test {
+
+// The stand-in server's socket.io control operations (/_control/realtime/...). Failures are test
+// failures; replies are the parsed JSON (null on failure).
+class StandInRealtime {
+public:
+    explicit StandInRealtime(StandInServer& server) : _server(server) {}
+
+    std::string Url(const std::string& query = {}) const;  // wss://127.0.0.1:<port>/socket.io/[?query]
+
+    nlohmann::json Emit(const std::string& event, const nlohmann::json& payload, int count = 1);
+    nlohmann::json EmitAll(const nlohmann::json& events);  // [{"event", "payload"}...] in one go
+    void SendRaw(const nlohmann::json& frames);            // text frames, or {"binary": base64}
+    void DisconnectAll();
+    void SetHeartbeat(int pingIntervalMs, int pingTimeoutMs);
+    void Silence();  // the open sessions stop pinging
+    nlohmann::json Emits();        // what clients emitted: [{"sid", "event", "payload"}]
+    nlohmann::json Connections();  // sessions opened: [{"sid", "query"}]
+    size_t Clients();              // sessions open now
+    void ClearRecords();
+    // A login session of a seeded player, placed in `roomId` when given: its access token.
+    std::string Session(const std::string& playerId, const std::string& roomId = {});
+    void Push();                         // every joined session gets its mode's data now
+    void SetPushInterval(int intervalMs);  // 0 stops the timed pushes
+
+private:
+    nlohmann::json Control(const std::string& method, const std::string& operation, const nlohmann::json& body = nullptr);
+    StandInServer& _server;
+};
+
+}  // namespace quill::test
