@@ -15,12 +15,10 @@
 namespace {
 
 using Quillamor::Data::UIs::DataUIFading;
-using Quillamor::Task::TaskType;
 
 Quillamor::Task::Task* ChangingToMainUI() {
-    auto* unit = Quillamor::Task::TaskUC_GoToUI::CreateTask("Changing to Main UI");
+    auto* unit = Quillamor::Task::TaskUC_GoToUI::CreateSequentialTask("Changing to Main UI");
     unit->_goToUIType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain;
-    unit->_taskType = TaskType::Sequential;
     return unit;
 }
 
@@ -28,9 +26,8 @@ Quillamor::Task::Task* FadeIn() {
     auto fading = std::make_shared<DataUIFading>();
     fading->_fadingType = DataUIFading::UIFadingType::FadeIn;
     fading->_fadeInSpeed = 1;
-    auto* unit = Quillamor::Task::TaskUC_UIFading::CreateTask("Fade In");
+    auto* unit = Quillamor::Task::TaskUC_UIFading::CreateSequentialTask("Fade In");
     unit->SetFading(std::move(fading));
-    unit->_taskType = TaskType::Sequential;
     return unit;
 }
 

@@ -29,7 +29,7 @@ void EventFBBindBtn::OnClickButton() {
         Quillamor::Mgrs::GameLogWarning(Quillamor::Mgrs::DebugMsgCategory::Facebook, "No Facebook bind flow to queue; the button is released");
         return ReleaseLockOnBtn();
     }
-    flow->Reconnect(quill::engine::Callback<>::Method(this, &EventFBBindBtn::ReleaseLockOnBtn));
+    flow->QueueBindButtonFlow(quill::engine::Callback<>::Method(this, &EventFBBindBtn::ReleaseLockOnBtn), onFBLogined);
 }
 
 }  // namespace Quillamor::Events

@@ -8,8 +8,9 @@
 namespace Quillamor::Events {
 
 // The button that binds the player's account to Facebook. A click locks it (non-interactable)
-// and queues the bind flow (`IFacebookBindFlow`), whose failure releases the lock; after a
-// successful binding it stays locked. `onFBLogined` is told when a binding has succeeded.
+// and queues the bind flow (`IFacebookBindFlow`): the sign-in and the bind, whose failure
+// releases the lock, then the player record and profile, then `onFBLogined`. After a successful
+// binding it stays locked unless `onFBLogined` releases it.
 class EventFBBindBtn : public EventGameButton {
     QUILL_COMPONENT(EventFBBindBtn)
 public:

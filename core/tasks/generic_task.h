@@ -16,6 +16,12 @@ public:
     static T* CreateTask(std::string objName) {
         return quill::engine::World::Current().CreateObject(std::move(objName))->template AddComponent<T>();
     }
+    // The same, of task type Sequential, which every flow builder gives its units.
+    static T* CreateSequentialTask(std::string objName) {
+        T* unit = CreateTask(std::move(objName));
+        unit->_taskType = TaskType::Sequential;
+        return unit;
+    }
 };
 
 }  // namespace Quillamor::Task

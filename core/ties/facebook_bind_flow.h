@@ -4,14 +4,14 @@
 
 namespace Quillamor::Mgrs {
 
-// Provided by the Facebook login handler (Frameworks::Provide): queues the flow that binds the
-// player's account to Facebook, the Facebook sign-in and then the bind request. `failCB` runs
-// once when the flow fails: a sign-in that fails or is cancelled (the bind request is then never
-// sent) or a bind the server refuses.
+// Provided by the Facebook login handler (Frameworks::Provide): queues the Facebook bind button's
+// flow "On Click FB bind Btn": the Facebook sign-in and the bind request, both with
+// `releaseLock` as their fail clean-up (a sign-in that fails or is cancelled never sends the
+// bind), then the player record and profile, then a carrier that calls `onBound` (may be empty).
 class IFacebookBindFlow {
 public:
     virtual ~IFacebookBindFlow() = default;
-    virtual void Reconnect(CB failCB) = 0;
+    virtual void QueueBindButtonFlow(CB releaseLock, CB onBound) = 0;
 };
 
 }  // namespace Quillamor::Mgrs

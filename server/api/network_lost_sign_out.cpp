@@ -22,9 +22,8 @@ void SignOutAfterNetworkLost() {
         quill::engine::Console::Warning("Network Lost cancel: no task manager in this scene to go back to the main view");
         return;
     }
-    auto* goToMain = Quillamor::Task::TaskUC_GoToUI::CreateTask("Task Go To UI");
+    auto* goToMain = Quillamor::Task::TaskUC_GoToUI::CreateSequentialTask("Task Go To UI");
     goToMain->_goToUIType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain;
-    goToMain->_taskType = Quillamor::Task::TaskType::Sequential;
     Quillamor::Task::TaskQueue* queue = Quillamor::Task::TaskQueue::CreateTaskQueue("On Click FB logout Btn");
     queue->AddtoQueue(goToMain, {}, -1);
     taskMgr->CreateSequentialTask(queue);

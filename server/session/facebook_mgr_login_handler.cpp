@@ -3,6 +3,8 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "core/save/login_status_setting.h"
+#include "core/tasks/units/task_uc_carrier.h"
+#include "server/requests/tasks/task_uc_api_player_units.h"
 #include "server/session/bind_flow.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
@@ -15,6 +17,10 @@ namespace {
 
 using LoginMode = LoginStatusSetting::LoginMode;
 
+constexpr const char* kBindFlow = "On Click FB bind Btn";
+constexpr const char* kSignInStep = "Task FBGetPlayerInfo";
+constexpr const char* kBindStep = "Task APIPutUpdatePlayerBindFBAcc";
+
 void ChangeSavedMode(LoginMode mode) { LoginStatusSetting::instance()->changeMode(mode); }
 
 }  // namespace
@@ -23,7 +29,20 @@ void FacebookMgr_LoginHandler::Awake() { Quillamor::Frameworks::Provide<IFaceboo
 
 void FacebookMgr_LoginHandler::Reconnect(CB failCB) {
     Quillamor::Task::QueueBindFlow<Quillamor::Task::TaskUC_FBGetPlayerInfo, Quillamor::Task::TaskUC_APIPutUpdatePlayerBindFBAcc>(
-        "On Click FB bind Btn", "Task FBGetPlayerInfo", "Task APIPutUpdatePlayerBindFBAcc", std::move(failCB));
+        kBindFlow, kSignInStep, kBindStep, std::move(failCB));
+}
+
+void FacebookMgr_LoginHandler::QueueBindButtonFlow(CB releaseLock, CB onBound) {
+    using namespace Quillamor::Task;
+    TaskQueue* queue = BindFlowQueue<TaskUC_FBGetPlayerInfo, TaskUC_APIPutUpdatePlayerBindFBAcc>(kBindFlow, kSignInStep, kBindStep,
+                                                                                                std::move(releaseLock));
+    if (queue == nullptr) return;
+    queue->AddtoQueue(TaskUC_APIGetPlayerInfo::CreateSequentialTask("Task APIGetPlayerInfo"), {}, -1);
+    queue->AddtoQueue(TaskUC_APIGetPlayerProfile::CreateSequentialTask("Task APIGetPlayerProfile"), {}, -1);
+    TaskUC_Carrier* unlock = TaskUC_Carrier::CreateSequentialTask("Task Carrier - unlock btn");
+    unlock->_cb = std::move(onBound);
+    queue->AddtoQueue(unlock, {}, -1);
+    TaskMgr::instance()->CreateSequentialTask(queue);
 }
 
 void FacebookMgr_LoginHandler::Login(CB terminateCB, CB successCB) {

@@ -29,7 +29,9 @@ public:
     void Login(CB terminateCB, CB successCB);
     // Queues "On Click FB bind Btn": the Facebook sign-in, then the bind of the signed-in
     // Facebook user to the current account.
-    void Reconnect(CB failCB) override;
+    void Reconnect(CB failCB);
+    // The bind button's form of that flow, which refreshes the player afterwards.
+    void QueueBindButtonFlow(CB releaseLock, CB onBound) override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

@@ -87,6 +87,8 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
 TEST(MainScenePopups, TheWeeklyJackpotResultOfTheRealtimeChannelWaitsForTheShownPopupToClose) {
     World world;
     BuildMainScene(world);
+    // The start-up's one-second fade-in covers the screens and takes every tap until it ends.
+    for (int frame = 0; frame < 70; ++frame) world.Step(1.0f / 60);
     auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
     auto* opener = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IWeeklyJackpotResultPopup>();
     ASSERT_NE(opener, nullptr);

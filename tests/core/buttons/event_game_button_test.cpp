@@ -52,13 +52,18 @@ public:
     void triggerEffect(bool isOn) override { switched.push_back(isOn); }
 };
 
-// The bind flow of the Facebook login handler: keeps each fail clean-up it is given.
+// The bind flow of the Facebook login handler: keeps each fail clean-up and bound callback it is
+// given.
 class BindFlowDouble : public quill::engine::Component, public Quillamor::Mgrs::IFacebookBindFlow {
     QUILL_COMPONENT(BindFlowDouble)
 public:
     std::vector<CB> failCBs;
+    std::vector<CB> boundCBs;
     void Awake() override { Quillamor::Frameworks::Provide<Quillamor::Mgrs::IFacebookBindFlow>(this); }
-    void Reconnect(CB failCB) override { failCBs.push_back(std::move(failCB)); }
+    void QueueBindButtonFlow(CB releaseLock, CB onBound) override {
+        failCBs.push_back(std::move(releaseLock));
+        boundCBs.push_back(std::move(onBound));
+    }
 };
 
 struct ButtonsTest : ::testing::Test, SoundScene {
@@ -240,9 +245,13 @@ TEST_F(ButtonsTest, TheBindButtonsLockIsReleasedOnRequest) {
 TEST_F(ButtonsTest, TheBindButtonQueuesTheBindFlowLockedUntilItFails) {
     auto* flow = world->CreateObject("FBLoginHandler")->AddComponent<BindFlowDouble>();
     auto* bind = GameButton<EventFBBindBtn>("BindFB");
+    size_t refreshed = 0;
+    bind->init(quill::engine::Callback<>([&] { ++refreshed; }));
     RunFor(0.05f);
     ASSERT_TRUE(Tap(EngineButton(bind)));
     ASSERT_EQ(flow->failCBs.size(), 1u);
+    flow->boundCBs[0]();
+    EXPECT_EQ(refreshed, 1u) << "the flow is given the button's own bound callback";
     EXPECT_FALSE(EngineButton(bind).interactable);
     EXPECT_FALSE(Tap(EngineButton(bind))) << "a second tap while the flow runs does nothing";
     flow->failCBs[0]();

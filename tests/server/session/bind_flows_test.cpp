@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,16 @@ protected:
         for (int frame = 0; frame < 20; ++frame) Step();
     }
     size_t BindsSent() { return server.Requests(Path(kBindPath)).size(); }
+    // A Facebook bind button on the screens' layer, through its first frame.
+    Quillamor::Events::EventFBBindBtn* BindButton() {
+        quill::engine::GameObject* object = world.CreateObject("BindFBBtn", uiMgr->_uiLayer2.Get());
+        object->AddComponent<quill::ui::RectTransform>();
+        object->AddComponent<quill::ui::Image>();
+        object->AddComponent<quill::ui::Button>();
+        auto* button = object->AddComponent<Quillamor::Events::EventFBBindBtn>();
+        Step();
+        return button;
+    }
 };
 
 TEST_F(BindFlowsTest, ACancelledSignInRunsTheFailureOnceAndNeverSendsTheBind) {
@@ -109,12 +121,7 @@ TEST_F(BindFlowsTest, AnAppleSignInIsBoundToTheGuestAndItsLoginStarts) {
 // The profile's bind button, tapped: locked while the flow runs, released when the sign-in is
 // cancelled, and nothing is bound.
 TEST_F(BindFlowsTest, TheBindButtonIsReleasedWhenItsSignInIsCancelled) {
-    quill::engine::GameObject* object = world.CreateObject("BindFBBtn", uiMgr->_uiLayer2.Get());
-    object->AddComponent<quill::ui::RectTransform>();
-    object->AddComponent<quill::ui::Image>();
-    auto* engineButton = object->AddComponent<quill::ui::Button>();
-    object->AddComponent<Quillamor::Events::EventFBBindBtn>();
-    Step();
+    quill::ui::Button* engineButton = BindButton()->btn.Get();
     sdk->facebook().ScriptLogin(Answer<FacebookAccessToken>::Cancel());
     ASSERT_TRUE(quill::ui::Tap(*engineButton));
     EXPECT_FALSE(engineButton->interactable);
@@ -123,6 +130,26 @@ TEST_F(BindFlowsTest, TheBindButtonIsReleasedWhenItsSignInIsCancelled) {
     for (int frame = 0; frame < 20; ++frame) Step();
     EXPECT_EQ(BindsSent(), 0u);
     EXPECT_TRUE(log.Contains("UI : Clicked BindFBBtn button"));
+}
+
+// A binding from the button: the bind, then the player record and profile fetched again, then the
+// button's own callback; the button stays locked, as nothing released it.
+TEST_F(BindFlowsTest, TheBindButtonBindsThenRefreshesThePlayerAndTellsItsOwner) {
+    Quillamor::Events::EventFBBindBtn* button = BindButton();
+    int bound = 0;
+    button->init(quill::engine::Callback<>([&] { ++bound; }));
+    sdk->facebook().ScriptLogin(Answer<FacebookAccessToken>::Succeed({"", "fb-token-hana", {}}));
+    ASSERT_TRUE(quill::ui::Tap(*button->btn.Get()));
+    StepUntil([&] { return bound > 0; });
+    ASSERT_EQ(bound, 1) << log.Text();
+    // The paths of the requests sent, in order.
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) paths.push_back(request.path);
+    const auto at = [&](const char* path) { return std::find(paths.begin(), paths.end(), Path(path)) - paths.begin(); };
+    EXPECT_LT(at(kBindPath), at("slot/api/player/"));
+    EXPECT_LT(at("slot/api/player/"), at("slot/api/player/profile/"));
+    EXPECT_LT(at("slot/api/player/profile/"), static_cast<std::ptrdiff_t>(paths.size())) << "the profile is fetched";
+    EXPECT_FALSE(button->btn->interactable);
 }
 
 }  // namespace
