@@ -39,19 +39,18 @@ int main(int argc, char** argv) {
     Console::Info("Quillamor client starting");
     quill::sdk::LocalDevice device(quill::storage::DataFolders::Persistent());
     Quillamor::GameDevice::Of(world).Use(&device);
-    // The SDK services are played locally: analytics events are kept, nothing is sent.
-    quill::sdk::LocalSdk sdk(world);
-    Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
-    Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     if (!caFile.empty()) Quillamor::GameHttp::Of(world).Use({.caFile = caFile});
-    // The Facebook and Apple sign-ins are played locally; the Graph is the game server's stand-in.
+    // The SDK services are played locally: analytics events are kept, nothing is sent; the
+    // Facebook and Apple sign-ins are local too, and the Graph is the game server's stand-in.
     quill::sdk::LocalSdkSettings sdkSettings;
     if (!serverUrl.empty()) sdkSettings.facebook = {.graphBaseUrl = serverUrl + "/graph", .caFile = caFile};
     quill::sdk::LocalSdk sdk(world, sdkSettings);
+    Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
+    Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
     BuildMainScene(world, {.serverUrl = serverUrl});
