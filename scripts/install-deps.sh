@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config openssl ca-certificates
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libssl-dev libfmt-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libssl-dev libfmt-dev libstb-dev
   nodejs npm
 )
 

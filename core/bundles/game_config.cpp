@@ -16,7 +16,7 @@ public:
 
     GameConfig::Sprite operator()(const std::string& name) {
         if (name.empty()) return nullptr;
-        auto sprite = _assets.Find<quill::bundles::SpriteData>(name);
+        auto sprite = _assets.Find<quill::ui::Sprite>(name);
         if (sprite == nullptr && _missing.empty()) _missing = name;
         return sprite;
     }

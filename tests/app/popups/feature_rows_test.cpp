@@ -181,6 +181,8 @@ TEST_F(PromotionRow, WithoutAPictureItLeadsToTheStoreWhoseCloseReportsThePromoti
     EXPECT_EQ(closed, Strings{"finished auto"});
 }
 
+// A promotion that shows nothing reports itself finished at once, so the auto-run that opened it
+// goes on; the request's close callback runs only for a popup that opened.
 TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
     struct Case {
         const char* picture;
@@ -198,7 +200,21 @@ TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
         if (Shown() != nullptr) {
             EXPECT_TRUE(TapClose());
         }
-        EXPECT_EQ(closed, *c.opens != '\0' ? Strings{"request"} : Strings{});
+        EXPECT_EQ(closed, *c.opens != '\0' ? Strings{"request"} : Strings{"finished auto"}) << c.picture << " " << c.redirectPageCode;
+        EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    }
+}
+
+// Without a picture the promotion leads to its target; a target that opens nothing (one that
+// never opens, one that needs a record of its caller) would never close, so the promotion is
+// reported finished once the target's turn has come.
+TEST_F(PromotionRow, ATargetThatOpensNothingReportsThePromotionFinished) {
+    for (const char* target : {"33", "37"}) {
+        closed.clear();
+        Open(Quillamor::Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion("", target));
+        Step(3);
+        EXPECT_EQ(Shown(), nullptr) << target;
+        EXPECT_EQ(closed, Strings{"finished auto"}) << target;
         EXPECT_EQ(popups->GetCurPopupCount(), 0);
     }
 }
