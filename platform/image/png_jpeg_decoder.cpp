@@ -43,6 +43,16 @@ data::Status CheckSize(const ImageLimits& limits, int width, int height) {
     return data::Status::Ok();
 }
 
+// stb pads a JPEG that ends early with blank data; such a file is a broken download, so a JPEG
+// must carry its end-of-image marker (which entropy-coded data cannot contain).
+bool IsCutJpeg(std::span<const uint8_t> bytes) {
+    const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+    if (!jpeg) return false;
+    for (size_t i = bytes.size() - 1; i > 2; --i)
+        if (bytes[i - 1] == 0xFF && bytes[i] == 0xD9) return false;
+    return true;
+}
+
 }  // namespace
 
 data::Result<DecodedImage> PngJpegDecoder::Decode(std::span<const uint8_t> bytes) const {
@@ -57,6 +67,7 @@ data::Result<DecodedImage> PngJpegDecoder::Decode(std::span<const uint8_t> bytes
     int channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return Out::Fail(Reason("not a PNG or JPEG picture"));
     if (data::Status size = CheckSize(_limits, width, height); !size) return Out::Fail(size.error());
+    if (IsCutJpeg(bytes)) return Out::Fail("the JPEG picture is cut short (no end marker)");
 
     std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kRgbaChannels));
     if (pixels == nullptr) return Out::Fail(Reason("the picture does not decode"));

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/image/image_decoder.h"
+#include "tests/support/picture_files.h"
+
+namespace {
+
+using quill::image::ImageLimits;
+using quill::image::PngJpegDecoder;
+using quill::test::EncodeJpeg;
+using quill::test::EncodePng;
+using quill::test::Filled;
+
+bool Near(uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) <= 8; }
+
+// PNG keeps every pixel; JPEG keeps the size and, for a flat colour, the colour.
+TEST(PngJpegDecoder, DecodesBothFormatsToRgbaRowsTopFirst) {
+    std::vector<uint8_t> rgba = Filled(3, 2, 0, 0, 0, 0);
+    rgba[0] = 255, rgba[3] = 255;                     // top-left: opaque red
+    rgba[5 * 4 + 2] = 255, rgba[5 * 4 + 3] = 128;     // bottom-right: half-transparent blue
+    auto png = PngJpegDecoder().Decode(EncodePng(3, 2, rgba));
+    ASSERT_TRUE(png.ok()) << png.error();
+    EXPECT_EQ(png->width, 3u);
+    EXPECT_EQ(png->height, 2u);
+    EXPECT_EQ(png->rgba, rgba);
+
+    auto jpeg = PngJpegDecoder().Decode(EncodeJpeg(16, 8, Filled(16, 8, 40, 160, 220)));
+    ASSERT_TRUE(jpeg.ok()) << jpeg.error();
+    ASSERT_EQ(jpeg->rgba.size(), 16u * 8 * 4);
+    EXPECT_TRUE(Near(jpeg->rgba[0], 40) && Near(jpeg->rgba[1], 160) && Near(jpeg->rgba[2], 220)) << int{jpeg->rgba[0]};
+    EXPECT_EQ(jpeg->rgba[3], 255);
+}
+
+struct Refusal {
+    std::string label;
+    std::vector<uint8_t> bytes;
+    ImageLimits limits;
+    std::string reason;  // part of the error text
+};
+
+class Refused : public ::testing::TestWithParam<Refusal> {};
+
+// Every refusal comes with its reason and without pixels; none reads past the bytes it was given
+// (the sanitizers watch the truncated files).
+TEST_P(Refused, BreaksALimitOrIsNoWholePicture) {
+    const Refusal& c = GetParam();
+    auto result = PngJpegDecoder(c.limits).Decode(c.bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(c.reason), std::string::npos) << result.error();
+    EXPECT_TRUE(result->rgba.empty());
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+const std::vector<uint8_t> kPng = EncodePng(64, 32, Filled(64, 32, 1, 2, 3));
+const std::vector<uint8_t> kJpeg = EncodeJpeg(64, 32, Filled(64, 32, 1, 2, 3));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refused,
+    ::testing::Values(Refusal{"empty", {}, {}, "empty"},
+                      Refusal{"too many bytes", kPng, {.maxBytes = kPng.size() - 1}, "bytes, more than"},
+                      Refusal{"too wide", kPng, {.maxSide = 63}, "64x32 pixels, more than allowed"},
+                      Refusal{"too many pixels", kJpeg, {.maxPixels = 64 * 32 - 1}, "more than allowed"},
+                      Refusal{"png header only", Cut(kPng, 33), {}, "does not decode"},
+                      Refusal{"png cut in its pixels", Cut(kPng, kPng.size() - 20), {}, "does not decode"},
+                      Refusal{"jpeg cut short", Cut(kJpeg, kJpeg.size() / 2), {}, "cut short"},
+                      Refusal{"text", {'h', 'e', 'l', 'l', 'o'}, {}, "not a PNG or JPEG"}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+}  // namespace
