@@ -179,7 +179,10 @@ quill::engine::Routine PromotionMgr::LoadFile(std::map<std::string, std::shared_
                                               Decoder<Asset> decode, FileKind kind) {
     if (address.empty() || cache.contains(address)) co_return;
     std::shared_ptr<PromotionFileDownload> download = PromotionFileDownload::Start(world(), address);
-    co_await quill::engine::WaitUntil{[download] { return download->done; }};
+    // The frame keeps `download` alive across the wait; g++ 12 mishandles a waited condition that
+    // owns a shared pointer, so the condition reads it through a plain pointer.
+    const PromotionFileDownload* pending = download.get();
+    co_await quill::engine::WaitUntil{[pending] { return pending->done; }};
     // A file that arrives but does not decode is skipped like one that never arrived.
     auto decoded = download->bytes ? decode(address, AsBytes(*download->bytes))
                                    : quill::data::Result<std::shared_ptr<Asset>>::Fail(download->bytes.error());

@@ -15,6 +15,9 @@ PromotionTimer* PromotionTimer::createTimer(std::shared_ptr<PromotionInfo> recor
 }
 
 quill::engine::Routine PromotionTimer::CountDown(float recallTime) {
+    // Counting starts in the next frame: a timer of no time that fired inside its creation would
+    // fire before the manager has entered it, and its entry would then never go.
+    co_await quill::engine::NextFrame{};
     float elapsed = 0;
     while (elapsed < recallTime) {
         elapsed += world().clock().deltaTime;

@@ -24,8 +24,8 @@ public:
     std::shared_ptr<PromotionInfo> info;
     float remainTime = -1;  // seconds left; -1 until the first frame counts
 
-    // A new timer object in the running world, started: after `recallTime` seconds of game time
-    // it calls `onTimeup` with the promotion.
+    // A new timer object in the running world, started: from the next frame on, after
+    // `recallTime` seconds of game time, it calls `onTimeup` with the promotion.
     static PromotionTimer* createTimer(std::shared_ptr<PromotionInfo> record, float recallTime, OnTimeupDelegate onTimeup);
 
     void Fields(quill::engine::FieldVisitor& v) override;
