@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "platform/image/image_decoder.h"
+#include "platform/image/jpeg_segments.h"
 
 // Only the two formats the game is served, read from memory; the ceiling on a side is the
 // largest any limit may allow, so stb refuses larger files before it allocates.
@@ -43,15 +46,11 @@ data::Status CheckSize(const ImageLimits& limits, int width, int height) {
     return data::Status::Ok();
 }
 
-// stb pads a JPEG that ends early with blank data; such a file is a broken download, so a JPEG
-// must carry its end-of-image marker (which entropy-coded data cannot contain).
-bool IsCutJpeg(std::span<const uint8_t> bytes) {
-    const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-    if (!jpeg) return false;
-    for (size_t i = bytes.size() - 1; i > 2; --i)
-        if (bytes[i - 1] == 0xFF && bytes[i] == 0xD9) return false;
-    return true;
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
+bool IsPng(std::span<const uint8_t> bytes) { return StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}); }
+bool IsJpeg(std::span<const uint8_t> bytes) { return StartsWith(bytes, {0xFF, 0xD8}); }
 
 }  // namespace
 
@@ -61,13 +60,20 @@ data::Result<DecodedImage> PngJpegDecoder::Decode(std::span<const uint8_t> bytes
     if (bytes.size() > _limits.maxBytes || bytes.size() > static_cast<size_t>(INT_MAX))
         return Out::Fail("the picture file has " + std::to_string(bytes.size()) + " bytes, more than " +
                          std::to_string(_limits.maxBytes));
+    // stb is given only files that start as a PNG or a JPEG does (it would also take a JPEG
+    // behind fill bytes, or other formats). It pads a JPEG that ends early with blank data and
+    // trusts its Huffman tables' sizes: both are checked before stb reads anything, its header
+    // reader included.
+    if (!IsPng(bytes) && !IsJpeg(bytes)) return Out::Fail("not a PNG or JPEG picture");
+    if (IsJpeg(bytes)) {
+        if (data::Status segments = CheckJpegSegments(bytes); !segments) return Out::Fail(segments.error());
+    }
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return Out::Fail(Reason("not a PNG or JPEG picture"));
     if (data::Status size = CheckSize(_limits, width, height); !size) return Out::Fail(size.error());
-    if (IsCutJpeg(bytes)) return Out::Fail("the JPEG picture is cut short (no end marker)");
 
     std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kRgbaChannels));
     if (pixels == nullptr) return Out::Fail(Reason("the picture does not decode"));

@@ -80,6 +80,7 @@ bool PromotionMgr::openPromotionPopupByID(const std::string& promotionId, CB clo
 }
 
 void PromotionMgr::creationPromotion(std::shared_ptr<PromotionInfo> record, CB closedCB, bool isAutoRun) {
+    if (record == nullptr) return;
     UIMgr* ui = UIMgr::instance();
     UIMgr_UIPopupHandler* popups = ui != nullptr ? ui->_uiPopupHandler.Get() : nullptr;
     if (popups == nullptr) {

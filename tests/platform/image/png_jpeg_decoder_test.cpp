@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -61,6 +62,18 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t keep) {
 const std::vector<uint8_t> kPng = EncodePng(64, 32, Filled(64, 32, 1, 2, 3));
 const std::vector<uint8_t> kJpeg = EncodeJpeg(64, 32, Filled(64, 32, 1, 2, 3));
 
+// The JPEG with its first Huffman table claiming 16 x 255 codes, more than any table holds (the
+// decoder library would write them past its table).
+std::vector<uint8_t> OversizedHuffmanTable() {
+    std::vector<uint8_t> bytes = kJpeg;
+    for (size_t i = 2; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC4) {
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(i + 5), 16, uint8_t{0xFF});
+            break;
+        }
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused,
     ::testing::Values(Refusal{"empty", {}, {}, "empty"},
@@ -70,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"png header only", Cut(kPng, 33), {}, "does not decode"},
                       Refusal{"png cut in its pixels", Cut(kPng, kPng.size() - 20), {}, "does not decode"},
                       Refusal{"jpeg cut short", Cut(kJpeg, kJpeg.size() / 2), {}, "cut short"},
+                      Refusal{"jpeg huffman table too large", OversizedHuffmanTable(), {}, "more than 256 codes"},
                       Refusal{"text", {'h', 'e', 'l', 'l', 'o'}, {}, "not a PNG or JPEG"}),
     [](const auto& info) {
         std::string name = info.param.label;

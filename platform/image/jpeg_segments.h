@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/data/result.h"
+
+namespace quill::image {
+
+// Walks a JPEG file's marker segments (also those between the scans of a progressive file) and
+// checks what the decoder library trusts without checking: every Huffman table holds at most 256
+// codes within its segment. A file whose segments run past its end, or that has no end-of-image
+// marker, is cut short. Called only for bytes that start with the JPEG start-of-image marker.
+data::Status CheckJpegSegments(std::span<const uint8_t> bytes);
+
+}  // namespace quill::image
