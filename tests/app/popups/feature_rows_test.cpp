@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/analytics/game_analytics.h"
@@ -17,6 +18,7 @@
 #include "platform/sdk/delivery_queue.h"
 #include "platform/sdk/local_analytics.h"
 #include "platform/storage/preferences.h"
+#include "server/state/promotion_mgr.h"
 #include "tests/app/popups/popup_factory_fixture.h"
 
 namespace Quillamor::App::Testing {
@@ -217,6 +219,30 @@ TEST_F(PromotionRow, ATargetThatOpensNothingReportsThePromotionFinished) {
         EXPECT_EQ(closed, Strings{"finished auto"}) << target;
         EXPECT_EQ(popups->GetCurPopupCount(), 0);
     }
+}
+
+// The scene's promotion manager auto-runs through the real rows: promotions that open nothing are
+// reported finished and leave the list, so the auto-run goes on to the one that shows.
+TEST_F(PromotionRow, AutoRunGoesOnPastPromotionsThatOpenNothing) {
+    auto* promotions = Quillamor::Mgrs::PromotionMgr::instance();
+    ASSERT_NE(promotions, nullptr);
+    auto reply = std::make_shared<Quillamor::API::PromotionInfoReply::ResponseData>();
+    for (const auto& [id, picture, redirect] : {std::tuple{"A", "", ""}, {"B", "promo/b.png", "web"}, {"C", "promo/c.png", ""}}) {
+        auto& promotion = reply->promotion.emplace_back();
+        promotion.promotionId = id;
+        promotion.havePopUp = "true";
+        promotion.urlFiles.popUpBgImg = picture;
+        promotion.redirectPageCode = redirect;
+    }
+    promotions->initPromotion(reply);
+    promotions->autoRunNextPromotion(Closing("lobby"));
+    Step(6);
+    auto* shown = ShownAs<Quillamor::UIs::UIPopupPromotion>();
+    ASSERT_NE(shown, nullptr) << log.Text();
+    EXPECT_EQ(shown->Data()->info->promotionId, "C");
+    EXPECT_TRUE(shown->Data()->isAutoRun);
+    EXPECT_EQ(promotions->popupIdList, Strings{"C"});
+    EXPECT_EQ(promotions->Find("A"), nullptr);
 }
 
 }  // namespace
