@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/image/image_decoder.h"
-#include "platform/image/jpeg_segments.h"
+#include "platform/image/picture_structure.h"
 
 // Only the two formats the game is served, read from memory; the ceiling on a side is the
 // largest any limit may allow, so stb refuses larger files before it allocates.
@@ -61,13 +61,14 @@ data::Result<DecodedImage> PngJpegDecoder::Decode(std::span<const uint8_t> bytes
         return Out::Fail("the picture file has " + std::to_string(bytes.size()) + " bytes, more than " +
                          std::to_string(_limits.maxBytes));
     // stb is given only files that start as a PNG or a JPEG does (it would also take a JPEG
-    // behind fill bytes, or other formats). It pads a JPEG that ends early with blank data and
-    // trusts its Huffman tables' sizes: both are checked before stb reads anything, its header
-    // reader included.
-    if (!IsPng(bytes) && !IsJpeg(bytes)) return Out::Fail("not a PNG or JPEG picture");
-    if (IsJpeg(bytes)) {
-        if (data::Status segments = CheckJpegSegments(bytes); !segments) return Out::Fail(segments.error());
-    }
+    // behind fill bytes, or other formats), and only once their structure is checked: it trusts
+    // the sizes a file gives (a PNG chunk's length, a JPEG Huffman table's) and pads a JPEG that
+    // ends early with blank data. The checks run before stb reads anything, its header reader
+    // included.
+    const data::Status structure = IsPng(bytes)    ? CheckPngChunks(bytes)
+                                   : IsJpeg(bytes) ? CheckJpegSegments(bytes)
+                                                   : data::Status::Fail("not a PNG or JPEG picture");
+    if (!structure) return Out::Fail(structure.error());
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;

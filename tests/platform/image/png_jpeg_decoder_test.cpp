@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/image/image_decoder.h"
 #include "tests/support/picture_files.h"
@@ -62,6 +64,15 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t keep) {
 const std::vector<uint8_t> kPng = EncodePng(64, 32, Filled(64, 32, 1, 2, 3));
 const std::vector<uint8_t> kJpeg = EncodeJpeg(64, 32, Filled(64, 32, 1, 2, 3));
 
+// The PNG with its pixel chunk claiming nearly 2 GiB (the decoder library would reserve them).
+std::vector<uint8_t> HugePngChunk() {
+    std::vector<uint8_t> bytes = kPng;
+    const std::string_view idat = "IDAT";
+    auto at = std::search(bytes.begin(), bytes.end(), idat.begin(), idat.end());
+    std::copy_n(std::array<uint8_t, 4>{0x7F, 0xFF, 0xFF, 0x00}.begin(), 4, at - 4);
+    return bytes;
+}
+
 // The JPEG with its first Huffman table claiming 16 x 255 codes, more than any table holds (the
 // decoder library would write them past its table).
 std::vector<uint8_t> OversizedHuffmanTable() {
@@ -80,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"too many bytes", kPng, {.maxBytes = kPng.size() - 1}, "bytes, more than"},
                       Refusal{"too wide", kPng, {.maxSide = 63}, "64x32 pixels, more than allowed"},
                       Refusal{"too many pixels", kJpeg, {.maxPixels = 64 * 32 - 1}, "more than allowed"},
-                      Refusal{"png header only", Cut(kPng, 33), {}, "does not decode"},
-                      Refusal{"png cut in its pixels", Cut(kPng, kPng.size() - 20), {}, "does not decode"},
+                      Refusal{"png header only", Cut(kPng, 33), {}, "cut short"},
+                      Refusal{"png cut in its pixels", Cut(kPng, kPng.size() - 20), {}, "cut short"},
+                      Refusal{"png chunk larger than the file", HugePngChunk(), {}, "cut short"},
                       Refusal{"jpeg cut short", Cut(kJpeg, kJpeg.size() / 2), {}, "cut short"},
                       Refusal{"jpeg huffman table too large", OversizedHuffmanTable(), {}, "more than 256 codes"},
                       Refusal{"text", {'h', 'e', 'l', 'l', 'o'}, {}, "not a PNG or JPEG"}),

@@ -50,7 +50,7 @@ TEST(BundleSprites, AnUndecodablePngIsABrokenAsset) {
     ASSERT_NE(bundle, nullptr);
     quill::engine::ConsoleCapture log;
     EXPECT_EQ(bundle->Load<Sprite>("icon", kSprite), nullptr);
-    EXPECT_NE(log.Text().find("does not decode"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("the sprite 'icon' can't be decoded: the PNG picture is cut short"), std::string::npos) << log.Text();
 }
 
 // The demo bundles' pictures are real files, so every sprite of them decodes.

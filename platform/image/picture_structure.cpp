@@ -1,4 +1,4 @@
-#include "platform/image/jpeg_segments.h"
+#include "platform/image/picture_structure.h"
 
 #include <cstddef>
 
@@ -16,6 +16,13 @@ bool IsRestart(uint8_t marker) { return marker >= 0xD0 && marker <= 0xD7; }
 bool StandsAlone(uint8_t marker) { return IsRestart(marker) || marker == 0x01; }
 
 data::Status CutShort() { return data::Status::Fail("the JPEG picture is cut short"); }
+
+constexpr size_t kPngSignature = 8;
+constexpr size_t kPngChunkFrame = 12;  // length, type and checksum around the data
+
+uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
 
 data::Status CheckHuffmanTables(std::span<const uint8_t> segment) {
     for (size_t at = 0; at < segment.size();) {
@@ -41,6 +48,16 @@ size_t SkipScanData(std::span<const uint8_t> bytes, size_t at) {
 }
 
 }  // namespace
+
+data::Status CheckPngChunks(std::span<const uint8_t> bytes) {
+    for (size_t at = kPngSignature; bytes.size() - at >= kPngChunkFrame;) {
+        const size_t length = BigEndian32(bytes, at);
+        if (bytes.size() - at - kPngChunkFrame < length) break;
+        if (bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D') return data::Status::Ok();
+        at += kPngChunkFrame + length;
+    }
+    return data::Status::Fail("the PNG picture is cut short");
+}
 
 data::Status CheckJpegSegments(std::span<const uint8_t> bytes) {
     size_t at = 2;  // after the start-of-image marker
