@@ -24,15 +24,45 @@ uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
 }
 
-data::Status CheckHuffmanTables(std::span<const uint8_t> segment) {
+// The Huffman tables a file has defined so far: bit (class x 4 + id), class 0 for DC, 1 for AC.
+using DefinedTables = unsigned;
+
+data::Status BrokenTable() { return data::Status::Fail("the JPEG picture has a broken Huffman table"); }
+
+data::Status CheckHuffmanTables(std::span<const uint8_t> segment, DefinedTables& defined) {
     for (size_t at = 0; at < segment.size();) {
-        if (segment.size() - at < 1 + kCodeLengths) return data::Status::Fail("the JPEG picture has a broken Huffman table");
+        if (segment.size() - at < 1 + kCodeLengths) return BrokenTable();
+        const unsigned tableClass = segment[at] >> 4;
+        const unsigned id = segment[at] & 15;
+        if (tableClass > 1 || id > 3) return BrokenTable();
         size_t codes = 0;
         for (size_t i = 0; i < kCodeLengths; ++i) codes += segment[at + 1 + i];
         if (codes > kMaxHuffmanCodes) return data::Status::Fail("the JPEG picture has a Huffman table of more than 256 codes");
         at += 1 + kCodeLengths;
-        if (segment.size() - at < codes) return data::Status::Fail("the JPEG picture has a broken Huffman table");
+        if (segment.size() - at < codes) return BrokenTable();
         at += codes;
+        defined |= 1u << (tableClass * 4 + id);
+    }
+    return data::Status::Ok();
+}
+
+// A scan may only use tables defined before it (the library would read the memory of one never
+// defined): the DC table where the scan codes DC values (it starts at coefficient 0 and is no
+// refinement), the AC table where it covers AC coefficients.
+data::Status CheckScanTables(std::span<const uint8_t> segment, DefinedTables defined) {
+    if (segment.empty()) return data::Status::Fail("the JPEG picture has a broken scan header");
+    const size_t components = segment[0];
+    if (segment.size() < 1 + 2 * components + 3) return data::Status::Fail("the JPEG picture has a broken scan header");
+    const uint8_t spectralStart = segment[1 + 2 * components];
+    const uint8_t spectralEnd = segment[2 + 2 * components];
+    const bool refinesDc = spectralStart == 0 && (segment[3 + 2 * components] >> 4) != 0;
+    for (size_t i = 0; i < components; ++i) {
+        const unsigned dc = segment[2 + 2 * i] >> 4;
+        const unsigned ac = segment[2 + 2 * i] & 15;
+        const bool needsDc = spectralStart == 0 && !refinesDc;
+        const bool needsAc = spectralEnd > 0;
+        if ((needsDc && (dc > 3 || !(defined & (1u << dc)))) || (needsAc && (ac > 3 || !(defined & (1u << (4 + ac))))))
+            return data::Status::Fail("the JPEG picture's scan uses a Huffman table it never defined");
     }
     return data::Status::Ok();
 }
@@ -61,6 +91,7 @@ data::Status CheckPngChunks(std::span<const uint8_t> bytes) {
 
 data::Status CheckJpegSegments(std::span<const uint8_t> bytes) {
     size_t at = 2;  // after the start-of-image marker
+    DefinedTables defined = 0;
     while (at < bytes.size()) {
         if (bytes[at] != 0xFF) return data::Status::Fail("the JPEG picture has data where a marker belongs");
         while (at < bytes.size() && bytes[at] == 0xFF) ++at;  // fill bytes
@@ -71,8 +102,12 @@ data::Status CheckJpegSegments(std::span<const uint8_t> bytes) {
         if (bytes.size() - at < 2) break;
         const size_t length = size_t{bytes[at]} << 8 | bytes[at + 1];
         if (length < 2 || bytes.size() - at < length) break;
+        const std::span<const uint8_t> segment = bytes.subspan(at + 2, length - 2);
         if (marker == kHuffmanTables) {
-            if (data::Status tables = CheckHuffmanTables(bytes.subspan(at + 2, length - 2)); !tables) return tables;
+            if (data::Status tables = CheckHuffmanTables(segment, defined); !tables) return tables;
+        }
+        if (marker == kStartOfScan) {
+            if (data::Status scan = CheckScanTables(segment, defined); !scan) return scan;
         }
         at += length;
         if (marker == kStartOfScan) at = SkipScanData(bytes, at);

@@ -17,8 +17,8 @@ data::Status CheckPngChunks(std::span<const uint8_t> bytes);
 
 // Walks a JPEG file's marker segments (also those between the scans of a progressive file) and
 // checks what the decoder library trusts without checking: every Huffman table holds at most 256
-// codes within its segment. A file whose segments run past its end, or that has no end-of-image
-// marker, is cut short. Called only for bytes that start with the JPEG start-of-image marker.
+// codes within its segment, and every scan uses only tables defined before it. A file whose
+// segments run past its end, or that has no end-of-image marker, is cut short. Called only for bytes that start with the JPEG start-of-image marker.
 data::Status CheckJpegSegments(std::span<const uint8_t> bytes);
 
 }  // namespace quill::image

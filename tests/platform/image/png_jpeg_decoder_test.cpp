@@ -64,6 +64,17 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t keep) {
 const std::vector<uint8_t> kPng = EncodePng(64, 32, Filled(64, 32, 1, 2, 3));
 const std::vector<uint8_t> kJpeg = EncodeJpeg(64, 32, Filled(64, 32, 1, 2, 3));
 
+// The JPEG whose scan names Huffman tables 3, which it never defines.
+std::vector<uint8_t> UndefinedScanTables() {
+    std::vector<uint8_t> bytes = kJpeg;
+    for (size_t i = 2; i + 6 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) {
+            bytes[i + 6] = 0x33;  // the first component's DC and AC tables
+            break;
+        }
+    return bytes;
+}
+
 // The PNG with its pixel chunk claiming nearly 2 GiB (the decoder library would reserve them).
 std::vector<uint8_t> HugePngChunk() {
     std::vector<uint8_t> bytes = kPng;
@@ -96,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"png chunk larger than the file", HugePngChunk(), {}, "cut short"},
                       Refusal{"jpeg cut short", Cut(kJpeg, kJpeg.size() / 2), {}, "cut short"},
                       Refusal{"jpeg huffman table too large", OversizedHuffmanTable(), {}, "more than 256 codes"},
+                      Refusal{"jpeg scan with undefined tables", UndefinedScanTables(), {}, "never defined"},
                       Refusal{"text", {'h', 'e', 'l', 'l', 'o'}, {}, "not a PNG or JPEG"}),
     [](const auto& info) {
         std::string name = info.param.label;
