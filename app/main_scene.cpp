@@ -19,6 +19,7 @@
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
 #include "server/state/store_objects.h"
+#include "slot_room/scene/room_scene_content.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     quill::ui::RegisterComponents(world.registry());
     quill::anim::RegisterComponents(world.registry());
     Quillamor::UIs::RegisterComponents(world);
+    // The room scene is loaded additively when the player enters a room.
+    Quillamor::Mgrs::LoadRoomSceneContent(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();

@@ -1,5 +1,6 @@
 #include "core/bundles/game_config.h"
 
+#include "core/bundles/bundled_asset_resolver.h"
 #include "core/debug/game_log.h"
 #include "platform/data/json_reader.h"
 #include "platform/engine/console.h"
@@ -8,24 +9,6 @@ namespace {
 
 using Quillamor::Mgrs::DebugMsgCategory;
 using Quillamor::Mgrs::GameLog;
-
-// Resolves sprite names against the bundle's assets; remembers the first name it cannot find.
-class SpriteResolver {
-public:
-    explicit SpriteResolver(const quill::engine::AssetLibrary& assets) : _assets(assets) {}
-
-    GameConfig::Sprite operator()(const std::string& name) {
-        if (name.empty()) return nullptr;
-        auto sprite = _assets.Find<quill::ui::Sprite>(name);
-        if (sprite == nullptr && _missing.empty()) _missing = name;
-        return sprite;
-    }
-    const std::string& missing() const { return _missing; }
-
-private:
-    const quill::engine::AssetLibrary& _assets;
-    std::string _missing;
-};
 
 }  // namespace
 
@@ -42,7 +25,8 @@ GameConfig::Sprite GameConfig::getIconByID(std::string_view casinoID) const {
 
 std::shared_ptr<GameConfig> GameConfig::FromRecord(const Quillamor::Mgrs::BundledRecord& record) {
     auto config = std::make_shared<GameConfig>(record.name());
-    SpriteResolver sprite(record.assets());
+    Quillamor::Mgrs::BundledAssetResolver assets(record.assets());
+    auto sprite = [&assets](const std::string& name) { return assets.Find<quill::ui::Sprite>(name); };
     quill::data::JsonReader reader(record.root());
     reader.ReadText("_objectName", config->_objectName);
     config->_loginWallpaper = sprite(reader.Text("_loginWallpaper"));
@@ -54,8 +38,7 @@ std::shared_ptr<GameConfig> GameConfig::FromRecord(const Quillamor::Mgrs::Bundle
         entry.ReadText("casino_id", icon.casino_id);
         icon.casinoSprites = sprite(entry.Text("casinoSprites"));
     });
-    std::string problem = reader.Ok() ? std::string() : reader.Problem();
-    if (problem.empty() && !sprite.missing().empty()) problem = "no sprite '" + sprite.missing() + "' in the bundle";
+    const std::string problem = assets.Problem(reader);
     if (problem.empty()) return config;
     quill::engine::Console::Error("Game config '" + record.name() + "' does not fit: " + problem);
     return nullptr;

@@ -87,10 +87,11 @@ class SlotMachine {
   // revealing three prizes of the total bet times a drawn multiplier.
   bonusGame(casino, bonusSymbols, totalBet) {
     if (bonusSymbols < 3) return null;
+    const bonusId = casino.symbols.find((s) => s.role === 'bonus')?.id ?? '';
     const level = Array.from({ length: bonusSymbols - 2 }, (_, index) => {
       const display = Array.from({ length: 3 }, () => {
         const times = money.parse(casino.bonusPickMultipliers[this.random.below(casino.bonusPickMultipliers.length)]);
-        return { amount: (totalBet * times) / money.SCALE, icon_id: 'b', type: 'CHIP' };
+        return { amount: (totalBet * times) / money.SCALE, icon_id: bonusId, type: 'CHIP' };
       });
       return { totalItem: String(index), display, bingo: String(display.length), type: 'CHIP' };
     });

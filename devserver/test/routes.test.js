@@ -162,7 +162,7 @@ test('the catalogue routes answer a signed-in player with every value a text', a
     ['/tomcat/slot/api/products/android/special/', (j) => j.special.endDate > j.sysDate],
     ['/tomcat/slot/api/lobby/promotion/', (j) => j.promotion[1].reActiveTimeSec === undefined],
     ['/tomcat/slot/api/themejackpot/all/', (j) => j.themeJackpotList[1].casino === '2'],
-    ['/tomcat/slot/api/casino/2/', (j) => j.casinoAssetBundlePath === 'bundles/golden_quill' && j.reel.length === 5],
+    ['/tomcat/slot/api/casino/2/', (j) => j.casinoAssetBundlePath === 'bundles/silver_lantern' && j.reel.length === 5],
     ['/tomcat/slot/api/rooms/101/game/', (j) => j.scatter[0].qty === '3'],
   ];
   for (const [target, fits] of cases) {

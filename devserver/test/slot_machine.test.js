@@ -22,7 +22,7 @@ function spinOn(reels, lines = 25, bet = '100') {
 }
 
 test('lines pay from the left with wilds standing in, and only the lines bet on', () => {
-  const reels = [['1', '1', '2'], ['w', '1', '3'], ['1', '4', '5'], ['2', '5', '6'], ['3', '6', '4']];
+  const reels = [['1', '1', '2'], ['w1', '1', '3'], ['1', '4', '5'], ['2', '5', '6'], ['3', '6', '4']];
   const all = spinOn(reels);
   const top = all.winLines.find((w) => w.line_id === '2');
   assert.deepEqual({ icon: top.icon_id, odds: top.odds, pay: money.format(top.pay) }, { icon: '1', odds: '3', pay: '500' });
@@ -30,10 +30,11 @@ test('lines pay from the left with wilds standing in, and only the lines bet on'
 });
 
 test('scatters count anywhere, bonus symbols open the pick game, five jackpot symbols win the theme jackpot', () => {
-  const outcome = spinOn([['9', '9', 'b'], ['9', 'w', 'b'], ['9', 's', 'b'], ['9', 's', '9'], ['9', 's', 's']]);
+  const outcome = spinOn([['9', '9', 'b1'], ['9', 'w1', 'b1'], ['9', 's1', 'b1'], ['9', 's1', '9'], ['9', 's1', 's1']]);
   assert.equal(outcome.scatters, 4);
   assert.equal(money.format(outcome.extraPayAmount), '12500');  // 25 lines x 100 x 5
   assert.equal(outcome.bonus.level.length, 1);
+  assert.ok(outcome.bonus.level[0].display.every((d) => d.icon_id === 'b1'), 'the prizes name the bonus symbol');
   assert.equal(outcome.bonus.totalReward, outcome.bonus.level[0].display.reduce((sum, d) => sum + d.amount, 0n));
   assert.deepEqual(outcome.themeJackpot, { number: '3', icon_id: '9' });
   const plain = spinOn([['1', '2', '3'], ['4', '5', '6'], ['1', '2', '3'], ['4', '5', '6'], ['1', '2', '3']]);

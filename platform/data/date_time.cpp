@@ -209,4 +209,9 @@ int64_t CurrentDate() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t CurrentLocalDate() {
+    const int64_t now = CurrentDate();
+    return now + LocalOffsetMillis(now);
+}
+
 }  // namespace quill::data

@@ -26,6 +26,10 @@ int64_t ParseServerDate(std::string_view text);
 // The device clock now.
 int64_t CurrentDate();
 
+// The device clock now as the device's local time reads it: the same moment shifted by the zone's
+// offset, so that two readings differ by the device's wall-clock change between them.
+int64_t CurrentLocalDate();
+
 enum class DateZone { Utc, Local };
 
 // Writes a date with a pattern of yyyy, MM, dd, HH, mm, ss and fff (milliseconds); every other

@@ -33,6 +33,11 @@ public:
     std::shared_ptr<T> Find(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(Find(name));
     }
+    // Calls `visit(asset)` for every asset, in no set order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& entry : _assets) visit(entry.second);
+    }
 
 private:
     StringMap<std::shared_ptr<Asset>> _assets;

@@ -9,9 +9,8 @@
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "platform/data/json.h"
-#include "server/api/api_mgr.h"
 #include "server/api/data_api_text.h"
-#include "server/api/i_api_base.h"
+#include "server/state/template_call.h"
 #include "server/ties/facebook_friend_list.h"
 
 namespace Quillamor::Mgrs {
@@ -31,18 +30,11 @@ bool IsFacebookId(const quill::data::Json& id) {
 }
 
 void RequestFriendProfile(const std::string& fbId, const CBWithObj& cb) {
-    APIMgr* apiMgr = APIMgr::instance();
-    Quillamor::API::IAPIBase* profileTemplate = apiMgr != nullptr ? apiMgr->_apiMethods._APIGetFriendInfo.Get() : nullptr;
-    if (profileTemplate == nullptr) {
-        GameLogError(DebugMsgCategory::ServerAPI,
-                                      "No friend-profile request (_APIGetFriendInfo) to ask for a friend");
-        return;
-    }
     auto request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
     request->_isFailNRetry = true;
     request->data = std::make_shared<Quillamor::Data::API::DataAPIText>(fbId);
     request->_successCBWithData = cb;
-    profileTemplate->PrepareCall(std::move(request));
+    PrepareTemplateCall(&APIMgr::APIMethod::_APIGetFriendInfo, "_APIGetFriendInfo", std::move(request));
 }
 
 // A failed or unreadable answer keeps the friends known so far and asks for no profile.

@@ -1,15 +1,15 @@
 #include "server/state/player_mgr_player_room_tournament_handler.h"
 
+#include <utility>
+
 #include "core/debug/game_log.h"
 #include "platform/data/date_time.h"
+#include "server/state/countdown_anchor.h"
 
 namespace Quillamor::Mgrs {
 namespace {
 
-std::string DateText(const std::string& serverDate) {
-    return quill::data::FormatDate(quill::data::ParseServerDate(serverDate), "yyyy/MM/dd HH:mm:ss",
-                                   quill::data::DateZone::Utc);
-}
+std::string DateText(const std::string& serverDate) { return DefaultDateText(quill::data::ParseServerDate(serverDate)); }
 
 }  // namespace
 
@@ -28,6 +28,21 @@ void PlayerMgr_PlayerRoomTournamentHandler::InitRoomTournamentInfo(
             "Server Time: " + DateText(reply->sysdate) + "\nEnd Time: " + DateText(reply->endDate));
     _isInited = true;
     if (_isEnterRoom && _updateProgressCB) _updateProgressCB(std::move(reply));
+}
+
+void PlayerMgr_PlayerRoomTournamentHandler::AddUpdateProgresCB(const ProgressObserver& progress, const CBTournamentReward& reward) {
+    _updateProgressCB = progress;
+    rewardCB = reward;
+    _updateProgressCB(nullptr);
+}
+
+void PlayerMgr_PlayerRoomTournamentHandler::RemoveUpdateProgressCB(const ProgressObserver& progress, const CBTournamentReward& reward) {
+    if (_updateProgressCB.SameAs(progress)) _updateProgressCB = ProgressObserver();
+    if (rewardCB.SameAs(reward)) rewardCB = CBTournamentReward();
+}
+
+void PlayerMgr_PlayerRoomTournamentHandler::getTournamentReward(int32_t rank, quill::data::Decimal amount) {
+    if (rewardCB) rewardCB(rank, std::move(amount));
 }
 
 }  // namespace Quillamor::Mgrs

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
+#include "tests/support/alert_buttons.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
@@ -20,13 +21,13 @@ namespace {
 
 // The centre of the shown button captioned `caption` in the alert's row, in screen pixels.
 quill::ui::Vec2 CentreOfButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
-    for (GameObject* child : alert.h_layout->gameObject()->children())
-        if (child->activeSelf() && child->GetComponent<EventGameButton>()->txt_btnName->text == caption) {
-            const auto rect = child->GetComponent<quill::ui::RectTransform>()->screenRect();
-            return {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2};
-        }
-    ADD_FAILURE() << "no button " << caption;
-    return {};
+    quill::ui::Button* button = quill::testing::AlertButton(alert, caption);
+    if (!button) {
+        ADD_FAILURE() << "no button " << caption;
+        return {};
+    }
+    const auto rect = button->gameObject()->GetComponent<quill::ui::RectTransform>()->screenRect();
+    return {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2};
 }
 
 TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClosesIt) {

@@ -10,7 +10,10 @@
 #include "core/popups/ui_popup_error.h"
 #include "platform/ui/tap.h"
 #include "tests/core/popups/popup_scene.h"
+#include "tests/support/alert_buttons.h"
 
+using quill::testing::AlertButton;
+using quill::testing::AlertCaptions;
 using quill::ui::Tap;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
 using Quillamor::Events::EventGameButton;
@@ -28,19 +31,6 @@ struct Alerts : PopupScene {
         popups->CreateUIPopup(PopUpUIType::Alert, std::move(closePopupCB), info, 0, false, false);
         Step(2);
         return dynamic_cast<UIPopupError*>(popups->CurrentPopup());
-    }
-    // The shown buttons' captions, in order.
-    static Strings Captions(const UIPopupError& alert) {
-        Strings captions;
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf()) captions.push_back(child->GetComponent<EventGameButton>()->txt_btnName->text);
-        return captions;
-    }
-    static quill::ui::Button* ButtonCaptioned(const UIPopupError& alert, const std::string& caption) {
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf() && child->GetComponent<EventGameButton>()->txt_btnName->text == caption)
-                return child->GetComponent<quill::ui::Button>();
-        return nullptr;
     }
 };
 
@@ -61,10 +51,10 @@ TEST(Alert, YesNoWithoutAListShowsCancelThenOkAndCancelTellsThenClosesThenGoes) 
     scene.info->_confirmDelegate = scene.Journaling("record's own callback");
     UIPopupError* alert = scene.Show(scene.Journaling("request's close callback"));
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(Alerts::Captions(*alert), (Strings{"Cancel", "OK"}));
+    EXPECT_EQ(AlertCaptions(*alert), (Strings{"Cancel", "OK"}));
     EXPECT_FALSE(scene.ScreensTakeInput());
 
-    quill::ui::Button* cancel = Alerts::ButtonCaptioned(*alert, "Cancel");
+    quill::ui::Button* cancel = AlertButton(*alert, "Cancel");
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(Tap(*cancel));
     EXPECT_EQ(scene.Take(), (Strings{"onClosed cancel (listed 1)", "record's own callback (listed 1)",
@@ -108,13 +98,13 @@ TEST(Alert, ButtonsComeFromTheListOrTheModesDefaults) {
         scene.info->onClosed = [&](Type pressed) { told.push_back(pressed); };
         UIPopupError* alert = scene.Show();
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(Alerts::Captions(*alert), c.captions);
-        quill::ui::Button* first = Alerts::ButtonCaptioned(*alert, c.captions[0]);
+        EXPECT_EQ(AlertCaptions(*alert), c.captions);
+        quill::ui::Button* first = AlertButton(*alert, c.captions[0]);
         ASSERT_NE(first, nullptr);
         auto* caption = first->GetComponent<EventGameButton>()->txt_btnName.Get();
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->color(), c.list ? red : (quill::engine::Color{0, 0, 0, 1}));
-        quill::ui::Button* tapped = Alerts::ButtonCaptioned(*alert, c.tapped);
+        quill::ui::Button* tapped = AlertButton(*alert, c.tapped);
         ASSERT_NE(tapped, nullptr);
         ASSERT_TRUE(Tap(*tapped));
         EXPECT_EQ(told, std::vector<Type>{c.told});
@@ -177,8 +167,8 @@ TEST(Alert, TwoButtonsTappedInOneFrameAnswerOnce) {
     scene.info->onClosed = [&](EventGameButton::ButtonType) { ++told; };
     UIPopupError* alert = scene.Show(scene.Journaling("closed"));
     ASSERT_NE(alert, nullptr);
-    quill::ui::Button* ok = Alerts::ButtonCaptioned(*alert, "OK");
-    quill::ui::Button* cancel = Alerts::ButtonCaptioned(*alert, "Cancel");
+    quill::ui::Button* ok = AlertButton(*alert, "OK");
+    quill::ui::Button* cancel = AlertButton(*alert, "Cancel");
     ASSERT_NE(ok, nullptr);
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(Tap(*ok));

@@ -6,8 +6,6 @@
 #include "platform/bundles/json_document.h"
 #include "platform/bundles/sprite_data.h"
 #include "platform/engine/console.h"
-#include "platform/engine/template.h"
-#include "platform/engine/world.h"
 #include "source_folder.h"
 
 using namespace quill::bundles;
@@ -18,6 +16,7 @@ namespace {
 
 const std::filesystem::path kBuilt = QUILL_DEMO_BUNDLE_DIR;
 const std::filesystem::path kSources = QUILL_DEMO_SOURCE_DIR;
+const std::filesystem::path kThemeSources = QUILL_DEMO_THEME_SOURCE_DIR;  // the casino themes, as drawn by the build
 
 // Every asset name a record field gives, whether the field is one name, a list of names or a
 // list of records with name members.
@@ -49,11 +48,13 @@ void ExpectRecordResolves(const std::string& bundleName, const std::vector<std::
 }  // namespace
 
 TEST(DemoBundlesTest, BuiltBundlesAreWhatTheirSourcesPackTo) {
-    for (const char* name : {"gameconfig", "golden_quill"}) {
+    const std::pair<const char*, std::filesystem::path> bundles[] = {
+        {"gameconfig", kSources}, {"golden_quill", kThemeSources}, {"silver_lantern", kThemeSources}};
+    for (const auto& [name, sources] : bundles) {
         std::string error;
         auto built = ReadFileBytes(kBuilt / name, 1 << 20, &error);
         ASSERT_TRUE(built) << error;
-        EXPECT_EQ(*built, quill::tools::PackFolder(kSources / name).bytes) << name;
+        EXPECT_EQ(*built, quill::tools::PackFolder(sources / name).bytes) << name;
     }
 }
 
@@ -71,37 +72,38 @@ TEST(DemoBundlesTest, TheGameConfigNamesItsSpritesAndTheCasinoIcons) {
     EXPECT_NE(bundle->Load<SpriteData>(icons[0]["casinoSprites"].get<std::string>(), asset_types::kSprite), nullptr);
 }
 
-TEST(DemoBundlesTest, TheCasinoThemeNamesItsSpritesClipsAndScene) {
-    ExpectRecordResolves("golden_quill", {{"_slotSprites", asset_types::kSprite},
-                                          {"_wildSprites", asset_types::kSprite},
-                                          {"_scatterSprites", asset_types::kSprite},
-                                          {"_bonusSprites", asset_types::kSprite},
-                                          {"_leftBgSprite", asset_types::kSprite},
-                                          {"_rightBgSprite", asset_types::kSprite},
-                                          {"_midBgSprite", asset_types::kSprite},
-                                          {"_scene", asset_types::kTemplate},
-                                          {"_bgmClip", asset_types::kClip},
-                                          {"_ambientClip", asset_types::kClip}});
+TEST(DemoBundlesTest, TheCasinoThemesNameTheirSpritesClipsAndScene) {
+    for (const char* theme : {"golden_quill", "silver_lantern"})
+        ExpectRecordResolves(theme, {{"_slotSprites", asset_types::kSprite},
+                                     {"_wildSprites", asset_types::kSprite},
+                                     {"_scatterSprites", asset_types::kSprite},
+                                     {"_bonusSprites", asset_types::kSprite},
+                                     {"_leftBgSprite", asset_types::kSprite},
+                                     {"_rightBgSprite", asset_types::kSprite},
+                                     {"_midBgSprite", asset_types::kSprite},
+                                     {"_scene", asset_types::kTemplate},
+                                     {"_bgmClip", asset_types::kClip},
+                                     {"_ambientClip", asset_types::kClip},
+                                     {"bound_1", asset_types::kSprite},
+                                     {"bound_2", asset_types::kSprite},
+                                     {"rotateContentList", asset_types::kSprite}});
 }
 
-TEST(DemoBundlesTest, TheThemeSceneBuildsFromTheBundle) {
-    auto bundle = Bundle::Open(kBuilt / "golden_quill");
-    ASSERT_NE(bundle, nullptr);
-    AssetLibrary library;
-    ASSERT_TRUE(bundle->LoadAllInto(library));
-    World world;
-    ConsoleCapture log;
-    const auto scene = library.Find<Template>("golden_quill_scene");
-    ASSERT_NE(scene, nullptr);
-    GameObject* root = TemplateBuilder::Build(world, scene->tree(), nullptr, {.fromBundle = true, .assets = &library});
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->name(), "GoldenQuillScene");
-    ASSERT_NE(root->Find("Background/Right"), nullptr);
-    EXPECT_EQ(root->Find("Background/Right")->transform().localPosition.x, 6);
-    ASSERT_NE(root->Find("Foreground"), nullptr);
-    EXPECT_FALSE(root->Find("Foreground")->activeSelf());
-    EXPECT_TRUE(log.Lines().empty()) << log.Text();
-    const auto ambience = library.Find<ClipData>("golden_quill_ambience");
-    ASSERT_NE(ambience, nullptr);
-    EXPECT_GT(ambience->samples().size(), 0u);
+// Drawn PNG sprites and sampled clips, each theme bundle small enough to download at once.
+TEST(DemoBundlesTest, TheCasinoThemesCarryPicturesAndTones) {
+    for (const char* theme : {"golden_quill", "silver_lantern"}) {
+        auto bundle = Bundle::Open(kBuilt / theme);
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_LT(std::filesystem::file_size(kBuilt / theme), 200u * 1024) << theme;
+        auto symbol = bundle->Load<SpriteData>("symbol_1", asset_types::kSprite);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->format(), PixelFormat::Png);
+        EXPECT_EQ(symbol->width(), 64u);
+        for (const std::string& clip : {std::string(theme) + "_bgm", std::string(theme) + "_ambience"}) {
+            auto sound = bundle->Load<ClipData>(clip, asset_types::kClip);
+            ASSERT_NE(sound, nullptr) << clip;
+            EXPECT_GT(sound->samples().size(), 0u) << clip;
+            EXPECT_EQ(sound->sampleRate(), 8000u);
+        }
+    }
 }

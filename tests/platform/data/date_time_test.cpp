@@ -73,6 +73,9 @@ TEST(DateTime, FormatsUtcAndLocal) {
     EXPECT_EQ(FormatDate(kEarliest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Local),
               FormatDate(kEarliest + kEightHours, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Utc));
     EXPECT_EQ(FormatDate(kLatest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Local), FormatDate(kLatest, "yyyy/MM/dd HH:mm:ss.fff", DateZone::Utc));
+    // The local clock reads the same moment eight hours on (give or take the time between reads).
+    const int64_t localMinusUtc = quill::data::CurrentLocalDate() - quill::data::CurrentDate();
+    EXPECT_NEAR(static_cast<double>(localMinusUtc), static_cast<double>(kEightHours), 1000.0);
     if (before != nullptr) setenv("TZ", saved.c_str(), 1);
     else unsetenv("TZ");
     tzset();

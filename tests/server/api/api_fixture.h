@@ -29,6 +29,7 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/ties/sign_out_ties.h"
+#include "tests/support/alert_buttons.h"
 #include "tests/support/probe_requests.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
@@ -166,19 +167,11 @@ protected:
         Step();  // its buttons take taps from their first frame
         return dynamic_cast<Quillamor::UIs::UIPopupError*>(popups->CurrentPopup());
     }
-    // The shown buttons' captions, in order.
-    static std::vector<std::string> Captions(const Quillamor::UIs::UIPopupError& alert) {
-        std::vector<std::string> captions;
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf()) captions.push_back(child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text);
-        return captions;
-    }
+    static std::vector<std::string> Captions(const Quillamor::UIs::UIPopupError& alert) { return quill::testing::AlertCaptions(alert); }
     // Taps the alert's button of that caption; false when the tap did not reach one.
     static bool TapButton(const Quillamor::UIs::UIPopupError& alert, const std::string& caption) {
-        for (quill::engine::GameObject* child : alert.h_layout->gameObject()->children())
-            if (child->activeSelf() && child->GetComponent<Quillamor::Events::EventGameButton>()->txt_btnName->text == caption)
-                return quill::ui::Tap(*child->GetComponent<quill::ui::Button>());
-        return false;
+        quill::ui::Button* button = quill::testing::AlertButton(alert, caption);
+        return button && quill::ui::Tap(*button);
     }
 
     // A template as the scene holds it: an inactive child of the API manager.

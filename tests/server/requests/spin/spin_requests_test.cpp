@@ -21,7 +21,7 @@ using Texts = std::vector<std::string>;
 
 // Five nines on the top row (theme jackpot 3), three bonus symbols (the pick game), four
 // scatters (four free spins), no spin-progress symbol.
-const Reels kFeatureReels = {{"9", "9", "b"}, {"9", "w", "b"}, {"9", "s", "b"}, {"9", "s", "9"}, {"9", "s", "s"}};
+const Reels kFeatureReels = {{"9", "9", "b1"}, {"9", "w1", "b1"}, {"9", "s1", "b1"}, {"9", "s1", "9"}, {"9", "s1", "s1"}};
 // No line, scatter, bonus or jackpot; three spin-progress symbols ("3").
 const Reels kPlainReels = {{"1", "2", "3"}, {"4", "5", "6"}, {"1", "2", "3"}, {"4", "5", "6"}, {"1", "2", "3"}};
 
@@ -120,7 +120,7 @@ TEST_F(SpinRequestsTest, TheSpinResultReachesTheStoreAndTheReels) {
     EXPECT_TRUE(Results()._hasThemeJackpot);
     EXPECT_EQ((Texts{featured->themeJackpot.number, featured->themeJackpot.icon_id}), (Texts{"3", "9"}));
     ASSERT_EQ(featured->reel.size(), 5u);
-    EXPECT_EQ(featured->reel[0].line, (Texts{"9", "9", "b"}));
+    EXPECT_EQ(featured->reel[0].line, (Texts{"9", "9", "b1"}));
     ASSERT_FALSE(featured->winPayLine.empty());
     EXPECT_EQ((Texts{featured->winPayLine[0].icon_id, featured->winPayLine[0].line_id, featured->winPayLine[0].odds}),
               (Texts{"9", "2", "5"}));

@@ -91,7 +91,7 @@ TEST_F(SpinResultsTest, EachResultMovesTheLastAsideAndAnswersFromTheCurrent) {
 
 // The stand-in server's own result for five nines on the top row and four scatters.
 TEST_F(SpinResultsTest, ServerDecidedThemeJackpotAndFreeSpinsAreSeen) {
-    server.OrderSpinReels({{"9", "9", "b"}, {"9", "w", "b"}, {"9", "s", "b"}, {"9", "s", "9"}, {"9", "s", "s"}});
+    server.OrderSpinReels({{"9", "9", "b1"}, {"9", "w1", "b1"}, {"9", "s1", "b1"}, {"9", "s1", "9"}, {"9", "s1", "s1"}});
     const Result result = Spin();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Results()._hasThemeJackpot) << result->themeJackpot.number << " " << result->themeJackpot.amount;

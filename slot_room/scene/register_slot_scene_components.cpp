@@ -1,0 +1,32 @@
+#include "slot_room/scene/register_slot_scene_components.h"
+
+#include "core/framework/register_game_components.h"
+#include "slot_room/machine/slot_machine.h"
+#include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/scene/pre_slot_scene_mgr.h"
+#include "slot_room/scene/slot_scene_mgr.h"
+#include "slot_room/scene/slot_scene_mgr_free_spin_effect_image_swape.h"
+#include "slot_room/scene/slot_scene_mgr_free_spin_effect_image_switch_on.h"
+
+namespace Quillamor::UIs {
+
+namespace {
+
+// Theme content takes only typed field values: images, objects of its own tree and its record.
+template <class... Components>
+void RegisterThemeContentComponents(quill::engine::World& world) {
+    constexpr bool kInBundles = true;
+    (world.registry().Register<Components>(kInBundles), ...);
+}
+
+}  // namespace
+
+void RegisterSlotSceneComponents(quill::engine::World& world) {
+    using namespace Quillamor::Mgrs;
+    RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachine>(world);
+    RegisterThemeContentComponents<SlotSceneMgr, SlotSceneMgr_ChangeSkinHandler, SlotSceneMgr_FreeSpinEffectHandler,
+                                   SlotSceneMgr_FreeSpinEffect_Base, SlotSceneMgr_FreeSpinEffect_ImageSwape,
+                                   SlotSceneMgr_FreeSpinEffect_ImageSwitchOn>(world);
+}
+
+}  // namespace Quillamor::UIs
