@@ -101,6 +101,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    Quillamor::Mgrs::BuildPromotionMgr(world);
     Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
