@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/world.h"
@@ -42,12 +43,17 @@ private:
         return nullptr;
     }
 
+    // A template whose copy lacks a T (its type not registered for building) yields bare ones.
     T* MakeNew() {
+        quill::engine::World& world = quill::engine::World::Current();
         if (T* prefab = _prefab.Get()) {
-            quill::engine::GameObject* copy = prefab->world().Instantiate(*prefab->gameObject());
-            return copy->template GetComponent<T>();
+            quill::engine::GameObject* copy = world.Instantiate(*prefab->gameObject());
+            if (T* instance = copy != nullptr ? copy->template GetComponent<T>() : nullptr) return instance;
+            quill::engine::Console::Error("The template '" + prefab->gameObject()->name() + "' does not copy its " + std::string(T::kTypeName));
+            if (copy != nullptr) world.Destroy(copy);
+            _prefab = nullptr;
         }
-        return quill::engine::World::Current().CreateObject(std::string(T::kTypeName))->template AddComponent<T>();
+        return world.CreateObject(std::string(T::kTypeName))->template AddComponent<T>();
     }
 
     std::vector<quill::engine::Ref<T>> _pool;
