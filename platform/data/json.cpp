@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quill::data {
 namespace {
@@ -76,19 +78,30 @@ private:
         return Take('}') ? Close() : Unexpected("expected ',' or '}'");
     }
 
+    static constexpr size_t kPendingReserve = 32;
+
+    // The elements wait on _pending until the array is closed, so that it is built at its size
+    // in one allocation rather than grown element by element.
     bool Array(Json& out) {
         if (!Open()) return false;
         ++_p;
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
+        if (_pending.capacity() == 0) _pending.reserve(kPendingReserve);
+        const size_t first = _pending.size();
         SkipBlanks();
-        if (Take(']')) return Close();
-        do {
-            SkipBlanks();
-            if (!Value(items.emplace_back())) return false;
-            SkipBlanks();
-        } while (Take(','));
-        return Take(']') ? Close() : Unexpected("expected ',' or ']'");
+        if (!Take(']')) {
+            do {
+                SkipBlanks();
+                Json element;
+                if (!Value(element)) return false;
+                _pending.push_back(std::move(element));
+                SkipBlanks();
+            } while (Take(','));
+            if (!Take(']')) return Unexpected("expected ',' or ']'");
+        }
+        const auto begin = _pending.begin() + static_cast<std::ptrdiff_t>(first);
+        out = Json::array_t(std::make_move_iterator(begin), std::make_move_iterator(_pending.end()));
+        _pending.erase(begin, _pending.end());
+        return Close();
     }
 
     bool Close() {
@@ -307,6 +320,7 @@ private:
     const char* _end;
     JsonFractions _fractions;
     int _depth = 0;
+    std::vector<Json> _pending;  // elements of the arrays still open, outermost first
     std::string _error;
 };
 
@@ -317,6 +331,17 @@ Result<Json> ParseJson(std::string_view text, JsonFractions fractions) {
     JsonTextReader reader(text, fractions);
     if (!reader.Document(root)) return Result<Json>::Fail(reader.Error());
     return Result<Json>::Ok(std::move(root));
+}
+
+void ReleaseJson(Json& value, int limit) {
+    if (!value.is_structured() || limit <= 0) return;
+    if (value.is_array()) {
+        for (Json& item : value.get_ref<Json::array_t&>()) ReleaseJson(item, limit - 1);
+        value.get_ref<Json::array_t&>().clear();
+    } else {
+        for (auto& [name, member] : value.get_ref<Json::object_t&>()) ReleaseJson(member, limit - 1);
+        value.get_ref<Json::object_t&>().clear();
+    }
 }
 
 bool NestsWithin(const Json& value, int limit) {
