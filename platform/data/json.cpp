@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -114,6 +116,7 @@ private:
         ++_p;
         for (;;) {
             const char* run = _p;
+            SkipPlainWords();
             while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
             out.append(run, static_cast<size_t>(_p - run));
             if (_p == _end) return Unexpected("missing closing quote");
@@ -133,6 +136,22 @@ private:
     }
 
     static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+    // Steps over plain characters eight at a time, stopping at the first word that holds any
+    // other (the byte loop then finds which).
+    void SkipPlainWords() {
+        constexpr uint64_t kOnes = 0x0101010101010101;
+        constexpr uint64_t kHighs = 0x8080808080808080;
+        auto anyBelow = [](uint64_t word, uint64_t n) { return (word - kOnes * n) & ~word & kHighs; };
+        while (_end - _p >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, _p, sizeof word);
+            const uint64_t special = anyBelow(word, 0x20) | anyBelow(word ^ (kOnes * '"'), 1) |
+                                     anyBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
+            if (special != 0) return;
+            _p += 8;
+        }
+    }
 
     // One well-formed multi-byte UTF-8 sequence (no overlong forms, surrogates or code points past
     // U+10FFFF), copied as it is.
