@@ -177,7 +177,13 @@ private:
 
     static websocket::stream<Stream> MakeStream(asio::io_context& io, ssl::context* tls) {
         if constexpr (kTls) {
-            return websocket::stream<Stream>(io, *tls);
+            websocket::stream<Stream> ws(io, *tls);
+            // Asio lets OpenSSL free its record buffers whenever they run empty, so every record
+            // received asks the allocator for a fresh 16 KB block; a request that large makes
+            // glibc sort all its cached small blocks first, the very blocks each parsed event is
+            // built from. One connection's buffers are worth keeping.
+            SSL_clear_mode(ws.next_layer().native_handle(), SSL_MODE_RELEASE_BUFFERS);
+            return ws;
         } else {
             (void)tls;
             return websocket::stream<Stream>(io);
