@@ -72,8 +72,7 @@ private:
             SkipBlanks();
             if (!Take(':')) return Unexpected("expected ':'");
             SkipBlanks();
-            Json& member = members[key];  // a name given twice keeps its last value
-            member = nullptr;
+            Json& member = Member(members, key);
             if (!Value(member)) return false;
             SkipBlanks();
         } while (Take(','));
@@ -81,6 +80,17 @@ private:
     }
 
     static constexpr size_t kPendingReserve = 32;
+
+    // The member named `key`, null; a name given twice keeps its last value. A name past the last
+    // one so far goes in without a search.
+    static Json& Member(Json::object_t& members, std::string& key) {
+        if (members.empty() || members.rbegin()->first < key) {
+            return members.emplace_hint(members.end(), std::move(key), nullptr)->second;
+        }
+        Json& member = members[key];
+        member = nullptr;
+        return member;
+    }
 
     // The elements wait on _pending until the array is closed, so that it is built at its size
     // in one allocation rather than grown element by element.
