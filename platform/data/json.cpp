@@ -39,10 +39,7 @@ private:
         switch (*_p) {
             case '{': return Object(out);
             case '[': return Array(out);
-            case '"': {
-                out = Json::string_t();
-                return String(out.get_ref<Json::string_t&>());
-            }
+            case '"': return StringValue(out);
             case 't': return Literal("true", out, true);
             case 'f': return Literal("false", out, false);
             case 'n': return Literal("null", out, nullptr);
@@ -121,28 +118,50 @@ private:
         return true;
     }
 
+    // At the opening quote: the string is made from its first run of plain characters at that
+    // run's length, which for most strings is the whole of them.
+    bool StringValue(Json& out) {
+        const char* run = ++_p;
+        SkipPlain();
+        out = Json::string_t(run, static_cast<size_t>(_p - run));
+        return StringRest(out.get_ref<Json::string_t&>());
+    }
+
     // At the opening quote; appends the decoded text to `out` and stops past the closing one.
     bool String(std::string& out) {
-        ++_p;
+        const char* run = ++_p;
+        SkipPlain();
+        out.append(run, static_cast<size_t>(_p - run));
+        return StringRest(out);
+    }
+
+    // Past a run of plain characters: the closing quote, or escapes and multi-byte characters
+    // each followed by the next run.
+    bool StringRest(std::string& out) {
         for (;;) {
-            const char* run = _p;
-            SkipPlainWords();
-            while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
-            out.append(run, static_cast<size_t>(_p - run));
             if (_p == _end) return Unexpected("missing closing quote");
-            const auto c = static_cast<unsigned char>(*_p);
-            if (c == '"') {
+            if (*_p == '"') {
                 ++_p;
                 return true;
             }
-            if (c == '\\') {
-                if (!Escape(out)) return false;
-            } else if (c < 0x20) {
-                return Unexpected("control character in a string; it must be escaped");
-            } else if (!Utf8Sequence(out)) {
-                return Unexpected("invalid UTF-8 in a string");
-            }
+            if (!Special(out)) return false;
+            const char* run = _p;
+            SkipPlain();
+            out.append(run, static_cast<size_t>(_p - run));
         }
+    }
+
+    // One escape or multi-byte character, appended decoded.
+    bool Special(std::string& out) {
+        const auto c = static_cast<unsigned char>(*_p);
+        if (c == '\\') return Escape(out);
+        if (c < 0x20) return Unexpected("control character in a string; it must be escaped");
+        return Utf8Sequence(out) || Unexpected("invalid UTF-8 in a string");
+    }
+
+    void SkipPlain() {
+        SkipPlainWords();
+        while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
     }
 
     static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
