@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quill::data {
 namespace {
@@ -35,10 +39,7 @@ private:
         switch (*_p) {
             case '{': return Object(out);
             case '[': return Array(out);
-            case '"': {
-                out = Json::string_t();
-                return String(out.get_ref<Json::string_t&>());
-            }
+            case '"': return StringValue(out);
             case 't': return Literal("true", out, true);
             case 'f': return Literal("false", out, false);
             case 'n': return Literal("null", out, nullptr);
@@ -68,27 +69,48 @@ private:
             SkipBlanks();
             if (!Take(':')) return Unexpected("expected ':'");
             SkipBlanks();
-            Json& member = members[key];  // a name given twice keeps its last value
-            member = nullptr;
+            Json& member = Member(members, key);
             if (!Value(member)) return false;
             SkipBlanks();
         } while (Take(','));
         return Take('}') ? Close() : Unexpected("expected ',' or '}'");
     }
 
+    static constexpr size_t kPendingReserve = 32;
+
+    // The member named `key`, null; a name given twice keeps its last value. A name past the last
+    // one so far goes in without a search.
+    static Json& Member(Json::object_t& members, std::string& key) {
+        if (members.empty() || members.rbegin()->first < key) {
+            return members.emplace_hint(members.end(), std::move(key), nullptr)->second;
+        }
+        Json& member = members[key];
+        member = nullptr;
+        return member;
+    }
+
+    // The elements wait on _pending until the array is closed, so that it is built at its size
+    // in one allocation rather than grown element by element.
     bool Array(Json& out) {
         if (!Open()) return false;
         ++_p;
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
+        if (_pending.capacity() == 0) _pending.reserve(kPendingReserve);
+        const size_t first = _pending.size();
         SkipBlanks();
-        if (Take(']')) return Close();
-        do {
-            SkipBlanks();
-            if (!Value(items.emplace_back())) return false;
-            SkipBlanks();
-        } while (Take(','));
-        return Take(']') ? Close() : Unexpected("expected ',' or ']'");
+        if (!Take(']')) {
+            do {
+                SkipBlanks();
+                Json element;
+                if (!Value(element)) return false;
+                _pending.push_back(std::move(element));
+                SkipBlanks();
+            } while (Take(','));
+            if (!Take(']')) return Unexpected("expected ',' or ']'");
+        }
+        const auto begin = _pending.begin() + static_cast<std::ptrdiff_t>(first);
+        out = Json::array_t(std::make_move_iterator(begin), std::make_move_iterator(_pending.end()));
+        _pending.erase(begin, _pending.end());
+        return Close();
     }
 
     bool Close() {
@@ -96,30 +118,69 @@ private:
         return true;
     }
 
+    // At the opening quote: the string is made from its first run of plain characters at that
+    // run's length, which for most strings is the whole of them.
+    bool StringValue(Json& out) {
+        const char* run = ++_p;
+        SkipPlain();
+        out = Json::string_t(run, static_cast<size_t>(_p - run));
+        return StringRest(out.get_ref<Json::string_t&>());
+    }
+
     // At the opening quote; appends the decoded text to `out` and stops past the closing one.
     bool String(std::string& out) {
-        ++_p;
+        const char* run = ++_p;
+        SkipPlain();
+        out.append(run, static_cast<size_t>(_p - run));
+        return StringRest(out);
+    }
+
+    // Past a run of plain characters: the closing quote, or escapes and multi-byte characters
+    // each followed by the next run.
+    bool StringRest(std::string& out) {
         for (;;) {
-            const char* run = _p;
-            while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
-            out.append(run, static_cast<size_t>(_p - run));
             if (_p == _end) return Unexpected("missing closing quote");
-            const auto c = static_cast<unsigned char>(*_p);
-            if (c == '"') {
+            if (*_p == '"') {
                 ++_p;
                 return true;
             }
-            if (c == '\\') {
-                if (!Escape(out)) return false;
-            } else if (c < 0x20) {
-                return Unexpected("control character in a string; it must be escaped");
-            } else if (!Utf8Sequence(out)) {
-                return Unexpected("invalid UTF-8 in a string");
-            }
+            if (!Special(out)) return false;
+            const char* run = _p;
+            SkipPlain();
+            out.append(run, static_cast<size_t>(_p - run));
         }
     }
 
+    // One escape or multi-byte character, appended decoded.
+    bool Special(std::string& out) {
+        const auto c = static_cast<unsigned char>(*_p);
+        if (c == '\\') return Escape(out);
+        if (c < 0x20) return Unexpected("control character in a string; it must be escaped");
+        return Utf8Sequence(out) || Unexpected("invalid UTF-8 in a string");
+    }
+
+    void SkipPlain() {
+        SkipPlainWords();
+        while (_p != _end && IsPlain(static_cast<unsigned char>(*_p))) ++_p;
+    }
+
     static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+    // Steps over plain characters eight at a time, stopping at the first word that holds any
+    // other (the byte loop then finds which).
+    void SkipPlainWords() {
+        constexpr uint64_t kOnes = 0x0101010101010101;
+        constexpr uint64_t kHighs = 0x8080808080808080;
+        auto anyBelow = [](uint64_t word, uint64_t n) { return (word - kOnes * n) & ~word & kHighs; };
+        while (_end - _p >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, _p, sizeof word);
+            const uint64_t special = anyBelow(word, 0x20) | anyBelow(word ^ (kOnes * '"'), 1) |
+                                     anyBelow(word ^ (kOnes * '\\'), 1) | (word & kHighs);
+            if (special != 0) return;
+            _p += 8;
+        }
+    }
 
     // One well-formed multi-byte UTF-8 sequence (no overlong forms, surrogates or code points past
     // U+10FFFF), copied as it is.
@@ -307,6 +368,7 @@ private:
     const char* _end;
     JsonFractions _fractions;
     int _depth = 0;
+    std::vector<Json> _pending;  // elements of the arrays still open, outermost first
     std::string _error;
 };
 
@@ -317,6 +379,17 @@ Result<Json> ParseJson(std::string_view text, JsonFractions fractions) {
     JsonTextReader reader(text, fractions);
     if (!reader.Document(root)) return Result<Json>::Fail(reader.Error());
     return Result<Json>::Ok(std::move(root));
+}
+
+void ReleaseJson(Json& value, int limit) {
+    if (!value.is_structured() || limit <= 0) return;
+    if (value.is_array()) {
+        for (Json& item : value.get_ref<Json::array_t&>()) ReleaseJson(item, limit - 1);
+        value.get_ref<Json::array_t&>().clear();
+    } else {
+        for (auto& [name, member] : value.get_ref<Json::object_t&>()) ReleaseJson(member, limit - 1);
+        value.get_ref<Json::object_t&>().clear();
+    }
 }
 
 bool NestsWithin(const Json& value, int limit) {

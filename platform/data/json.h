@@ -34,6 +34,12 @@ Result<Json> ParseJson(std::string_view text, JsonFractions fractions = JsonFrac
 // before they are written where a reader will meet them. Recurses at most `limit` levels.
 bool NestsWithin(const Json& value, int limit = kMaxJsonDepth);
 
+// Empties `value` depth first, freeing every member and element where it lies. nlohmann's own
+// destructor first moves every value of a tree onto a side stack of its own, so that trees of any
+// depth free without recursing; a parsed tree is known to be shallow enough to recurse over, and
+// this frees it at about half the cost. Below `limit` levels the rest is left to the destructor.
+void ReleaseJson(Json& value, int limit = kMaxJsonDepth);
+
 // Compact JSON text. Invalid UTF-8 in a string (a player's name, say) is written as U+FFFD
 // instead of failing.
 template <class AnyJson>

@@ -40,11 +40,16 @@ void SocketIoClient::Close() {
 
 void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
     std::vector<SocketIoEvent> handled;  // freed after the lock, here, where it was made
-    std::lock_guard lock(_inboxMutex);
-    if (generation != _generation) return;
-    _inbox.push_back(std::move(event));
-    handled.swap(_handled);
-    _inboxFilled.store(true, std::memory_order_release);
+    {
+        std::lock_guard lock(_inboxMutex);
+        if (generation != _generation) return;
+        if (_inbox.capacity() == 0) _inbox.swap(_spareInbox);
+        _inbox.push_back(std::move(event));
+        handled.swap(_handled);
+        _inboxFilled.store(true, std::memory_order_release);
+    }
+    handled.clear();
+    if (handled.capacity() > _spareInbox.capacity()) _spareInbox.swap(handled);
 }
 
 void SocketIoClient::SetAuth(nlohmann::json auth) {
@@ -65,7 +70,11 @@ void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) 
 }
 
 void SocketIoClient::StepFrame(const engine::FrameClock&) {
-    if (!_inboxFilled.exchange(false, std::memory_order_acquire)) return;
+    // Looked at before it is cleared: a frame that only reads leaves the flag's cache line shared
+    // with the network thread instead of taking it over every frame.
+    if (!_inboxFilled.load(std::memory_order_relaxed) || !_inboxFilled.exchange(false, std::memory_order_acquire)) {
+        return;
+    }
     const uint64_t generation = _generation;
     const std::shared_ptr<bool> alive = _alive;
     // Held here, not in the client, which a handler may destroy (a logout tearing the network down).

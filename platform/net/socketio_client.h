@@ -75,6 +75,10 @@ private:
     std::atomic<bool> _inboxFilled{false};  // lets an empty frame skip the lock
     uint64_t _generation = 0;           // bumped by Close; written under _inboxMutex
     std::vector<SocketIoEvent> _handled;  // under _inboxMutex: handed back, freed by the next Receive
+    // Network thread only: the storage of a freed batch, kept for the next inbox. An inbox grown
+    // afresh every frame asks the allocator for a large block each time, which makes it sort all
+    // its cached small blocks: every event's tree then costs more to build.
+    std::vector<SocketIoEvent> _spareInbox;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // cleared by the destructor
 
     std::unique_ptr<SocketIoConnection> _connection;  // last: its thread is joined first

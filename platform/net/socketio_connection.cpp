@@ -11,8 +11,9 @@ using Kind = IncomingPacket::Kind;
 // Enough of a bad frame to recognise it in the log, not enough to flood it.
 constexpr size_t kLoggedFrameBytes = 80;
 
-std::string Excerpt(const std::string& frame) {
-    return frame.size() <= kLoggedFrameBytes ? frame : frame.substr(0, kLoggedFrameBytes) + "...";
+std::string Excerpt(std::string_view frame) {
+    if (frame.size() <= kLoggedFrameBytes) return std::string(frame);
+    return std::string(frame.substr(0, kLoggedFrameBytes)) + "...";
 }
 
 std::string Millis(std::chrono::milliseconds ms) { return std::to_string(ms.count()) + " ms"; }
@@ -65,12 +66,12 @@ void SocketIoConnection::Open() {
             Lost("no socket.io handshake within " + Millis(_settings.connectTimeout));
         });
     };
-    handlers.onText = [this](std::string frame) { OnFrame(frame); };
+    handlers.onText = [this](std::string_view frame) { OnFrame(frame); };
     handlers.onClosed = [this](std::string reason) { Lost(reason); };
     _socket = WebSocket::Connect(_thread, _endpoint, {_settings.caFile, _settings.connectTimeout}, std::move(handlers));
 }
 
-void SocketIoConnection::OnFrame(const std::string& frame) {
+void SocketIoConnection::OnFrame(std::string_view frame) {
     IncomingPacket packet = DecodePacket(frame);
     switch (packet.kind) {
         case Kind::Open:

@@ -55,7 +55,7 @@ private:
     enum class State { Idle, Opening, Joining, Joined, Waiting };
 
     void Open();
-    void OnFrame(const std::string& frame);
+    void OnFrame(std::string_view frame);
     void OnJoined();
     void Lost(const std::string& reason);
     void ArmHeartbeat();

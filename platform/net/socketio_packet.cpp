@@ -82,8 +82,10 @@ IncomingPacket DecodeEvent(std::string_view body) {
         return Malformed("event without a JSON array starting with the event name");
     }
     IncomingPacket packet = Simple(Kind::Event);
-    packet.event.name = (*args)[0].get<std::string>();
-    if (args->size() > 1) packet.event.payload = std::move((*args)[1]);
+    auto& items = args->get_ref<json::array_t&>();
+    packet.event.name = std::move(items[0].get_ref<std::string&>());
+    if (items.size() > 1) packet.event.payload = std::move(items[1]);
+    data::ReleaseJson(*args);
     return packet;
 }
 
@@ -102,6 +104,8 @@ IncomingPacket DecodeMessage(std::string_view body) {
 }
 
 }  // namespace
+
+SocketIoEvent::~SocketIoEvent() { data::ReleaseJson(payload); }
 
 IncomingPacket DecodePacket(std::string_view frame) {
     if (frame.empty()) return Malformed("empty frame");

@@ -11,6 +11,15 @@ namespace quill::net {
 // A socket.io event as handlers see it: the event name and its first argument (null when the
 // event carried none).
 struct SocketIoEvent {
+    SocketIoEvent() = default;
+    SocketIoEvent(std::string eventName, nlohmann::json eventPayload)
+        : name(std::move(eventName)), payload(std::move(eventPayload)) {}
+    SocketIoEvent(SocketIoEvent&&) = default;
+    SocketIoEvent& operator=(SocketIoEvent&&) = default;
+    SocketIoEvent(const SocketIoEvent&) = default;
+    SocketIoEvent& operator=(const SocketIoEvent&) = default;
+    ~SocketIoEvent();  // frees the payload the quick way (data::ReleaseJson)
+
     std::string name;
     nlohmann::json payload;
 };

@@ -33,8 +33,11 @@ using ErrorCode = beast::error_code;
 // How long Join lets a closing handshake run before it stops the loop regardless.
 constexpr std::chrono::milliseconds kJoinGrace{1000};
 
-using PlainStream = beast::tcp_stream;
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+// The loop's own executor type rather than beast::tcp_stream's type-erased one: every read and
+// write goes through a dozen steps that copy the executor, and erased copies cost a call each.
+using TcpStream = beast::basic_stream<tcp, asio::io_context::executor_type>;
+using PlainStream = TcpStream;
+using TlsStream = beast::ssl_stream<TcpStream>;
 
 }  // namespace
 
@@ -174,7 +177,13 @@ private:
 
     static websocket::stream<Stream> MakeStream(asio::io_context& io, ssl::context* tls) {
         if constexpr (kTls) {
-            return websocket::stream<Stream>(io, *tls);
+            websocket::stream<Stream> ws(io, *tls);
+            // Asio lets OpenSSL free its record buffers whenever they run empty, so every record
+            // received asks the allocator for a fresh 16 KB block; a request that large makes
+            // glibc sort all its cached small blocks first, the very blocks each parsed event is
+            // built from. One connection's buffers are worth keeping.
+            SSL_clear_mode(ws.next_layer().native_handle(), SSL_MODE_RELEASE_BUFFERS);
+            return ws;
         } else {
             (void)tls;
             return websocket::stream<Stream>(io);
@@ -252,13 +261,12 @@ private:
         }
         if (ec) return Fail("reading", ec);
         if (_ws.got_text()) {
-            std::string text = beast::buffers_to_string(_buffer.data());
-            _buffer.consume(_buffer.size());
-            if (_handlers.onText) _handlers.onText(std::move(text));
+            const auto data = _buffer.data();
+            if (_handlers.onText) _handlers.onText({static_cast<const char*>(data.data()), data.size()});
         } else {
-            _buffer.consume(_buffer.size());
             engine::Console::Warning("websocket: binary frame from " + HostHeader(_endpoint) + " dropped");
         }
+        _buffer.consume(_buffer.size());
         if (_phase == Phase::Open) Read();
     }
 

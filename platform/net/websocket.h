@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quill::net {
 
@@ -29,7 +30,8 @@ struct WebSocketOptions {
 // Called on the network thread. After WebSocket::Close none of them runs again.
 struct WebSocketHandlers {
     std::function<void()> onOpen;
-    std::function<void(std::string text)> onText;
+    // The text lies in the socket's read buffer: valid during the call only, never copied.
+    std::function<void(std::string_view text)> onText;
     std::function<void(std::string reason)> onClosed;  // failed to open, or lost once open
 };
 

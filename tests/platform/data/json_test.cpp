@@ -125,6 +125,24 @@ TEST(Json, NestsWithinCountsArraysAndObjects) {
     EXPECT_FALSE(quill::data::NestsWithin(deep));
 }
 
+TEST(Json, ReleaseJsonEmptiesTreesOfAnyDepth) {
+    Json parsed = *ParseJson(R"({"a":[{"b":"x"},[1,2]],"c":{"d":{}},"e":"long enough to live on the heap"})");
+    quill::data::ReleaseJson(parsed);
+    EXPECT_EQ(parsed, Json::object());
+    Json list = *ParseJson(R"([[["x"]],{"y":null}])");
+    quill::data::ReleaseJson(list);
+    EXPECT_EQ(list, Json::array());
+    Json scalar = "text";
+    quill::data::ReleaseJson(scalar);
+    EXPECT_EQ(scalar, "text");
+    // Past the limit the rest is left to the destructor, which frees any depth.
+    Json deep;
+    Json* at = &deep;
+    for (int i = 0; i < 20000; ++i) at = &(*at = Json::array()).emplace_back();
+    quill::data::ReleaseJson(deep);
+    EXPECT_EQ(deep, Json::array());
+}
+
 TEST(Json, LaterDuplicateMemberWins) { EXPECT_EQ(Parse(R"({"a":"1","a":"2"})")["a"], "2"); }
 
 TEST(Json, WriterKeepsOrderAndNeverThrows) {
