@@ -103,5 +103,6 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Quillamor::Mgrs::BuildPlayerMgr(world);
     Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
+    Quillamor::Mgrs::BuildPromotionMgr(world);
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

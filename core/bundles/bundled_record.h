@@ -13,7 +13,8 @@ namespace Quillamor::Mgrs {
 
 // What a content bundle is loaded as: its main record (the JSON document named like the bundle
 // file) together with every asset of the bundle, so that the record's references by name (sprites,
-// clips, templates) still resolve once the bundle file is closed. The typed configurations (the
+// clips, templates) still resolve once the bundle file is closed. Its sprites are UI sprites with
+// their pixels (`quill::ui::Sprite`). The typed configurations (the
 // game config here, a casino's theme in the slot room) are read from it.
 class BundledRecord : public quill::engine::Asset {
 public:

@@ -26,7 +26,7 @@ GameConfig::Sprite GameConfig::getIconByID(std::string_view casinoID) const {
 std::shared_ptr<GameConfig> GameConfig::FromRecord(const Quillamor::Mgrs::BundledRecord& record) {
     auto config = std::make_shared<GameConfig>(record.name());
     Quillamor::Mgrs::BundledAssetResolver assets(record.assets());
-    auto sprite = [&assets](const std::string& name) { return assets.Find<quill::bundles::SpriteData>(name); };
+    auto sprite = [&assets](const std::string& name) { return assets.Find<quill::ui::Sprite>(name); };
     quill::data::JsonReader reader(record.root());
     reader.ReadText("_objectName", config->_objectName);
     config->_loginWallpaper = sprite(reader.Text("_loginWallpaper"));

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/bundles/bundled_record.h"
-#include "platform/bundles/sprite_data.h"
+#include "platform/ui/sprite.h"
 
 // The configuration the game-config bundle carries: login and lobby artwork, the advertisement
 // sprites and each casino's icon. In the bundle it is the JSON record named like the bundle, whose
 // sprite members name sprites of the same bundle.
 class GameConfig : public quill::engine::Asset {
 public:
-    using Sprite = std::shared_ptr<quill::bundles::SpriteData>;
+    using Sprite = std::shared_ptr<quill::ui::Sprite>;
     struct CasinoIconData {
         std::string casino_id;
         Sprite casinoSprites;

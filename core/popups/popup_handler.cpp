@@ -53,8 +53,8 @@ quill::engine::Routine UIMgr_UIPopupHandler::CreateUIPopupRoutine(PopUpUIType po
     CreateUIPopupOperation(popupUIType, std::move(closePopupCB), std::move(data));
 }
 
-void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB,
-                                                  std::shared_ptr<Quillamor::Data::DataNode> data) {
+UIPopupBase* UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB,
+                                                          std::shared_ptr<Quillamor::Data::DataNode> data) {
     UIPopupBase* popup = nullptr;
     if (popupUIType == PopUpUIType::Alert) {
         popup = CreateAlertPopup(std::move(closePopupCB), std::move(data));
@@ -65,6 +65,7 @@ void UIMgr_UIPopupHandler::CreateUIPopupOperation(PopUpUIType popupUIType, CB cl
                                       std::to_string(static_cast<int>(popupUIType)) + " opens nothing");
     }
     if (popup != nullptr) RegisterPopup(*popup);
+    return popup;
 }
 
 // The caller's record must be an alert record; the popup's close runs the record's own callback,

@@ -41,8 +41,9 @@ public:
     void CreateUIPopup(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data, float delayTime,
                        bool isSwap, bool canSync);
     // Opens the popup now: the alert here, every other type through the registered factory; then
-    // registers what opened.
-    void CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data);
+    // registers what opened. The popup, or null when the type opened nothing (its close callback
+    // then never runs).
+    Quillamor::UIs::UIPopupBase* CreateUIPopupOperation(PopUpUIType popupUIType, CB closePopupCB, std::shared_ptr<Quillamor::Data::DataNode> data);
     // Forgets a closing popup.
     void RemoveCaschePopup(Quillamor::UIs::UIPopupBase* popup);
     // Closes every popup open when called, in-game ones first, each list in opening order.

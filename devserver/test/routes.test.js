@@ -182,6 +182,14 @@ test('the catalogue routes answer a signed-in player with every value a text', a
   assert.equal(image.status, 200);
   assert.ok(image.text.startsWith('\x89PNG') || image.text.includes('PNG'));
   assert.equal((await call('GET', '/tomcat/slot/files/promotion/..%2fcasinos.json')).status, 400);
+  for (const [name, type] of [['welcome_popup_bg.jpg', 'image/jpeg'], ['welcome_theme.wav', 'audio/wav']]) {
+    const file = await call('GET', `/tomcat/slot/files/promotion/${name}`);
+    assert.equal(file.status, 200, name);
+    assert.equal(file.headers['content-type'], type, name);
+    assert.ok(file.text.length > 0, name);
+  }
+  assert.ok((await call('GET', '/tomcat/slot/files/promotion/welcome_theme.wav')).text.startsWith('RIFF'));
+  assert.equal((await call('GET', '/tomcat/slot/files/promotion/welcome_theme.exe')).status, 400);
 });
 
 test('a bet sent again with its Idempotency-Key is answered as first decided and debited once', async () => {

@@ -2,7 +2,7 @@
 
 #include "core/popups/generic_ui_popup.h"
 #include "core/popups/pop_up_ui_type.h"
-#include "features/offers/data_ui_popup_promotion.h"
+#include "server/state/data_ui_popup_promotion.h"
 
 namespace Quillamor::UIs {
 

@@ -7,14 +7,15 @@
 
 namespace Quillamor::Mgrs {
 
-// The lobby promotions.
+// The lobby promotions: keeps each new list and hands it to the promotion manager, which
+// schedules them.
 class GameMgr_PromotionInfoHandler : public quill::engine::Component {
     QUILL_COMPONENT(GameMgr_PromotionInfoHandler)
 public:
     std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData> _responseData;
     const std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData>& responseData() const { return _responseData; }
 
-    void initPromotionInfo(std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData> reply) { _responseData = std::move(reply); }
+    void initPromotionInfo(std::shared_ptr<Quillamor::API::PromotionInfoReply::ResponseData> reply);
 };
 
 }  // namespace Quillamor::Mgrs

@@ -4,6 +4,7 @@
 #include "platform/engine/world.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
+#include "server/state/promotion_mgr.h"
 #include "server/state/room_scene_switch_stores.h"
 
 namespace Quillamor::Mgrs {
@@ -53,6 +54,10 @@ PlayerMgr* BuildPlayerMgr(quill::engine::World& world) {
     AddHandler(mgr, &PlayerMgr::_playerLevelUpHandler);
     AddHandler(mgr, &PlayerMgr::_playerRedeemGiftResultHandler);
     return mgr;
+}
+
+PromotionMgr* BuildPromotionMgr(quill::engine::World& world) {
+    return world.CreateObject("PromotionMgr")->AddComponent<PromotionMgr>();
 }
 
 }  // namespace Quillamor::Mgrs

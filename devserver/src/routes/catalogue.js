@@ -1,6 +1,6 @@
 'use strict';
 // What the game offers: the content-bundle list, the asset types, the store catalogue, the lobby
-// promotions with their images, and the special sale.
+// promotions with their pictures and music, and the special sale.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -30,11 +30,16 @@ function specialSale(state, now) {
   return { sysDate: dateText(now), success: 'true', lobbyBanner, special: { ...special, endDate: dateText(now + hoursLeft * hourMs) } };
 }
 
-function promotionImage(state, name) {
-  if (!/^[a-z0-9_]+\.png$/.test(name)) return fail(codes.badRequest, 'bad file name', 400);
+// The kinds of promotion file served, by extension: popup and banner pictures, popup music.
+const promotionFileTypes = { png: 'image/png', jpg: 'image/jpeg', wav: 'audio/wav' };
+
+function promotionFile(state, name) {
+  const match = /^[a-z0-9_]+\.([a-z]+)$/.exec(name);
+  const type = match && promotionFileTypes[match[1]];
+  if (!type) return fail(codes.badRequest, 'bad file name', 400);
   const file = path.join(state.seedDir, 'files', 'promotion', name);
   if (!fs.existsSync(file)) return fail(codes.notFound, 'no such file', 404);
-  return { status: 200, headers: { 'content-type': 'image/png' }, body: fs.readFileSync(file) };
+  return { status: 200, headers: { 'content-type': type }, body: fs.readFileSync(file) };
 }
 
 module.exports = function catalogueRoutes(router, state) {
@@ -53,6 +58,6 @@ module.exports = function catalogueRoutes(router, state) {
     params.platform === 'android' ? ok(specialSale(state, Date.now())) : fail(codes.notFound, 'no store for this platform'));
   get('slot/api/lobby/promotion/', () => ok({ sysDate: dateText(Date.now()), ...catalogue.promotions }));
 
-  // The promotion images, fetched as plain files.
-  router.rest('GET', 'slot/files/promotion/:name', ({ params }) => promotionImage(state, params.name));
+  // The promotion pictures and music, fetched as plain files.
+  router.rest('GET', 'slot/files/promotion/:name', ({ params }) => promotionFile(state, params.name));
 };

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/analytics/game_analytics.h"
@@ -17,6 +18,7 @@
 #include "platform/sdk/delivery_queue.h"
 #include "platform/sdk/local_analytics.h"
 #include "platform/storage/preferences.h"
+#include "server/state/promotion_mgr.h"
 #include "tests/app/popups/popup_factory_fixture.h"
 
 namespace Quillamor::App::Testing {
@@ -181,6 +183,8 @@ TEST_F(PromotionRow, WithoutAPictureItLeadsToTheStoreWhoseCloseReportsThePromoti
     EXPECT_EQ(closed, Strings{"finished auto"});
 }
 
+// A promotion that shows nothing reports itself finished at once, so the auto-run that opened it
+// goes on; the request's close callback runs only for a popup that opened.
 TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
     struct Case {
         const char* picture;
@@ -198,9 +202,47 @@ TEST_F(PromotionRow, OpensItselfOnlyWithAPictureAndATargetThatIsNoPromotion) {
         if (Shown() != nullptr) {
             EXPECT_TRUE(TapClose());
         }
-        EXPECT_EQ(closed, *c.opens != '\0' ? Strings{"request"} : Strings{});
+        EXPECT_EQ(closed, *c.opens != '\0' ? Strings{"request"} : Strings{"finished auto"}) << c.picture << " " << c.redirectPageCode;
         EXPECT_EQ(popups->GetCurPopupCount(), 0);
     }
+}
+
+// Without a picture the promotion leads to its target; a target that opens nothing (one that
+// never opens, one that needs a record of its caller) would never close, so the promotion is
+// reported finished once the target's turn has come.
+TEST_F(PromotionRow, ATargetThatOpensNothingReportsThePromotionFinished) {
+    for (const char* target : {"33", "37"}) {
+        closed.clear();
+        Open(Quillamor::Mgrs::PopUpUIType::Promotion, Closing("request"), Promotion("", target));
+        Step(3);
+        EXPECT_EQ(Shown(), nullptr) << target;
+        EXPECT_EQ(closed, Strings{"finished auto"}) << target;
+        EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    }
+}
+
+// The scene's promotion manager auto-runs through the real rows: promotions that open nothing are
+// reported finished and leave the list, so the auto-run goes on to the one that shows.
+TEST_F(PromotionRow, AutoRunGoesOnPastPromotionsThatOpenNothing) {
+    auto* promotions = Quillamor::Mgrs::PromotionMgr::instance();
+    ASSERT_NE(promotions, nullptr);
+    auto reply = std::make_shared<Quillamor::API::PromotionInfoReply::ResponseData>();
+    for (const auto& [id, picture, redirect] : {std::tuple{"A", "", ""}, {"B", "promo/b.png", "web"}, {"C", "promo/c.png", ""}}) {
+        auto& promotion = reply->promotion.emplace_back();
+        promotion.promotionId = id;
+        promotion.havePopUp = "true";
+        promotion.urlFiles.popUpBgImg = picture;
+        promotion.redirectPageCode = redirect;
+    }
+    promotions->initPromotion(reply);
+    promotions->autoRunNextPromotion(Closing("lobby"));
+    Step(6);
+    auto* shown = ShownAs<Quillamor::UIs::UIPopupPromotion>();
+    ASSERT_NE(shown, nullptr) << log.Text();
+    EXPECT_EQ(shown->Data()->info->promotionId, "C");
+    EXPECT_TRUE(shown->Data()->isAutoRun);
+    EXPECT_EQ(promotions->popupIdList, Strings{"C"});
+    EXPECT_EQ(promotions->Find("A"), nullptr);
 }
 
 }  // namespace
