@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/headless_login_run.h"
 #include "app/main_scene.h"
 #include "core/analytics/game_analytics.h"
 #include "core/device/game_device.h"
@@ -25,10 +26,11 @@ std::string FlagValue(int argc, char** argv, std::string_view flag) {
     return {};
 }
 
-// Frames to run headless before printing the screen; `--frames N` changes it.
-int FramesToRun(int argc, char** argv) {
-    const std::string frames = FlagValue(argc, argv, "--frames");
-    return frames.empty() ? 60 : std::atoi(frames.c_str());
+// With `--frames N`: runs N frames, then prints the screen and the sound.
+void RunFrames(quill::engine::World& world, int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+    std::printf("%s", quill::ui::ScreenDump(world).c_str());
+    std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
 }
 
 }  // namespace
@@ -39,10 +41,6 @@ int main(int argc, char** argv) {
     Console::Info("Quillamor client starting");
     quill::sdk::LocalDevice device(quill::storage::DataFolders::Persistent());
     Quillamor::GameDevice::Of(world).Use(&device);
-    // The SDK services are played locally: analytics events are kept, nothing is sent.
-    quill::sdk::LocalSdk sdk(world);
-    Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
-    Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     // The game server (`--server-url https://host:port`) and the CA that verifies it (`--ca-file`).
     const std::string serverUrl = FlagValue(argc, argv, "--server-url");
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
@@ -51,17 +49,24 @@ int main(int argc, char** argv) {
     // The Facebook and Apple sign-ins are played locally; the Graph is the game server's stand-in.
     quill::sdk::LocalSdkSettings sdkSettings;
     if (!serverUrl.empty()) sdkSettings.facebook = {.graphBaseUrl = serverUrl + "/graph", .caFile = caFile};
+    // The SDK services are played locally: analytics events are kept, nothing is sent.
     quill::sdk::LocalSdk sdk(world, sdkSettings);
+    Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
+    Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
     BuildMainScene(world, {.serverUrl = serverUrl});
-    const int frames = FramesToRun(argc, argv);
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-    std::printf("%s", quill::ui::ScreenDump(world).c_str());
-    std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
+    // Without `--frames`, the run signs in by device and loads to the lobby.
+    const std::string frames = FlagValue(argc, argv, "--frames");
+    int status = 0;
+    if (frames.empty()) {
+        status = RunHeadlessLogin(world, stdout);
+    } else {
+        RunFrames(world, std::atoi(frames.c_str()));
+    }
     Quillamor::IdentitySdks::Of(world).Clear();
     Quillamor::GameAnalytics::Of(world).Use(nullptr);
     Quillamor::GameAnalytics::Of(world).UseEngine(nullptr);
     Quillamor::GameDevice::Of(world).Use(nullptr);
-    return 0;
+    return status;
 }
