@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/ui_shortcuts.h"
+#include "platform/ui/rect_transform.h"
 #include "server/api/api_mgr.h"
 #include "server/requests/catalogue/api_get_game_config.h"
 #include "server/session/login_loading_time.h"
@@ -158,7 +159,10 @@ void UIMain::ShowButton(EventGameButton* button, bool shown, float y) {
     if (button == nullptr) return;
     quill::engine::GameObject* object = button->gameObject();
     object->SetActive(shown);
-    if (shown) object->transform().localPosition = {0, y, 0};
+    if (!shown) return;
+    // The rect places the object from its anchored position, also before it was first placed.
+    if (auto* rect = object->GetComponent<quill::ui::RectTransform>()) rect->anchoredPosition = {0, y};
+    object->transform().localPosition = {0, y, 0};
 }
 
 void UIMain::HidePicture() {
