@@ -24,7 +24,10 @@ public:
     Run(quill::engine::World& world, std::FILE* out, double seconds)
         : _world(world), _out(out), _deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))) {}
 
-    int Play() {
+    HeadlessLoginResult Play() { return {Walk() == 0, _frames, _tapFrame}; }
+
+private:
+    int Walk() {
         UIMain* screen = LoginScreen();
         if (screen == nullptr) return Stop("the main scene has no login screen");
         if (!StepUntil([&] { return screen->curMode == UIMain::UIMode::Login && Entered(UIViewType::UIMain); }))
@@ -32,7 +35,8 @@ public:
         Print("login screen");
         quill::ui::Button* playNow = screen->btnPlayNow ? screen->btnPlayNow->GetComponent<quill::ui::Button>() : nullptr;
         if (playNow == nullptr || !quill::ui::Tap(*playNow)) return Stop("the device button could not be tapped");
-        std::fprintf(_out, "== tapped %s\n", playNow->gameObject()->name().c_str());
+        _tapFrame = _frames;
+        if (_out != nullptr) std::fprintf(_out, "== tapped %s\n", playNow->gameObject()->name().c_str());
         std::string shown = PercentShown(*screen);
         const bool reached = StepUntil([&] {
             if (const std::string now = PercentShown(*screen); now != shown && Loading()) {
@@ -46,9 +50,6 @@ public:
         return 0;
     }
 
-    int frames() const { return _frames; }
-
-private:
     template <class Done>
     bool StepUntil(Done done) {
         while (!done()) {
@@ -94,11 +95,13 @@ private:
                 case Quillamor::Mgrs::GameMgr::GameStage::InGame: stage = "InGame"; break;
             }
         }
-        std::fprintf(_out, "== %s (frame %d, stage %s)\n%s", step.c_str(), _frames, stage, quill::ui::ScreenDump(_world).c_str());
+        if (_out != nullptr)
+            std::fprintf(_out, "== %s (frame %d, stage %s)\n%s", step.c_str(), _frames, stage, quill::ui::ScreenDump(_world).c_str());
     }
 
     int Stop(const std::string& why) {
-        std::fprintf(_out, "== stopped: %s (frame %d)\n%s", why.c_str(), _frames, quill::ui::ScreenDump(_world).c_str());
+        if (_out != nullptr)
+            std::fprintf(_out, "== stopped: %s (frame %d)\n%s", why.c_str(), _frames, quill::ui::ScreenDump(_world).c_str());
         return 1;
     }
 
@@ -106,8 +109,11 @@ private:
     std::FILE* _out;
     Clock::time_point _deadline;
     int _frames = 0;
+    int _tapFrame = 0;
 };
 
 }  // namespace
 
-int RunHeadlessLogin(quill::engine::World& world, std::FILE* out, double seconds) { return Run(world, out, seconds).Play(); }
+HeadlessLoginResult RunHeadlessLogin(quill::engine::World& world, std::FILE* out, double seconds) {
+    return Run(world, out, seconds).Play();
+}

@@ -6,23 +6,20 @@
 #include <thread>
 #include <vector>
 
+#include "app/local_services.h"
 #include "app/main_scene.h"
-#include "core/analytics/game_analytics.h"
-#include "core/device/game_device.h"
-#include "core/net/game_http.h"
 #include "core/popups/ui_popup_error.h"
+#include "core/framework/provided.h"
 #include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/local_device.h"
-#include "platform/sdk/local_sdk.h"
 #include "platform/storage/data_folders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/tap.h"
-#include "server/session/identity_sdks.h"
 #include "server/session/task_ui_main_builders.h"
 #include "server/session/ui_main.h"
 #include "server/state/game_mgr.h"
@@ -50,30 +47,21 @@ protected:
     quill::testing::TempFolder persistent;
     quill::engine::World world;
     quill::engine::ConsoleCapture log;
-    std::unique_ptr<quill::sdk::LocalDevice> device;
-    std::unique_ptr<quill::sdk::LocalSdk> sdk;
+    std::unique_ptr<LocalServices> services;
 
     void SetUp() override {
         server.ClearFaults();
         server.ClearRequests();
         quill::storage::DataFolders::SetPersistent(persistent.Path());
-        device = std::make_unique<quill::sdk::LocalDevice>(persistent.Path());
-        Quillamor::GameDevice::Of(world).Use(device.get());
-        Quillamor::GameHttp::Of(world).Use({.caFile = quill::test::StandInServer::CaFile()});
-        quill::sdk::LocalSdkSettings settings;
-        settings.facebook = {.graphBaseUrl = server.BaseUrl() + "/graph", .caFile = quill::test::StandInServer::CaFile()};
-        sdk = std::make_unique<quill::sdk::LocalSdk>(world, settings);
-        Quillamor::GameAnalytics::Of(world).Use(&sdk->analytics());
-        Quillamor::IdentitySdks::Of(world).Use(&sdk->facebook());
-        Quillamor::IdentitySdks::Of(world).Use(&sdk->apple());
+        services = std::make_unique<LocalServices>(world, persistent.Path(), server.BaseUrl(), quill::test::StandInServer::CaFile());
     }
 
     void TearDown() override {
         server.ClearFaults();
-        Quillamor::IdentitySdks::Of(world).Clear();
-        Quillamor::GameAnalytics::Of(world).Use(nullptr);
-        Quillamor::GameDevice::Of(world).Use(nullptr);
+        services.reset();
     }
+
+    quill::sdk::LocalDevice& device() { return services->device; }
 
     void Build(LoginMode saved = LoginMode::Unknown) {
         LoginStatusSetting::instance()->changeMode(saved);
@@ -120,6 +108,10 @@ protected:
     void ServeGameConfig(const std::string& document) {
         server.InjectFault(Fault{.kind = FaultKind::Body, .path = kGameConfigPath, .times = 0, .body = document});
     }
+    // The alert's buttons take clicks from their first frame on.
+    void SettleAlert() {
+        for (int frame = 0; frame < 5; ++frame) Step();
+    }
     static Quillamor::UIs::UIPopupError* OpenAlert() {
         return dynamic_cast<Quillamor::UIs::UIPopupError*>(Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler->CurrentPopup());
     }
@@ -143,14 +135,14 @@ TEST_F(LoginFlowTest, TheDeviceLoginLoadsWithItsSharesToTheLobbyAndReportsItsTim
     EXPECT_EQ(seen, fixed);
     EXPECT_EQ(server.Requests(kDeviceLoginPath).size(), 1u);
     EXPECT_TRUE(log.Contains("GameInfo : Login Loading Time: "));
-    const auto& events = sdk->analytics().Events();
+    const auto& events = services->sdk.analytics().Events();
     auto timing = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "Login Loading Time"; });
     ASSERT_NE(timing, events.end());
     EXPECT_NE(timing->Parameter("總時間"), nullptr);
     EXPECT_NE(timing->Parameter("Ram"), nullptr);
     for (const auto& [key, value] : timing->parameters)
         if (const auto* text = std::get_if<std::string>(&value)) {
-            EXPECT_NE(*text, device->UniqueIdentifier()) << key;
+            EXPECT_NE(*text, device().UniqueIdentifier()) << key;
         }
     EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginMode::Device);
 }
@@ -170,7 +162,7 @@ class LoginLayoutTest : public LoginFlowTest, public ::testing::WithParamInterfa
 
 TEST_P(LoginLayoutTest, TheSavedLoginModeLaysTheButtonsOut) {
     const LayoutCase& c = GetParam();
-    device->SetNetworkReachable(c.network);
+    device().SetNetworkReachable(c.network);
     Build(c.saved);
     ASSERT_TRUE(StepUntil([] { return CurrentView() == UIViewType::UIMain; }));
     UIMain& screen = Screen();
@@ -211,7 +203,7 @@ TEST_F(LoginFlowTest, ADoubleClickRunsOneLoginQueue) {
 class MaintenanceTest : public LoginFlowTest, public ::testing::WithParamInterface<const char*> {};
 
 // Only "false" and the empty text let the login through; any other flag is maintenance.
-TEST_P(MaintenanceTest, AClickOpensTheWarningInsteadOfTheLogin) {
+TEST_P(MaintenanceTest, AClickOpensTheWarningWhoseOKQuits) {
     const std::string flag = GetParam();
     ServeGameConfig(R"({"maintenance":{"isMaintenance":")" + flag + R"(","title":"Closed","message":"Back soon"}})");
     Build();
@@ -224,6 +216,9 @@ TEST_P(MaintenanceTest, AClickOpensTheWarningInsteadOfTheLogin) {
     EXPECT_FALSE(Screen().LoginRunning());
     EXPECT_EQ(server.Requests(kDeviceLoginPath).size(), 0u);
     EXPECT_EQ(log.Contains("is neither \"true\" nor \"false\""), flag != "true");
+    SettleAlert();
+    ASSERT_TRUE(quill::ui::Tap(*quill::testing::AlertButton(*OpenAlert(), "OK")));
+    EXPECT_TRUE(device().QuitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, MaintenanceTest, ::testing::Values("true", "TRUE", "yes"));
@@ -235,7 +230,7 @@ TEST_F(LoginFlowTest, AForcedUpdateAsksBeforeTheLogin) {
     EXPECT_FALSE(quill::testing::AlertCaptions(*OpenAlert()).empty());
 }
 
-TEST_F(LoginFlowTest, TheGameConfigFailingTenTimesAsksWithTheInputOff) {
+TEST_F(LoginFlowTest, TheGameConfigFailingTenTimesAsksAndARetryGivesTheInputBack) {
     server.InjectFault(Fault{.kind = FaultKind::Drop, .path = kGameConfigPath, .times = 10});
     Build();
     ASSERT_TRUE(StepUntil([] { return OpenAlert() != nullptr; }));
@@ -243,10 +238,14 @@ TEST_F(LoginFlowTest, TheGameConfigFailingTenTimesAsksWithTheInputOff) {
     EXPECT_FALSE(Layer3InputOn());
     EXPECT_EQ(Screen().curMode, UIMain::UIMode::PreLogin);
     EXPECT_EQ(quill::testing::AlertCaptions(*OpenAlert()), (std::vector<std::string>{"Cancel", "Retry"}));
+    SettleAlert();
+    ASSERT_TRUE(quill::ui::Tap(*quill::testing::AlertButton(*OpenAlert(), "Retry")));
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(server.Requests(kGameConfigPath).size(), 11u);
 }
 
 TEST_F(LoginFlowTest, ACancelledFacebookSignInBringsTheButtonsBack) {
-    sdk->facebook().ScriptLoginResult(quill::sdk::FacebookLoginResult{.cancelled = true, .rawResult = R"({"cancelled":true})"});
+    services->sdk.facebook().ScriptLoginResult(quill::sdk::FacebookLoginResult{.cancelled = true, .rawResult = R"({"cancelled":true})"});
     Build();
     ASSERT_TRUE(WaitForInput());
     ASSERT_TRUE(Tap(Screen().btnFacebook));
@@ -275,6 +274,20 @@ TEST_F(LoginFlowTest, TheDeviceLoginChainLoadsBehindTheLoadingScreenWithoutTheSt
     EXPECT_FALSE(Screen().LoginRunning());
     EXPECT_EQ(server.Requests(kDeviceLoginPath).size(), 1u);
     EXPECT_TRUE(log.Contains("Go To Lobby++++++++++++++++++++++++++++++++++++++++++++"));
+}
+
+// The account-bind units start the Facebook chain through the login screen's tie.
+TEST_F(LoginFlowTest, TheFacebookLoginChainSignsInThenLogsInBehindTheLoadingScreen) {
+    Build();
+    ASSERT_TRUE(WaitForInput());
+    auto* chains = Quillamor::Frameworks::Provided<Quillamor::API::IIdentityLoginChains>();
+    ASSERT_EQ(chains, &Screen());
+    chains->StartFacebookLoginChain();
+    ASSERT_TRUE(StepUntil([] { return CurrentView() == UIViewType::UILoading; }));
+    ASSERT_TRUE(StepUntil([] { return CurrentView() == UIViewType::UILobby; }));
+    EXPECT_EQ(server.Requests("/tomcat/slot/auth/player/facebook/").size(), 1u);
+    EXPECT_EQ(Stage(), GameMgr::GameStage::Login);
+    EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginMode::Facebook);
 }
 
 }  // namespace
