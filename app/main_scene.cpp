@@ -131,8 +131,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     BuildAssetBundleMgr(world);
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
+    Quillamor::Mgrs::BuildPromotionMgr(world);
     Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
-    Quillamor::Mgrs::BuildPromotionMgr(world);
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

@@ -17,6 +17,9 @@ class GameAnalytics {
 public:
     // The service's standard login event.
     static constexpr const char* kEventLogin = "login";
+    // The service's standard level-up event and its level parameter.
+    static constexpr const char* kEventLevelUp = "level_up";
+    static constexpr const char* kParameterLevel = "level";
 
     static GameAnalytics& Of(quill::engine::World& world) { return world.Service<GameAnalytics>(); }
 

@@ -8,5 +8,10 @@ void SlotMachineMgr::Init() {
         return;
     }
     _isInitialized = true;
+    if (_slotMachineHandler) {
+        _slotMachineHandler->Init();
+    } else {
+        Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::GameSystem, "The slot machine has no reels to set up");
+    }
     onInit();
 }

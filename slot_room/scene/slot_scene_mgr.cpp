@@ -8,7 +8,9 @@ namespace Quillamor::Mgrs {
 
 void SlotSceneMgr::Awake() {
     Singleton::Awake();
-    if (IsRegistered()) Quillamor::Frameworks::Provide<IBonusGamePrefabSource>(this);
+    if (!IsRegistered()) return;
+    Quillamor::Frameworks::Provide<IBonusGamePrefabSource>(this);
+    Quillamor::Frameworks::Provide<IRoomThemeSource>(this);
 }
 
 void SlotSceneMgr::Start() {

@@ -7,6 +7,7 @@
 #include "platform/engine/handles.h"
 #include "slot_room/scene/slot_scene_mgr_change_skin_handler.h"
 #include "slot_room/scene/slot_scene_mgr_free_spin_effect_handler.h"
+#include "slot_room/theme/room_theme_source.h"
 #include "slot_room/theme/scene_slot_config.h"
 
 namespace Quillamor::Mgrs {
@@ -14,8 +15,9 @@ namespace Quillamor::Mgrs {
 // The manager inside a theme's scene content: it holds the theme record the whole room reads
 // (reels, pay table, spin-progress bar, panels, the bonus game's template), dresses the room in
 // the theme's skin, owns the free-spin scene effects and starts the slot machine. While it lives
-// it provides the popup factory's bonus-game template.
-class SlotSceneMgr : public Quillamor::Frameworks::Singleton<SlotSceneMgr>, public IBonusGamePrefabSource {
+// it provides the popup factory's bonus-game template and the reels' theme.
+class SlotSceneMgr : public Quillamor::Frameworks::Singleton<SlotSceneMgr>, public IBonusGamePrefabSource,
+                     public IRoomThemeSource {
     QUILL_COMPONENT(SlotSceneMgr)
 public:
     std::shared_ptr<SceneSlotConfig> _slotSceneConfig;
@@ -24,6 +26,7 @@ public:
 
     void ToogleFreeSpinEffect(bool isOn);
     std::shared_ptr<quill::engine::Template> UIBonusGamePrefab() const override;
+    std::shared_ptr<SceneSlotConfig> RoomTheme() const override { return _slotSceneConfig; }
 
     void Fields(quill::engine::FieldVisitor& v) override {
         v("_slotSceneConfig", _slotSceneConfig);

@@ -190,7 +190,9 @@ TEST_F(RequestUnitsTest, CancelOnNetworkLostAbortsTheQueueAndTheLogOutRuns) {
     ASSERT_NE(alert, nullptr) << log.Text();
     EXPECT_EQ(Captions(*alert), (std::vector<std::string>{"Cancel", "Retry"}));
     ASSERT_TRUE(TapButton(*alert, "Cancel"));
-    ASSERT_TRUE(StepUntil([&] { return signOut->journal->mainViewTasksRun == 1; })) << log.Text();
+    using View = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
+    ASSERT_TRUE(StepUntil([&] { return uiMgr->_uiViewHandler->currentViewType() == View::UIMain; }))
+        << "the log-out goes back to the login screen\n" << log.Text();
     EXPECT_EQ(profile->_taskState, TaskState::OnTerminate);
     ASSERT_EQ(after->journal->size(), 1u);
     EXPECT_EQ(after->journal->at(0).rfind("After Profile terminate", 0), 0u);

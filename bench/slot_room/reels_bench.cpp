@@ -1,0 +1,102 @@
+// The reels in the frame loop: a full spin of the room scene's five reels on a casino theme (start,
+// a second of spinning, the result's names, the stop, the fall and the bounce), and one frame of
+// five spinning reels against one frame of the same world with the reels at rest.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/bundles/bundled_record.h"
+#include "platform/engine/template.h"
+#include "platform/engine/world.h"
+#include "platform/storage/files.h"
+#include "platform/ui/ui_components.h"
+#include "server/records/create_slot_bet_reply.h"
+#include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/scene/register_slot_scene_components.h"
+#include "slot_room/scene/slot_scene_mgr.h"
+#include "slot_room/theme/scene_slot_config.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The machine's part of the room scene (manager, reels, symbol template) on the demo theme, set
+// up as the theme's scene manager does on its first frame.
+class Room {
+public:
+    Room() {
+        quill::ui::RegisterComponents(_world.registry());
+        Quillamor::UIs::RegisterSlotSceneComponents(_world);
+        _world.Instantiate(MachinePart());
+        auto record = Quillamor::Mgrs::BundledRecord::Load(QUILL_BENCH_BUNDLE_DIR "/golden_quill", "golden_quill");
+        _world.CreateObject("Theme")->AddComponent<Quillamor::Mgrs::SlotSceneMgr>()->_slotSceneConfig = SceneSlotConfig::FromRecord(*record);
+        Step(180);
+        _handler = SlotMachineMgr::instance()->_slotMachineHandler.Get();
+        for (int r = 0; r < 5; ++r) _reply.reel.push_back({{"s1", std::to_string(r + 1), "w1"}});
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) _world.Step(kFrame);
+    }
+    void Spin() {
+        for (const auto& reel : _handler->_slotMachines) reel->Spin();
+    }
+    // A spin as the spin handler runs it, the reels stopping 0.2 s apart; its frames.
+    int FullSpin() {
+        Spin();
+        Step(60);
+        _handler->PrepareLast3SlotIcons(_reply);
+        int frames = 60;
+        for (const auto& reel : _handler->_slotMachines) {
+            reel->Stop();
+            Step(12);
+            frames += 12;
+        }
+        Step(60);
+        return frames + 60;
+    }
+
+private:
+    static quill::engine::Template MachinePart() {
+        auto text = quill::storage::ReadTextFile(QUILL_BENCH_SCENE_DIR "/scene_InGame.template.json");
+        nlohmann::json scene = nlohmann::json::parse(text.ok() ? text.value() : "{}");
+        nlohmann::json part = {{"name", scene.value("name", "InGame")}, {"children", nlohmann::json::array()}};
+        for (const auto& child : scene.value("children", nlohmann::json::array()))
+            if (child.value("name", "") != "PreSlotSceneMgr") part["children"].push_back(child);
+        return quill::engine::Template("machine", part);
+    }
+
+    quill::engine::World _world;
+    SlotMachineMgr_SlotMachineHandler* _handler = nullptr;
+    Quillamor::API::CreateSlotBetReply::ResponseData _reply;
+};
+
+void BM_FullFiveReelSpin(benchmark::State& state) {
+    Room room;
+    int frames = 0;
+    for (auto _ : state) frames = room.FullSpin();
+    state.counters["frames"] = frames;
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FullFiveReelSpin)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfFiveSpinningReels(benchmark::State& state) {
+    Room room;
+    room.Spin();
+    room.Step(120);
+    for (auto _ : state) room.Step(1);
+}
+BENCHMARK(BM_FrameOfFiveSpinningReels);
+
+void BM_FrameOfReelsAtRest(benchmark::State& state) {
+    Room room;
+    for (auto _ : state) room.Step(1);
+}
+BENCHMARK(BM_FrameOfReelsAtRest);
+
+}  // namespace
