@@ -9,6 +9,7 @@
 #include "core/framework/provided.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/world.h"
+#include "platform/storage/data_folders.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
@@ -16,6 +17,7 @@
 #include "server/ties/weekly_jackpot_result_popup.h"
 #include "slot_room/popups/ui_popup_weekly_jackpot.h"
 #include "tests/support/alert_buttons.h"
+#include "tests/support/temp_folder.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
@@ -35,6 +37,8 @@ quill::ui::Vec2 CentreOfButton(const Quillamor::UIs::UIPopupError& alert, const 
 }
 
 TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClosesIt) {
+    quill::testing::TempFolder persistent;  // no saved login: the login screen shows both buttons
+    quill::storage::DataFolders::SetPersistent(persistent.Path());
     World world;
     BuildMainScene(world);
     auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
@@ -75,10 +79,25 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
     EXPECT_EQ(answers, std::vector<EventGameButton::ButtonType>{EventGameButton::ButtonType::confirm});
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
     world.Step(1.0f / 60);
+    // The start-up flow has entered the login screen meanwhile.
     EXPECT_EQ(quill::ui::ScreenDump(world),
               "canvas UILayer1 order=0\n"
               "canvas UILayer2 order=10\n"
-              "canvas UILayer3 order=20\n"
+              "canvas UILayer3 order=20  raycaster off\n"
+              "  UIMain  group a=1\n"
+              "    Background  image='' a=1\n"
+              "    AppLogo  image='' a=1\n"
+              "      Title  text=\"QUILLAMOR SLOTS\"\n"
+              "    FacebookButton  image='' a=1  button(raycaster off)\n"
+              "      Caption  text=\"FACEBOOK\"\n"
+              "    PlayNowButton  image='' a=1  button(raycaster off)\n"
+              "      Caption  text=\"PLAY NOW\"\n"
+              "    LoadingPanel\n"
+              "      BottomBG  image='' a=0.5\n"
+              "      ProgressBar  image='' a=0\n"
+              "        Fill  image='' a=0 fill=0\n"
+              "          Tail  image='' a=0\n"
+              "      Percent  text=\"0 %\"\n"
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
