@@ -101,16 +101,15 @@ void UIMain::OnQuietSignIn() {
 }
 
 void UIMain::fb_API_callback(const quill::sdk::FacebookGraphResult& result) {
-    auto parsed = result.error.empty() && !result.cancelled ? quill::data::ParseJson(result.rawResult)
-                                                             : quill::data::Result<quill::data::Json>::Fail("no picture");
-    const std::string url = parsed.ok() && parsed.value().is_object() ? PictureUrlOf(parsed.value()) : std::string();
-    if (url.empty()) {
+    if (!result.error.empty() || result.cancelled) {
         const std::string message = GraphErrorMessage(result.rawResult);
         if (!message.empty()) Quillamor::Mgrs::GameLog(DebugMsgCategory::Facebook, message);
         if (_loginStatus) _loginStatus->changeMode(LoginStatusSetting::LoginMode::Unknown);
         return checkLoginMode();
     }
-    StartRoutine(loadFBImage(url));
+    // A reply without an address leaves the picture hidden: its download fails with the error line.
+    auto parsed = quill::data::ParseJson(result.rawResult);
+    StartRoutine(loadFBImage(parsed.ok() && parsed.value().is_object() ? PictureUrlOf(parsed.value()) : std::string()));
     playLoginEntryAnimation();
 }
 

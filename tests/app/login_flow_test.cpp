@@ -291,3 +291,33 @@ TEST_F(LoginFlowTest, TheFacebookLoginChainSignsInThenLogsInBehindTheLoadingScre
 }
 
 }  // namespace
+
+namespace {
+
+struct PictureCase {
+    const char* what;
+    quill::sdk::FacebookAccessToken user;
+    LoginMode savedAfter;
+    const char* logged;
+};
+
+class FacebookPictureTest : public LoginFlowTest, public ::testing::WithParamInterface<PictureCase> {};
+
+// A returning Facebook player is signed in again quietly for their picture; a Graph answer without
+// one falls back to the layout of an unknown player.
+TEST_P(FacebookPictureTest, TheQuietSignInAsksTheGraphForThePicture) {
+    const PictureCase& c = GetParam();
+    services->sdk.facebook().SetLoggedIn(c.user);
+    Build(LoginMode::Facebook);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains(c.logged); }));
+    EXPECT_EQ(LoginStatusSetting::instance()->Mode, c.savedAfter);
+    EXPECT_EQ(Screen().btnPlayNow->gameObject()->activeSelf(), c.savedAfter == LoginMode::Unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, FacebookPictureTest,
+    ::testing::Values(PictureCase{"with a picture", {"90000001", "fb-token-fiona", {}}, LoginMode::Facebook,
+                                  "Get Facebook Icon:\nhttps://images.example.test/90000001.png"},
+                      PictureCase{"without one", {"90000002", "fb-token-gus", {}}, LoginMode::Unknown, "Unsupported get request."}));
+
+}  // namespace
