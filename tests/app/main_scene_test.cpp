@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/main_scene.h"
+#include "tests/app/login_screen_dump.h"
 #include "core/framework/provided.h"
 #include "core/ties/facebook_user_source.h"
 #include "core/ui/ui_mgr.h"
@@ -58,21 +60,7 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
     EXPECT_EQ(quill::ui::ScreenDump(world),
               "canvas UILayer1 order=0  raycaster off\n"
               "canvas UILayer2 order=10  raycaster off\n"
-              "canvas UILayer3 order=20  raycaster off\n"
-              "  UIMain  group a=1\n"
-              "    Background  image='' a=1\n"
-              "    AppLogo  image='' a=1\n"
-              "      Title  text=\"QUILLAMOR SLOTS\"\n"
-              "    FacebookButton  image='' a=1  button(raycaster off)\n"
-              "      Caption  text=\"FACEBOOK\"\n"
-              "    PlayNowButton  image='' a=1  button(raycaster off)\n"
-              "      Caption  text=\"PLAY NOW\"\n"
-              "    LoadingPanel\n"
-              "      BottomBG  image='' a=0.5\n"
-              "      ProgressBar  image='' a=0\n"
-              "        Fill  image='' a=0 fill=0\n"
-              "          Tail  image='' a=0\n"
-              "      Percent  text=\"0 %\"\n"
+              + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/main_scene.h"
+#include "tests/app/login_screen_dump.h"
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/ui_popup_error.h"
 #include "core/framework/provided.h"
@@ -83,21 +85,7 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
     EXPECT_EQ(quill::ui::ScreenDump(world),
               "canvas UILayer1 order=0\n"
               "canvas UILayer2 order=10\n"
-              "canvas UILayer3 order=20  raycaster off\n"
-              "  UIMain  group a=1\n"
-              "    Background  image='' a=1\n"
-              "    AppLogo  image='' a=1\n"
-              "      Title  text=\"QUILLAMOR SLOTS\"\n"
-              "    FacebookButton  image='' a=1  button(raycaster off)\n"
-              "      Caption  text=\"FACEBOOK\"\n"
-              "    PlayNowButton  image='' a=1  button(raycaster off)\n"
-              "      Caption  text=\"PLAY NOW\"\n"
-              "    LoadingPanel\n"
-              "      BottomBG  image='' a=0.5\n"
-              "      ProgressBar  image='' a=0\n"
-              "        Fill  image='' a=0 fill=0\n"
-              "          Tail  image='' a=0\n"
-              "      Percent  text=\"0 %\"\n"
+              + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
