@@ -78,20 +78,13 @@ Task* PreloadStep(const CBWithFloat& progress) {
 
 float ServerLoginShare(LoginIdentity identity) { return identity == LoginIdentity::Device ? 0.06f : 0.07f; }
 
-Task* IdentityStep(LoginIdentity identity, CB onGivenUp) {
+Task* IdentityStep(LoginIdentity identity) {
     switch (identity) {
         case LoginIdentity::Device: return nullptr;
-        case LoginIdentity::Facebook: {
-            auto* step = TaskUC_FBGetPlayerInfo::CreateSequentialTask("Task FBGetPlayerInfo");
-            step->_onFailCleanUpCB = std::move(onGivenUp);
-            return step;
-        }
+        case LoginIdentity::Facebook: return TaskUC_FBGetPlayerInfo::CreateSequentialTask("Task FBGetPlayerInfo");
         case LoginIdentity::Apple: {
             auto* step = TaskUC_AppleLoginGetPlayerInfo::CreateSequentialTask("Task AppleIDGetPlayerInfo");
-            step->_onFailCleanUpCB = [onGivenUp]() mutable {
-                quill::engine::Console::Info("Apple login fail");
-                if (onGivenUp) onGivenUp();
-            };
+            step->_onFailCleanUpCB = [] { quill::engine::Console::Info("Apple login fail"); };
             return step;
         }
     }

@@ -17,10 +17,10 @@ inline constexpr float kPreloadFromShare = 0.55f;
 inline constexpr float kPreloadToShare = 0.83f;
 float ServerLoginShare(LoginIdentity identity);
 
-// The sign-in step of the identity ("Task FBGetPlayerInfo", "Task AppleIDGetPlayerInfo"), with
-// `onGivenUp` as its fail clean-up; null for the device, which has none. The Apple step's clean-up
-// also writes "Apple login fail" to the engine log.
-Task* IdentityStep(LoginIdentity identity, CB onGivenUp);
+// The sign-in step of the identity ("Task FBGetPlayerInfo", "Task AppleIDGetPlayerInfo"); null for
+// the device, which has none. The Apple step's fail clean-up writes "Apple login fail" to the
+// engine log.
+Task* IdentityStep(LoginIdentity identity);
 // The server login of the identity ("Task APIPostLogin", "Task API Facebook Login",
 // "Task API Apple ID Login").
 Task* ServerLoginStep(LoginIdentity identity);

@@ -68,7 +68,7 @@ void TaskUIMain_OnClickDeviceBtn::Init() {
 void TaskUIMain_OnClickFBLoginBtn::Init() {
     TaskQueue* queue = ChainQueue("On Click FB Login Btn");
     if (queue == nullptr) return;
-    queue->AddtoQueue(IdentityStep(LoginIdentity::Facebook, {}), {}, -1);
+    queue->AddtoQueue(IdentityStep(LoginIdentity::Facebook), {}, -1);
     queue->AddtoQueue(ChangingToLoadingUI(), {}, -1);
     queue->AddtoQueue(ServerLoginStep(LoginIdentity::Facebook), {}, -1);
     RunChain(queue);

@@ -6,7 +6,6 @@
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/popup_handler.h"
 #include "core/tasks/task_mgr.h"
-#include "core/tasks/units/task_uc_carrier.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/anim/clip_player.h"
 #include "platform/engine/console.h"
@@ -18,6 +17,7 @@
 #include "server/requests/catalogue/api_get_game_config.h"
 #include "server/session/login_loading_time.h"
 #include "server/session/task_ui_main_builders.h"
+#include "server/session/task_uc_login_finish.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::UIs {
@@ -184,7 +184,7 @@ void UIMain::startLoginLoading(EventGameButton* sender) {
     Quillamor::Task::TaskMgr* taskMgr = Quillamor::Task::TaskMgr::instance();
     if (taskMgr == nullptr) {
         Quillamor::Mgrs::GameLogError(DebugMsgCategory::GameSystem, "No task manager to run \"On Click Login Btn\"");
-        return OnIdentityGivenUp();
+        return OnLoginAborted();
     }
     taskMgr->CreateSequentialTask(BuildLoginQueue(identity));
     Quillamor::Task::StartLobbyAmbience();
@@ -242,19 +242,20 @@ Quillamor::Task::TaskQueue* UIMain::BuildLoginQueue(LoginIdentity identity) {
     const CBWithFloat progress = quill::engine::Callback<float>::Bound(this, [this](float share) {
         if (UILoginLoading* panel = loading.Get()) panel->setProgress(share);
     });
-    if (Quillamor::Task::Task* signIn = IdentityStep(identity, quill::engine::Callback<>::Method(this, &UIMain::OnIdentityGivenUp)))
-        AddStep(*queue, signIn, progress, kIdentityStepShare);
+    if (Quillamor::Task::Task* signIn = IdentityStep(identity)) AddStep(*queue, signIn, progress, kIdentityStepShare);
     AddStep(*queue, ServerLoginStep(identity), progress, ServerLoginShare(identity));
     AddDataLoadingSteps(*queue, progress);
-    TaskUC_Carrier* finish = TaskUC_Carrier::CreateSequentialTask("Finish Login");
+    TaskUC_LoginFinish* finish = TaskUC_LoginFinish::CreateSequentialTask("Finish Login");
     finish->_cb = quill::engine::Callback<>::Method(this, &UIMain::FinishLogin);
+    finish->_onAbortedCB = quill::engine::Callback<>::Method(this, &UIMain::OnLoginAborted);
     queue->AddtoQueue(finish, {}, -1);
     queue->AddtoQueue(StartMsgNoticeStep(), {}, -1);
     return queue;
 }
 
-// The sign-in failed or the player cancelled it: the buttons come back for another try.
-void UIMain::OnIdentityGivenUp() {
+// The sign-in failed or the player cancelled it, or a request was given up: the buttons come back
+// for another try.
+void UIMain::OnLoginAborted() {
     _loginRunning = false;
     curMode = UIMode::Login;
     SetStage(GameMgr::GameStage::Login);

@@ -55,7 +55,7 @@ public:
     void fb_API_callback(const quill::sdk::FacebookGraphResult& result);
 
     // Whether a login queue of this screen is running (from the click until the lobby, or until
-    // its identity step gives up).
+    // the queue is aborted).
     bool LoginRunning() const { return _loginRunning; }
 
     void StartFacebookLoginChain() override;
@@ -86,7 +86,7 @@ private:
     Quillamor::Task::LoginIdentity IdentityOf(const Quillamor::Events::EventGameButton* sender) const;
     void ShrinkButtonsAndOpenPanel();
     Quillamor::Task::TaskQueue* BuildLoginQueue(Quillamor::Task::LoginIdentity identity);
-    void OnIdentityGivenUp();
+    void OnLoginAborted();
     void FinishLogin();
     void OnFadedOut();
 

@@ -264,6 +264,22 @@ TEST_F(LoginFlowTest, ACancelledFacebookSignInBringsTheButtonsBack) {
     EXPECT_EQ(CurrentView(), UIViewType::UILobby);
 }
 
+// Giving a loading request up on "Network Lost" signs the player out; the screen takes the next try.
+TEST_F(LoginFlowTest, CancelOnNetworkLostDuringTheLoadingBringsTheButtonsBack) {
+    server.InjectFault(Fault{.kind = FaultKind::Drop, .path = "/tomcat/slot/api/player/profile/", .times = 30});
+    Build();
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(Tap(Screen().btnPlayNow));
+    ASSERT_TRUE(StepUntil([] { return OpenAlert() != nullptr; }, 30000)) << log.Text();
+    SettleAlert();
+    ASSERT_TRUE(quill::ui::Tap(*quill::testing::AlertButton(*OpenAlert(), "Cancel")));
+    ASSERT_TRUE(StepUntil([] { return !Screen().LoginRunning(); }));
+    EXPECT_EQ(Screen().curMode, UIMain::UIMode::Login);
+    EXPECT_EQ(Stage(), GameMgr::GameStage::Login);
+    EXPECT_EQ(CurrentView(), UIViewType::UIMain);
+    EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginMode::Unknown);
+}
+
 TEST_F(LoginFlowTest, TheDeviceLoginChainLoadsBehindTheLoadingScreenWithoutTheStage) {
     Build();
     ASSERT_TRUE(WaitForInput());
