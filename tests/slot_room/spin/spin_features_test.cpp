@@ -36,8 +36,8 @@ TEST_F(Features, BonusGameThenItsWin) {
     EXPECT_TRUE(Mgr()._bonusHandler->_isBonus);
     EXPECT_TRUE(log.Contains("Has bonus : ")) << log.Text();
     const size_t recordsBefore = PlayerRecordRequests();
-    factory->closeAfter = -1;
-    ASSERT_TRUE(StepUntil([this] { return !factory->Of(Type::BonusMiniGame).empty(); }, 60 * 10)) << log.Text();
+    ASSERT_TRUE(StepUntil([this] { return factory->Live(Type::BonusMiniGame) != nullptr; }, 60 * 10)) << log.Text();
+    factory->Live(Type::BonusMiniGame)->closeAfter = -1;  // the player plays
     EXPECT_EQ(Opened(), (std::vector<std::string>{"BonusTitle", "BonusMiniGame"}));
     EXPECT_EQ(PlayerRecordRequests(), recordsBefore) << "no record before the game";
     EXPECT_FALSE(Mgr()._bonusHandler->_isBonus);
@@ -45,9 +45,8 @@ TEST_F(Features, BonusGameThenItsWin) {
     EXPECT_TRUE(SlotMachineMgr::IsMachineBusy()) << "the spin waits for the game";
     EXPECT_GT(results->GetCurTotalBonusReward(), quill::data::Decimal());
     factory->closeAfter = 0.5f;
-    for (const auto& popup : factory->opened)
-        if (popup) popup->closeAfter = 0;
-    ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60 * 15)) << log.Text();
+    factory->Live(Type::BonusMiniGame)->closeAfter = 0;
+    ASSERT_TRUE(SettleIdle(15)) << log.Text();
     EXPECT_EQ(PlayerRecordRequests(), recordsBefore + 1);
     const bool bigWin = results->_curSlotGameInfo->winEffect != "0";
     EXPECT_EQ(factory->Of(Type::WinEffect).size(), bigWin ? 1u : 0u);
@@ -90,7 +89,7 @@ TEST_F(Features, FreeSpinSeriesWithARetriggerToTheReward) {
             if (Handler().IsAwaitingResult() && popups->GetCurPopupCount() > 0) ++popupsUnderSpin;
             if (awaiting && !Handler().IsAwaitingResult() && ++taken > 1) freeWins.push_back(results->GetCurTotalWinAmount());
             awaiting = Handler().IsAwaitingResult();
-            return Idle() && !factory->Of(Type::FreeSpinReward).empty();
+            return !SlotMachineMgr::IsMachineBusy() && !factory->Of(Type::FreeSpinReward).empty();
         },
         60 * 150);
     ASSERT_TRUE(done) << log.Text();
@@ -122,18 +121,18 @@ TEST_F(Features, FreeSpinRewardWinEffectLevels) {
     const Case cases[] = {{150, 0}, {450, 1}, {500, 2}, {1000, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
-        factory->opened.clear();
+        factory->openings.clear();
         Mgr().currentScatterBetAmt = 100;
         Mgr()._accumulatedScatterAmt = c.total;
         Scatter()._isFreeSpin = true;
         Scatter()._scattersLeft = 0;
         factory->closeAfter = 0.5f;
         Handler().HandlingAfterStop();
-        ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60 * 10)) << log.Text();
+        ASSERT_TRUE(SettleIdle(10)) << log.Text();
         const auto effects = factory->Of(Type::WinEffect);
-        ASSERT_EQ(effects.size(), c.level > 0 ? 1u : 0u);
+        ASSERT_EQ(effects.size(), c.level > 0 ? 1u : 0u) << ::testing::PrintToString(*factory->journal) << log.Text();
         if (c.level == 0) continue;
-        auto record = std::dynamic_pointer_cast<Quillamor::Data::UIPopups::DataUIPopupWinEffect>(effects[0]->data);
+        auto record = std::dynamic_pointer_cast<Quillamor::Data::UIPopups::DataUIPopupWinEffect>(effects[0].data);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->_winEffectIndex, c.level);
         EXPECT_EQ(record->_payAmount, quill::data::Decimal(c.total));

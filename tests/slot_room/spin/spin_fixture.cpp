@@ -36,18 +36,25 @@ Quillamor::UIs::UIPopupBase* RoomPopupFactory::CreatePopup(Quillamor::Mgrs::UIMg
     popup->data = std::move(data);
     popup->closeAfter = closeAfter;
     popup->journal = journal;
-    opened.push_back(popup);
+    openings.push_back({type, popup->data});
+    live.push_back(popup);
     const SlotMachineMgr* machine = SlotMachineMgr::instance();
     journal->push_back("open " + PopupName(type) +
                        (machine != nullptr ? " total " + machine->_accumulatedScatterAmt.ToString() : std::string()));
     return popup;
 }
 
-std::vector<RoomPopupDouble*> RoomPopupFactory::Of(Type type) const {
-    std::vector<RoomPopupDouble*> found;
-    for (const auto& popup : opened)
-        if (popup && popup->type == type) found.push_back(popup.Get());
+std::vector<RoomPopupFactory::Opening> RoomPopupFactory::Of(Type type) const {
+    std::vector<Opening> found;
+    for (const Opening& opening : openings)
+        if (opening.type == type) found.push_back(opening);
     return found;
+}
+
+RoomPopupDouble* RoomPopupFactory::Live(Type type) const {
+    for (const auto& popup : live)
+        if (popup && popup->type == type) return popup.Get();
+    return nullptr;
 }
 
 void SpinTest::SetUp() {
@@ -97,8 +104,14 @@ bool SpinTest::Idle() const {
 }
 
 bool SpinTest::PlayUntilIdle(float seconds) {
-    if (!Handler().BetAndSpin()) return false;
-    return StepUntil([this] { return Idle(); }, static_cast<int>(seconds * 60));
+    return Handler().BetAndSpin() && SettleIdle(seconds);
+}
+
+// A popup asked for opens at the end of a frame, so idle counts once it has held a few frames.
+bool SpinTest::SettleIdle(float seconds) {
+    constexpr int kSettleFrames = 5;
+    int idleFrames = 0;
+    return StepUntil([&] { return (idleFrames = Idle() ? idleFrames + 1 : 0) >= kSettleFrames; }, static_cast<int>(seconds * 60));
 }
 
 std::vector<std::string> SpinTest::Opened() const {

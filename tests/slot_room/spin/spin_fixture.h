@@ -65,12 +65,19 @@ class RoomPopupFactory : public quill::engine::Component, public Quillamor::Mgrs
 public:
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
     float closeAfter = 1.0f;  // how long the player looks at each popup
-    std::vector<quill::engine::Ref<RoomPopupDouble>> opened;
+    struct Opening {
+        Type type;
+        std::shared_ptr<Quillamor::Data::DataNode> data;
+    };
+    std::vector<Opening> openings;
+    std::vector<quill::engine::Ref<RoomPopupDouble>> live;
 
     Quillamor::UIs::UIPopupBase* CreatePopup(Quillamor::Mgrs::UIMgr_UIPopupHandler& handler, Type type, CB closePopupCB,
                                              std::shared_ptr<Quillamor::Data::DataNode> data) override;
-    // The opened popups of a type, in opening order.
-    std::vector<RoomPopupDouble*> Of(Type type) const;
+    // The popups of a type opened so far, in opening order.
+    std::vector<Opening> Of(Type type) const;
+    // The open popup of a type, or null.
+    RoomPopupDouble* Live(Type type) const;
 
 protected:
     void Awake() override { Quillamor::Frameworks::Provide<Quillamor::Mgrs::IUIPopupFactory>(this); }
@@ -100,6 +107,7 @@ protected:
     // The player presses spin; steps until the spin is over (nothing runs and no popup is open),
     // at most `seconds` of game time.
     bool PlayUntilIdle(float seconds = 60);
+    bool SettleIdle(float seconds = 60);
     bool Idle() const;
     std::vector<std::string> Opened() const;
     // The journal entries that name `what`, in order.

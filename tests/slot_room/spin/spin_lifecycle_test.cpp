@@ -59,7 +59,7 @@ TEST_F(Lifecycle, LosingPlainAndBigWinsStopAndEndOnTime) {
         EXPECT_GE(freed - lines, 0.1f + c.held);
         EXPECT_LT(freed - lines, 0.1f + c.held + 0.5f);
         EXPECT_EQ(Opened(), c.popups);
-        ASSERT_TRUE(StepUntil([this] { return Idle(); })) << log.Text();
+        ASSERT_TRUE(SettleIdle()) << log.Text();
         for (const auto& line : results->_curSlotGameInfo->reel) EXPECT_EQ(line.line.size(), 3u);
     }
     EXPECT_EQ(Bets().size(), 3u);
@@ -117,7 +117,7 @@ TEST_F(Lifecycle, ScatterPairPutsTheLaterReelsIntoFever) {
         for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(stops[i], c.stops[i], 0.05f) << "reel " << i;
         EXPECT_NEAR(lines, c.lines, 0.05f);
         EXPECT_EQ(fever, c.fever);
-        ASSERT_TRUE(StepUntil([this] { return Idle(); })) << log.Text();
+        ASSERT_TRUE(SettleIdle()) << log.Text();
         for (SlotMachine* reel : ReelList()) EXPECT_FALSE(reel->_isFeverMode);
         EXPECT_EQ(Scatter()._scattersLeft, 0);
         EXPECT_EQ(Scatter()._tmpScattersLeft, 2) << "noted, but no award";
@@ -137,13 +137,13 @@ TEST_F(Lifecycle, DoublePressSpinsOnce) {
     auto reply = results->_curSlotGameInfo;
     Mgr()._slotMachineHandler->StopSpin(reply);
     EXPECT_TRUE(log.Contains("A spin result arrived that no bet awaits; it is not taken")) << log.Text();
-    ASSERT_TRUE(StepUntil([this] { return Idle(); })) << log.Text();
+    ASSERT_TRUE(SettleIdle()) << log.Text();
     RunFor(1);
     EXPECT_EQ(Bets().size(), 1u);
     EXPECT_EQ(Bets()[0].body, R"({"lineNum":"25","betAmount":"100","freeSpin":"false"})");
     EXPECT_EQ(log.Count("HandleBonus"), 1);
     EXPECT_TRUE(Handler().BetAndSpin()) << "free again";
-    ASSERT_TRUE(StepUntil([this] { return Idle(); })) << log.Text();
+    ASSERT_TRUE(SettleIdle()) << log.Text();
 }
 
 // A bet the player gives up on "Network Lost": the reels stop, the machine is free and the player
