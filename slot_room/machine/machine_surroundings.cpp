@@ -1,6 +1,7 @@
 #include "slot_room/machine/machine_surroundings.h"
 
 #include "core/audio/audio_mgr.h"
+#include "core/debug/game_log.h"
 #include "core/framework/provided.h"
 #include "core/popups/popup_handler.h"
 #include "core/ui/ui_mgr.h"
@@ -43,7 +44,12 @@ void StopSoundInLoop() {
 }
 
 void OpenPopup(PopUpUIType type, CB closed, std::shared_ptr<Quillamor::Data::DataNode> data) {
-    if (auto* popups = Popups()) popups->CreateUIPopup(type, std::move(closed), std::move(data), 0, false, false);
+    if (auto* popups = Popups()) {
+        popups->CreateUIPopup(type, std::move(closed), std::move(data), 0, false, false);
+        return;
+    }
+    GameLogError(DebugMsgCategory::UI, "No popup handler to open a room popup; the spin goes on without it");
+    closed();
 }
 
 bool AnyPopupOpen() {

@@ -8,15 +8,16 @@
 #include "core/popups/pop_up_ui_type.h"
 
 // What the slot machine asks of the game around the room: its sounds, the popup queue, the
-// overlay bars, the theme's free-spin look and the player's pending level-up. Each call does nothing (the popup opens nothing)
-// while the manager it needs is missing from the scene.
+// overlay bars, the theme's free-spin look and the player's pending level-up. Each call does
+// nothing while the manager it needs is missing from the scene.
 namespace Quillamor::Mgrs::Machine {
 
 void PlaySound(SFXClipType clip);
 void PlaySoundInLoop(SFXClipType clip);
 void StopSoundInLoop();
 
-// Queues the popup behind the open ones; `closed` runs when it closes.
+// Queues the popup behind the open ones; `closed` runs when it closes, or at once (logged) when
+// the scene has no popup handler, so the spin never waits for a popup that cannot come.
 void OpenPopup(PopUpUIType type, CB closed = {}, std::shared_ptr<Quillamor::Data::DataNode> data = nullptr);
 // A popup is open (one still waiting in the queue is not).
 bool AnyPopupOpen();
