@@ -83,10 +83,18 @@ TEST_F(Features, FreeSpinSeriesWithARetriggerToTheReward) {
     int popupsUnderSpin = 0;
     int taken = 0;
     bool awaiting = true;
+    bool heldFreeSpin = false;
     ASSERT_TRUE(Handler().BetAndSpin()) << log.Text();
     const bool done = StepUntil(
         [&] {
             if (Handler().IsAwaitingResult() && popups->GetCurPopupCount() > 0) ++popupsUnderSpin;
+            // Another popup opens while the first free spin waits: the spin waits for it to close.
+            if (!heldFreeSpin && Scatter()._isFreeSpin && !Handler().IsProcessingSpin() && popups->GetCurPopupCount() == 0) {
+                heldFreeSpin = true;
+                factory->closeAfter = 3.0f;
+                popups->CreateUIPopup(Type::PayTable, {}, nullptr, 0, false, true);
+                factory->closeAfter = 1.0f;
+            }
             if (awaiting && !Handler().IsAwaitingResult() && ++taken > 1) freeWins.push_back(results->GetCurTotalWinAmount());
             awaiting = Handler().IsAwaitingResult();
             return !SlotMachineMgr::IsMachineBusy() && !factory->Of(Type::FreeSpinReward).empty();
@@ -97,7 +105,9 @@ TEST_F(Features, FreeSpinSeriesWithARetriggerToTheReward) {
     ASSERT_EQ(bets.size(), 7u);
     EXPECT_NE(bets[0].body.find(R"("freeSpin":"false")"), std::string::npos);
     for (size_t i = 1; i < bets.size(); ++i) EXPECT_NE(bets[i].body.find(R"("freeSpin":"true")"), std::string::npos) << i;
+    EXPECT_TRUE(heldFreeSpin);
     EXPECT_EQ(popupsUnderSpin, 0) << "no free spin starts under a popup";
+    EXPECT_EQ(factory->Of(Type::PayTable).size(), 1u);
     EXPECT_EQ(Opened().front(), "FreeSpinPopUp");
     EXPECT_EQ(factory->Of(Type::FreeSpinPopUp).size(), 2u);
     ASSERT_EQ(freeWins.size(), 6u);
