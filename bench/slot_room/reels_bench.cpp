@@ -97,26 +97,20 @@ private:
     Quillamor::API::CreateSlotBetReply::ResponseData _reply;
 };
 
-void CountFrames(benchmark::State& state, int frames) {
+// Spins the room's way over and over, with the frames of one spin and the cost of a frame.
+void RunSpins(benchmark::State& state, int (Room::*spin)()) {
+    Room room;
+    int frames = 0;
+    for (auto _ : state) frames = (room.*spin)();
     state.counters["frames"] = frames;
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_FullFiveReelSpin(benchmark::State& state) {
-    Room room;
-    int frames = 0;
-    for (auto _ : state) frames = room.FullSpin();
-    CountFrames(state, frames);
-}
+void BM_FullFiveReelSpin(benchmark::State& state) { RunSpins(state, &Room::FullSpin); }
 BENCHMARK(BM_FullFiveReelSpin)->Unit(benchmark::kMicrosecond);
 
-void BM_SpinHandlerSpin(benchmark::State& state) {
-    Room room;
-    int frames = 0;
-    for (auto _ : state) frames = room.HandlerSpin();
-    CountFrames(state, frames);
-}
+void BM_SpinHandlerSpin(benchmark::State& state) { RunSpins(state, &Room::HandlerSpin); }
 BENCHMARK(BM_SpinHandlerSpin)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfFiveSpinningReels(benchmark::State& state) {
