@@ -1,5 +1,6 @@
 // The reels in the frame loop: a full spin of the room scene's five reels on a casino theme (start,
-// a second of spinning, the result's names, the stop, the fall and the bounce), and one frame of
+// a second of spinning, the result's names, the stop, the fall and the bounce), the same spin run
+// by the room's spin handler (its staggered stop routine up to the data sync), and one frame of
 // five spinning reels against one frame of the same world with the reels at rest.
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/bundles/bundled_record.h"
+#include "platform/engine/console.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_components.h"
 #include "server/records/create_slot_bet_reply.h"
+#include "server/state/game_mgr.h"
+#include "server/state/game_mgr_casino_room_slot_bet_handler.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "slot_room/scene/register_slot_scene_components.h"
 #include "slot_room/scene/slot_scene_mgr.h"
@@ -34,8 +38,12 @@ public:
         _world.Instantiate(MachinePart());
         auto record = Quillamor::Mgrs::BundledRecord::Load(QUILL_BENCH_BUNDLE_DIR "/golden_quill", "golden_quill");
         _world.CreateObject("Theme")->AddComponent<Quillamor::Mgrs::SlotSceneMgr>()->_slotSceneConfig = SceneSlotConfig::FromRecord(*record);
+        auto* game = _world.CreateObject("GameMgr");
+        game->AddComponent<Quillamor::Mgrs::GameMgr>()->_casinoRoomSlotBetHandler =
+            game->AddComponent<Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
         Step(180);
         _handler = SlotMachineMgr::instance()->_slotMachineHandler.Get();
+        _spinHandler = SlotMachineMgr::instance()->_spinHandler.Get();
         for (int r = 0; r < 5; ++r) _reply.reel.push_back({{"s1", std::to_string(r + 1), "w1"}});
     }
 
@@ -60,6 +68,18 @@ public:
         return frames + 60;
     }
 
+    // The spin handler's spin: the reels start, the result comes after a second, the staggered
+    // stop runs to the data sync (which has no server here, so the handler is freed by hand); its
+    // frames.
+    int HandlerSpin() {
+        _spinHandler->Spin();
+        Step(60);
+        _spinHandler->StopSpin(std::make_shared<Quillamor::API::CreateSlotBetReply::ResponseData>(_reply));
+        Step(192);
+        _spinHandler->_isProcessSpinning = false;
+        return 252;
+    }
+
 private:
     static quill::engine::Template MachinePart() {
         auto text = quill::storage::ReadTextFile(QUILL_BENCH_SCENE_DIR "/scene_InGame.template.json");
@@ -70,20 +90,28 @@ private:
         return quill::engine::Template("machine", part);
     }
 
+    quill::engine::ConsoleCapture _console;  // the data sync's missing server is logged every spin
     quill::engine::World _world;
     SlotMachineMgr_SlotMachineHandler* _handler = nullptr;
+    SlotMachineMgr_SpinHandler* _spinHandler = nullptr;
     Quillamor::API::CreateSlotBetReply::ResponseData _reply;
 };
 
-void BM_FullFiveReelSpin(benchmark::State& state) {
+// Spins the room's way over and over, with the frames of one spin and the cost of a frame.
+void RunSpins(benchmark::State& state, int (Room::*spin)()) {
     Room room;
     int frames = 0;
-    for (auto _ : state) frames = room.FullSpin();
+    for (auto _ : state) frames = (room.*spin)();
     state.counters["frames"] = frames;
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_FullFiveReelSpin(benchmark::State& state) { RunSpins(state, &Room::FullSpin); }
 BENCHMARK(BM_FullFiveReelSpin)->Unit(benchmark::kMicrosecond);
+
+void BM_SpinHandlerSpin(benchmark::State& state) { RunSpins(state, &Room::HandlerSpin); }
+BENCHMARK(BM_SpinHandlerSpin)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfFiveSpinningReels(benchmark::State& state) {
     Room room;

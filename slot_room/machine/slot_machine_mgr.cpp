@@ -1,6 +1,14 @@
 #include "slot_room/machine/slot_machine_mgr.h"
 
 #include "core/debug/game_log.h"
+#include "core/framework/provided.h"
+#include "server/state/game_mgr.h"
+#include "server/state/game_mgr_casino_room_slot_bet_handler.h"
+
+void SlotMachineMgr::Awake() {
+    Singleton::Awake();
+    if (IsRegistered()) Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotMachineState>(this);
+}
 
 void SlotMachineMgr::Init() {
     if (_isInitialized) {
@@ -15,3 +23,26 @@ void SlotMachineMgr::Init() {
     }
     onInit();
 }
+
+quill::data::Decimal SlotMachineMgr::addToScatterWinAmount() {
+    using Quillamor::Mgrs::GameMgr;
+    if (auto* results = GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler)) 
+        _accumulatedScatterAmt = quill::data::Decimal::Add(_accumulatedScatterAmt, results->GetCurTotalWinAmount()).value_or(_accumulatedScatterAmt);
+    ++_accumulatedScatterTimes;
+    return _accumulatedScatterAmt;
+}
+
+void SlotMachineMgr::ResetScatterWinAmount() {
+    _accumulatedScatterAmt = {};
+    _accumulatedScatterTimes = 0;
+}
+
+bool SlotMachineMgr::IsMachineBusy() {
+    const SlotMachineMgr* machine = instance();
+    if (machine == nullptr) return false;
+    for (const auto& handler : {machine->_spinHandler, machine->_autoSpinHandler})
+        if (handler && handler->IsProcessingSpin()) return true;
+    return machine->IsFreeSpin();
+}
+
+bool SlotMachineMgr::IsFreeSpin() const { return _scatterHandler && _scatterHandler->_isFreeSpin; }

@@ -3,7 +3,10 @@
 #include "core/framework/register_game_components.h"
 #include "slot_room/machine/slot_machine.h"
 #include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
+#include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
 #include "slot_room/machine/slot_machine_mgr_slot_machine_handler.h"
+#include "slot_room/machine/slot_machine_mgr_spin_handler.h"
 #include "slot_room/machine/slot_machine_slot.h"
 #include "slot_room/machine/sprite_frame_animator.h"
 #include "slot_room/scene/pre_slot_scene_mgr.h"
@@ -26,7 +29,8 @@ void RegisterThemeContentComponents(quill::engine::World& world) {
 
 void RegisterSlotSceneComponents(quill::engine::World& world) {
     using namespace Quillamor::Mgrs;
-    RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachineMgr_SlotMachineHandler, SlotMachine, SlotMachine_Slot,
+    RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachineMgr_SlotMachineHandler, SlotMachineMgr_SpinHandler,
+                           SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine, SlotMachine_Slot,
                            SpriteFrameAnimator>(world);
     RegisterThemeContentComponents<SlotSceneMgr, SlotSceneMgr_ChangeSkinHandler, SlotSceneMgr_FreeSpinEffectHandler,
                                    SlotSceneMgr_FreeSpinEffect_Base, SlotSceneMgr_FreeSpinEffect_ImageSwape,

@@ -24,7 +24,7 @@ public:
     quill::engine::Ref<SlotSceneMgr_FreeSpinEffectHandler> _freeSpinEffectHandler;
     quill::engine::Ref<SlotSceneMgr_ChangeSkinHandler> _changeSkinHandler;
 
-    void ToogleFreeSpinEffect(bool isOn);
+    void ToogleFreeSpinEffect(bool isOn) override;
     std::shared_ptr<quill::engine::Template> UIBonusGamePrefab() const override;
     std::shared_ptr<SceneSlotConfig> RoomTheme() const override { return _slotSceneConfig; }
 

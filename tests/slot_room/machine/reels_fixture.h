@@ -31,7 +31,9 @@ class ThemeDouble : public quill::engine::Component, public IRoomThemeSource {
     QUILL_COMPONENT(ThemeDouble)
 public:
     std::shared_ptr<SceneSlotConfig> theme;
+    std::vector<bool> freeSpinLooks;  // every switch of the free-spin look, in order
     std::shared_ptr<SceneSlotConfig> RoomTheme() const override { return theme; }
+    void ToogleFreeSpinEffect(bool isOn) override { freeSpinLooks.push_back(isOn); }
 
 protected:
     void Awake() override { Frameworks::Provide<IRoomThemeSource>(this); }
