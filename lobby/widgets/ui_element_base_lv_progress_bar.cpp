@@ -66,7 +66,8 @@ void UIElement_BaseLvProgressBar::Update() {
     quill::ui::Image* image = _lvProgressImg.Get();
     if (image == nullptr) return;
     if (_progressTargetProgress > image->fillAmount()) {
-        image->SetFillAmount(std::min(image->fillAmount() + kFillPerSecond * world().clock().deltaTime, 1.0f));
+        // The fill stops at its target, so the bar never shows more than the player has.
+        image->SetFillAmount(std::min(image->fillAmount() + kFillPerSecond * world().clock().deltaTime, _progressTargetProgress));
     } else if (_lastLv != _curLv) {
         NextLevel();
     } else {

@@ -1,5 +1,7 @@
 #include "lobby/widgets/ui_element_base_vip_progress_bar.h"
 
+#include <algorithm>
+
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -31,7 +33,8 @@ void UIElement_BaseVIPProgressBar::Update() {
         return;
     }
     const float fill = image->fillAmount() + kFillPerSecond * world().clock().deltaTime;
-    if (fill <= 1) return image->SetFillAmount(fill);
+    // The fill stops at its target, so the bar never shows more than the player has.
+    if (fill <= 1) return image->SetFillAmount(std::min(fill, _targetProgress));
     image->SetFillAmount(1);
     _targetProgress = 0;
     _isUpdateProgress = false;
