@@ -36,6 +36,9 @@ protected:
         settings.facebook.caFile = quill::test::StandInServer::CaFile();
         sdk = std::make_unique<quill::sdk::LocalSdk>(world, std::move(settings));
         IdentitySdks::Of(world).Use(&sdk->facebook());
+        bool initialised = false;
+        sdk->facebook().Init([&initialised] { initialised = true; }, [](bool) {});
+        ASSERT_TRUE(StepUntil([&] { return initialised; })) << log.Text();
     }
     void TearDown() override { IdentitySdks::Of(world).Clear(); }
 
