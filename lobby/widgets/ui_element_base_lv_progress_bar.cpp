@@ -34,12 +34,7 @@ void UIElement_BaseLvProgressBar::SetProgressText(const std::string& curAmtStr, 
 
 void UIElement_BaseLvProgressBar::SetProgress(float fillAmount, int curLv) {
     quill::ui::Image* image = _lvProgressImg.Get();
-    if (image == nullptr) return;
-    if (fillAmount <= 0) {
-        image->gameObject()->SetActive(false);
-        return;
-    }
-    image->gameObject()->SetActive(true);
+    if (!ShowFill(image, fillAmount)) return;
     _isUpdateProgress = true;
     _curTargetProgress = fillAmount;
     _progressTargetProgress = fillAmount;

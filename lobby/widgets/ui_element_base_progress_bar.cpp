@@ -1,6 +1,7 @@
 #include "lobby/widgets/ui_element_base_progress_bar.h"
 
 #include "lobby/widgets/decimal_text.h"
+#include "platform/engine/game_object.h"
 
 namespace {
 
@@ -21,4 +22,10 @@ float UIElement_BaseProgressBar::FillOf(const std::string& amount, const std::st
     if (span <= Decimal()) return -1;
     auto share = Decimal::Divide(Gained(amount, levelStart), span);
     return share ? static_cast<float>(share->ToDouble()) : -1;
+}
+
+bool UIElement_BaseProgressBar::ShowFill(quill::ui::Image* image, float fillAmount) {
+    if (image == nullptr) return false;
+    image->gameObject()->SetActive(fillAmount > 0);
+    return fillAmount > 0;
 }

@@ -14,13 +14,7 @@ void UIElement_BaseVIPProgressBar::Init(const PlayerData& playerInfo) {
 }
 
 void UIElement_BaseVIPProgressBar::SetProgress(float fillAmount, int /*curLv*/) {
-    quill::ui::Image* image = _vipProgressImg.Get();
-    if (image == nullptr) return;
-    if (fillAmount <= 0) {
-        image->gameObject()->SetActive(false);
-        return;
-    }
-    image->gameObject()->SetActive(true);
+    if (!ShowFill(_vipProgressImg.Get(), fillAmount)) return;
     _targetProgress = fillAmount;
     _isUpdateProgress = true;
 }

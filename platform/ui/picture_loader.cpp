@@ -75,10 +75,10 @@ void PictureLoader::Finish(const std::string& address, net::HttpReply reply) {
 }
 
 PictureLoader::Picture PictureLoader::Decode(const std::string& address, const net::HttpReply& reply) const {
-    if (!reply.TransportOk()) return Failed(address, "download failed (" + reply.transportErrorText + ")");
-    if (reply.status < 200 || reply.status > 299) return Failed(address, "download failed (HTTP status " + std::to_string(reply.status) + ")");
+    if (!reply.TransportOk()) return Failed(address, reply.transportErrorText);
+    if (reply.status < 200 || reply.status > 299) return Failed(address, "HTTP status " + std::to_string(reply.status));
     data::Result<image::DecodedImage> decoded = _decoder->Decode(AsBytes(reply.body));
-    if (!decoded) return Failed(address, "not a picture (" + decoded.error() + ")");
+    if (!decoded) return Failed(address, decoded.error());
     return Picture::Ok(TextureFromImage(address, *decoded));
 }
 

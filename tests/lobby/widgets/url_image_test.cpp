@@ -76,7 +76,7 @@ TEST_P(UrlImageFailureTest, FailsWithTheReason) {
     EXPECT_EQ(finished.back(), false);
     EXPECT_EQ(image->sprite(), nullptr);
     EXPECT_TRUE(Logged("[URLImage] Wrong URL: " + url)) << log.Text();
-    EXPECT_TRUE(Logged(GetParam().reason)) << log.Text();
+    EXPECT_TRUE(Logged(std::string("[Picture] ") + GetParam().reason)) << log.Text();
     EXPECT_EQ(image->URL(), At(kPngPath));
     EXPECT_FALSE(loader().IsCached(url));
 }
@@ -84,11 +84,11 @@ TEST_P(UrlImageFailureTest, FailsWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, UrlImageFailureTest,
     ::testing::Values(Failure{"PlainHttp", "http://127.0.0.1/graph/pictures/blue_square.png", true, "only https addresses are fetched"},
-                      Failure{"NoHost", "https:///graph/pictures/blue_square.png", true, "names no host"},
-                      Failure{"Blanks", "https://127.0.0.1/a picture.png", true, "blanks"},
-                      Failure{"NotAPicture", kNoPicturePath, false, "not a picture"},
+                      Failure{"NoHost", "https:///graph/pictures/blue_square.png", true, "the address names no host"},
+                      Failure{"Blanks", "https://127.0.0.1/a picture.png", true, "the address holds blanks"},
+                      Failure{"NotAPicture", kNoPicturePath, false, "not a PNG or JPEG picture"},
                       Failure{"Missing", kMissingPath, false, "HTTP status 404"},
-                      Failure{"OverTheLimits", kJpegPath, false, "not a picture"}),
+                      Failure{"OverTheLimits", kJpegPath, false, "the picture is 8x8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A download that never completes is a failed load too.
@@ -96,7 +96,7 @@ TEST_F(UrlImageTest, ADroppedConnectionFails) {
     server.InjectFault({.kind = quill::test::FaultKind::Drop, .path = kPngPath});
     ASSERT_TRUE(Load(At(kPngPath))) << log.Text();
     EXPECT_EQ(finished, std::vector<bool>{false});
-    EXPECT_TRUE(Logged("download failed")) << log.Text();
+    EXPECT_TRUE(Logged("[URLImage] Wrong URL: " + At(kPngPath))) << log.Text();
 }
 
 // An empty address changes nothing and tells nothing.
