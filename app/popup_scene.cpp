@@ -18,6 +18,7 @@
 #include "features/store/register_store_components.h"
 #include "features/wheel/register_wheel_components.h"
 #include "lobby/popups/register_lobby_popups.h"
+#include "lobby/widgets/register_lobby_widgets.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "slot_room/popups/register_slot_room_popups.h"
@@ -69,6 +70,7 @@ void RegisterPopupTypes(quill::engine::World& world) {
     Quillamor::UIs::RegisterPopupComponents(world);
     Quillamor::UIs::RegisterSlotRoomPopupComponents(world);
     Quillamor::UIs::RegisterLobbyPopupComponents(world);
+    Quillamor::UIs::RegisterLobbyWidgetComponents(world);
     Quillamor::UIs::RegisterStoreComponents(world);
     Quillamor::UIs::RegisterBoosterComponents(world);
     Quillamor::UIs::RegisterDailyRewardComponents(world);

@@ -81,9 +81,10 @@ class State {
     return login && passwordMatches(login.password, password) ? this.players.get(login.playerId) : null;
   }
 
+  // A player who signs up with a Facebook account that has a picture shows it ("playerImg" "1").
   registerFacebook(fbUser) {
     if (this.facebookLogins.has(fbUser.id)) return null;
-    return this.addPlayer({ nickname: fbUser.name, playerImg: '', fbId: fbUser.id, chips: '0' });
+    return this.addPlayer({ nickname: fbUser.name, playerImg: fbUser.picture ? '1' : '', fbId: fbUser.id, chips: '0' });
   }
 
   loginFacebook(fbUser) {

@@ -106,6 +106,13 @@ test('the Graph stand-in answers as the Graph does', async () => {
   assert.equal(picture.status, 302);
   assert.equal(picture.headers.location, 'https://images.example.test/90000001.png');
   assert.equal((await call('GET', '/graph/90000002/picture')).status, 404);
+  const own = await call('GET', '/graph/90000011/picture?type=large&redirect=false');
+  assert.match(own.json.data.url, /^https:\/\/[^/]+\/graph\/pictures\/blue_square\.png$/);
+  const file = await call('GET', new URL(own.json.data.url).pathname);
+  assert.equal(file.status, 200);
+  assert.equal(file.headers['content-type'], 'image/png');
+  assert.equal((await call('GET', '/graph/pictures/missing.png')).status, 404);
+  assert.equal((await call('GET', '/graph/pictures/..%2Fstate.js')).status, 404);
   const valid = await call('GET', '/graph/debug_token?input_token=fb-token-hana&access_token=app');
   assert.equal(valid.json.data.is_valid, true);
   assert.equal(valid.json.data.user_id, '90000003');

@@ -11,6 +11,9 @@
 
 namespace quill::ui {
 
+// A texture of the decoded pixels, 32-bit ARGB without mipmaps.
+std::shared_ptr<const Texture> TextureFromImage(std::string name, const image::DecodedImage& image);
+
 // A sprite covering the whole of a texture made from the decoded pixels.
 std::shared_ptr<Sprite> SpriteFromImage(std::string name, const image::DecodedImage& image, Vec2 pivot);
 

@@ -1,6 +1,7 @@
 #include "server/state/promotion_mgr.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "core/debug/game_log.h"
@@ -10,7 +11,8 @@
 #include "platform/data/text.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
-#include "platform/ui/picture_sprite.h"
+#include "core/net/game_http.h"
+#include "platform/ui/picture_loader.h"
 #include "server/state/data_ui_popup_promotion.h"
 #include "server/state/parsed_or_zero.h"
 #include "server/state/promotion_file_download.h"
@@ -185,21 +187,38 @@ quill::engine::Routine PromotionMgr::LoadFile(std::map<std::string, std::shared_
     const PromotionFileDownload* pending = download.get();
     co_await quill::engine::WaitUntil{[pending] { return pending->done; }};
     // A file that arrives but does not decode is skipped like one that never arrived.
-    auto decoded = download->bytes ? decode(address, AsBytes(*download->bytes))
-                                   : quill::data::Result<std::shared_ptr<Asset>>::Fail(download->bytes.error());
-    if (!decoded) {
-        GameLogError(DebugMsgCategory::GameSystem, std::string(kind.failedTag) + decoded.error() + "\n URL" + address);
-        co_return;
+    Keep(cache, address, download->bytes ? decode(address, AsBytes(*download->bytes))
+                                         : quill::data::Result<std::shared_ptr<Asset>>::Fail(download->bytes.error()),
+         kind);
+}
+
+template <class Asset>
+void PromotionMgr::Keep(std::map<std::string, std::shared_ptr<Asset>>& cache, const std::string& address,
+                        quill::data::Result<std::shared_ptr<Asset>> loaded, FileKind kind) {
+    if (!loaded) {
+        GameLogError(DebugMsgCategory::GameSystem, std::string(kind.failedTag) + loaded.error() + "\n URL" + address);
+        return;
     }
     GameLog(DebugMsgCategory::GameInfo, std::string(kind.loadedTag) + address);
-    cache[address] = std::move(*decoded);
+    cache[address] = std::move(*loaded);
 }
 
 quill::engine::Routine PromotionMgr::LoadPicture(std::string address) {
-    auto decode = [decoder = _pictures](const std::string& name, std::span<const uint8_t> bytes) {
-        return quill::ui::DecodePictureSprite(*decoder, name, bytes, kPicturePivot);
-    };
-    return LoadFile<quill::ui::Sprite>(preloadedImageDict, std::move(address), decode, kPictureFile);
+    if (address.empty() || preloadedImageDict.contains(address)) co_return;
+    auto outcome = std::make_shared<std::optional<Picture>>();
+    quill::net::Url url = Quillamor::API::PromotionInfoReply::PromotionFilesContainer::FileUrl(address);
+    if (!url.ok()) {
+        *outcome = Picture::Fail(url.refusal());
+    } else {
+        quill::ui::PictureLoader::Of(world()).Load(GameHttp::Of(world()).client(), url.text(),
+                                                   [outcome](const Picture& picture) { *outcome = picture; });
+    }
+    const std::optional<Picture>* pending = outcome.get();
+    co_await quill::engine::WaitUntil{[pending] { return pending->has_value(); }};
+    const Picture& picture = **outcome;
+    using Loaded = quill::data::Result<std::shared_ptr<quill::ui::Sprite>>;
+    Keep(preloadedImageDict, address,
+         picture ? Loaded::Ok(std::make_shared<quill::ui::Sprite>(address, *picture, kPicturePivot)) : Loaded::Fail(picture.error()), kPictureFile);
 }
 
 quill::engine::Routine PromotionMgr::LoadAudio(std::string address) {

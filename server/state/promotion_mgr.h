@@ -14,7 +14,7 @@
 #include "platform/engine/field_visitor.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/routine.h"
-#include "platform/image/image_decoder.h"
+#include "platform/ui/picture_loader.h"
 #include "platform/ui/sprite.h"
 #include "server/records/promotion_info_reply.h"
 #include "server/state/promotion_timer.h"
@@ -25,12 +25,13 @@ namespace Quillamor::Mgrs {
 // The lobby promotions: which promotion popup opens next by itself (auto-run) and when a
 // dismissed one may come back, the banners of the lobby carousel, and the promotion pictures and
 // music, downloaded once from the REST host into caches keyed by their address that live for the
-// whole run.
+// whole run (the pictures through the world's picture loader).
 class PromotionMgr : public Quillamor::Frameworks::Singleton<PromotionMgr> {
     QUILL_COMPONENT(PromotionMgr)
 public:
     using PromotionInfo = Quillamor::API::PromotionInfoReply::PromotionInfo;
     using PromotionList = std::vector<std::shared_ptr<PromotionInfo>>;
+    using Picture = quill::ui::PictureLoader::Picture;
 
     std::vector<std::string> popupIdList;  // auto-run candidates, in reply order
     std::map<std::string, quill::engine::Ref<PromotionTimer>> timerDict;  // dismissed, waiting to come back
@@ -71,9 +72,6 @@ public:
     std::shared_ptr<quill::ui::Sprite> getSpriteByURL(const std::string& url);
     std::shared_ptr<quill::audio::AudioClip> getAudioByURL(const std::string& url);
 
-    // The decoder of downloaded pictures (PNG and JPEG within the default limits unless set).
-    void UsePictureDecoder(std::shared_ptr<const quill::image::ImageDecoder> decoder) { _pictures = std::move(decoder); }
-
     void Fields(quill::engine::FieldVisitor& v) override;
 
     // The log lines of one kind of file: its address after a load, the reason before it after a
@@ -99,8 +97,12 @@ private:
     quill::engine::Routine LoadFile(std::map<std::string, std::shared_ptr<Asset>>& cache, std::string address, Decoder<Asset> decode,
                                     FileKind kind);
 
+    // The file, or why it is skipped, kept under its address and logged.
+    template <class Asset>
+    void Keep(std::map<std::string, std::shared_ptr<Asset>>& cache, const std::string& address,
+              quill::data::Result<std::shared_ptr<Asset>> loaded, FileKind kind);
+
     PromotionList _promotions;
-    std::shared_ptr<const quill::image::ImageDecoder> _pictures = std::make_shared<const quill::image::PngJpegDecoder>();
 };
 
 }  // namespace Quillamor::Mgrs

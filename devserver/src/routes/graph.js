@@ -5,6 +5,9 @@
 // server makes. Replies and errors have the Graph's own shape, not the game
 // server's envelope.
 
+const fs = require('node:fs');
+const path = require('node:path');
+
 const { jsonReply } = require('../envelope');
 
 // The check a game server makes of a Facebook access token, as debug_token answers it: the user
@@ -46,6 +49,22 @@ function pickFields(user, fieldList, state) {
   return out;
 }
 
+// A picture kept as a path is one of the stand-in's own files, on the host the request came to;
+// any other is an outside address, answered as it stands.
+function pictureAddress(picture, ex) {
+  return picture.startsWith('/') ? `https://${ex.headers.host}${picture}` : picture;
+}
+
+const pictureTypes = { png: 'image/png', jpg: 'image/jpeg' };
+
+function pictureFile(state, name) {
+  const match = /^[a-z0-9_]+\.([a-z]+)$/.exec(name);
+  const type = match && pictureTypes[match[1]];
+  const file = type && path.join(state.seedDir, 'files', 'graph', name);
+  if (!file || !fs.existsSync(file)) return { status: 404, headers: { 'content-type': 'text/plain' }, body: 'no such picture' };
+  return { status: 200, headers: { 'content-type': type }, body: fs.readFileSync(file) };
+}
+
 function graphRoutes(router, state) {
   const withUser = (handler) => (ex) => {
     const user = state.facebookUserForToken(accessToken(ex));
@@ -59,9 +78,14 @@ function graphRoutes(router, state) {
   router.add('GET', '/graph/:id/picture', (ex) => {
     const user = state.facebookUser(ex.params.id);
     if (!user?.picture) return jsonReply(404, { error: { message: 'Unsupported get request.', type: 'GraphMethodException', code: 100 } });
-    if (ex.query.get('redirect') === 'false') return jsonReply(200, { data: { url: user.picture, is_silhouette: false } });
-    return { status: 302, headers: { location: user.picture }, body: '' };
+    const url = pictureAddress(user.picture, ex);
+    if (ex.query.get('redirect') === 'false') return jsonReply(200, { data: { url, is_silhouette: false } });
+    return { status: 302, headers: { location: url }, body: '' };
   });
+
+  // The stand-in's own profile pictures: a PNG and a JPEG of one colour each, and a file that is
+  // no picture, served as the picture hosts serve them.
+  router.add('GET', '/graph/pictures/:name', (ex) => pictureFile(state, ex.params.name));
 
   router.add('GET', '/graph/debug_token', (ex) => {
     if (!ex.query.get('access_token')) return oauthError('An access token is required to request this resource.');

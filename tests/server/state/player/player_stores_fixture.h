@@ -30,6 +30,8 @@ public:
         money = isMoneyRoundFormat;
         ++counts;
     }
+    void SetText(const std::string& str) override { counted = str; }
+    void ForceReset() override { counted.clear(); }
 };
 
 class ProgressBarDouble final : public PlayerProgressBar {
