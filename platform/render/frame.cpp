@@ -1,0 +1,31 @@
+#include "platform/render/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quill::render {
+namespace {
+
+uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+uint32_t PackArgb(Color c) { return Channel(c.a) << 24 | Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b); }
+
+Color UnpackArgb(uint32_t argb) {
+    auto at = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+    return {at(16), at(8), at(0), at(24)};
+}
+
+void Frame::Clear(uint32_t argb) { std::fill(_argb.begin(), _argb.end(), argb); }
+
+void Frame::BlendInside(size_t index, Color color, float coverage) {
+    float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    if (a <= 0) return;
+    Color below = UnpackArgb(_argb[index]);
+    float outA = a + below.a * (1 - a);
+    auto mix = [&](float top, float bottom) { return outA > 0 ? (top * a + bottom * below.a * (1 - a)) / outA : 0.0f; };
+    _argb[index] = PackArgb({mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), outA});
+}
+
+}  // namespace quill::render
