@@ -67,3 +67,7 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 }  // namespace quill::test
+
+// The desktop bus library keeps a buffer for the process's life that SDL's video start-up makes
+// it allocate; it is not ours to free, so the leak check of binaries that open windows skips it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
