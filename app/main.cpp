@@ -8,6 +8,8 @@
 #include "core/device/game_device.h"
 #include "core/net/game_http.h"
 #include "platform/audio/audio_system.h"
+#include "platform/device/play_in_window.h"
+#include "platform/device/window_settings.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/local_device.h"
@@ -54,10 +56,15 @@ int main(int argc, char** argv) {
     Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
     BuildMainScene(world, {.serverUrl = serverUrl});
-    const int frames = FramesToRun(argc, argv);
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-    std::printf("%s", quill::ui::ScreenDump(world).c_str());
-    std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
+    // In a window until it is closed when a display is there (or `--display window`), else
+    // headless for a number of frames, printing what the player would see.
+    const auto window = quill::device::WindowFromCommandLine(argc, argv);
+    if (!window || !quill::device::PlayInWindow(world, *window)) {
+        const int frames = FramesToRun(argc, argv);
+        for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+        std::printf("%s", quill::ui::ScreenDump(world).c_str());
+        std::printf("%s", world.Service<quill::audio::AudioSystem>().Dump().c_str());
+    }
     Quillamor::IdentitySdks::Of(world).Clear();
     Quillamor::GameAnalytics::Of(world).Use(nullptr);
     Quillamor::GameAnalytics::Of(world).UseEngine(nullptr);
