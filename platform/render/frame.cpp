@@ -17,6 +17,11 @@ Color UnpackArgb(uint32_t argb) {
     return {at(16), at(8), at(0), at(24)};
 }
 
+uint32_t Frame::PixelAt(engine::Vec2 point) const {
+    if (!(point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(_width) && point.y < static_cast<float>(_height))) return 0;
+    return PixelAt(static_cast<uint32_t>(point.x), static_cast<uint32_t>(point.y));
+}
+
 void Frame::Clear(uint32_t argb) { std::fill(_argb.begin(), _argb.end(), argb); }
 
 void Frame::BlendInside(size_t index, Color color, float coverage) {

@@ -23,6 +23,9 @@ public:
     uint32_t Pixel(uint32_t x, uint32_t row) const { return _argb[static_cast<size_t>(row) * _width + x]; }
     // The pixel at screen point (x, y), y up.
     uint32_t PixelAt(uint32_t x, uint32_t y) const { return Pixel(x, _height - 1 - y); }
+    // The pixel that holds a screen point (origin lower-left, y up); points off the frame read
+    // as transparent black.
+    uint32_t PixelAt(engine::Vec2 point) const;
 
     void Clear(uint32_t argb);
     // Blends `color` (straight alpha) over the pixel at column x, row `row`, with `coverage` 0..1.
