@@ -161,6 +161,23 @@ TEST_F(RendererTest, WhatIsHiddenDrawsNothing) {
     EXPECT_EQ(Lit(Draw(), 0, 0, 1000, 500), 0);
 }
 
+// Without a camera the world's origin is the screen's centre, one unit a pixel.
+TEST_F(RendererTest, AnImageOnNoCanvasDrawsAroundItsWorldPosition) {
+    auto* holder = world.CreateObject("Reel");
+    holder->SetPosition({100, 50, 0});
+    auto* cell = world.CreateObject("Cell", holder);
+    auto* rect = cell->AddComponent<ui::RectTransform>();
+    rect->sizeDelta = {40, 20};
+    cell->AddComponent<ui::Image>()->SetColor(UnpackArgb(kGreen));
+    Painted("OnTop", back, {590, 300}, {100, 100}, kBlue);
+    world.Step(1.0f / 60);
+    cell->SetPosition({100, 50, 0});  // where the reel puts its cell
+    Frame frame = RenderScreen(world, fonts);
+    EXPECT_TRUE(Near(frame.PixelAt(585, 295), kGreen)) << Hex(frame.PixelAt(585, 295));
+    EXPECT_TRUE(Near(frame.PixelAt(595, 305), kBlue)) << "canvases draw over it";
+    EXPECT_TRUE(Near(frame.PixelAt(575, 300), kBlack)) << "its rect's size around it";
+}
+
 TEST(FontLibraryTest, AMissingFontLeavesLabelsBlankWithALine) {
     FontLibrary fonts({.regular = "/nonexistent/font.ttf", .bold = "/nonexistent/bold.ttf"});
     EXPECT_FALSE(fonts.usable());
