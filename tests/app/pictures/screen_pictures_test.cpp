@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "tests/support/alert_buttons.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_click.h"
 
 using namespace quill::engine;
 using quill::test::Hex;
@@ -93,16 +92,7 @@ TEST_F(AlertPicture, AClickAtTheRetryButtonInTheWindowAnswersAndClosesTheAlert) 
     auto shown = quill::device::GameWindow::Open({.width = 1920, .height = 1080, .scale = 0.5f}, error);
     ASSERT_NE(shown, nullptr) << error;
     shown->Present(quill::render::RenderScreen(world, fonts));
-    int x = 0, y = 0;
-    shown->WindowPixel(ScreenRect(quill::testing::AlertButton(*alert, "Retry")).center(), x, y);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
+    quill::test::ClickInWindow(*shown, ScreenRect(quill::testing::AlertButton(*alert, "Retry")).center());
     EXPECT_TRUE(shown->Pump(world));
     EXPECT_EQ(answers, std::vector<EventGameButton::ButtonType>{EventGameButton::ButtonType::confirm});
     EXPECT_EQ(Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler->GetCurPopupCount(), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/ui/ui_fixture.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -53,12 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"a size with more after it is refused", {"--window-size", "800x600px"}, ":0", true},
                       SettingsCase{"a scale out of range is refused", {"--window-scale", "40"}, ":0", true},
                       SettingsCase{"a scale that is no number is refused", {"--window-scale", "big"}, ":0", true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<SettingsCase>>);
 
 }  // namespace
 }  // namespace quill::device

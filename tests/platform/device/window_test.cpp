@@ -10,6 +10,7 @@
 #include "tests/platform/ui/ui_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_click.h"
 
 namespace quill::device {
 namespace {
@@ -57,15 +58,6 @@ struct WindowTest : UiTest {
         window->Present(frame);
         return frame;
     }
-
-    static void Push(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
 };
 
 TEST_F(WindowTest, TheWindowShowsTheRenderedFramePixelForPixel) {
@@ -97,15 +89,10 @@ TEST_F(WindowTest, AClickAtTheButtonsPlaceInTheWindowTapsIt) {
     Build();
     Open(0.5f);
     Show();
-    int x = 0, y = 0;
-    window->WindowPixel({300, 125}, x, y);
-    Push(SDL_MOUSEBUTTONDOWN, x, y);
-    Push(SDL_MOUSEBUTTONUP, x, y);
+    test::ClickInWindow(*window, {300, 125});
     EXPECT_TRUE(window->Pump(world));
     EXPECT_EQ(clicks, "Play;");
-    window->WindowPixel({100, 150}, x, y);  // on the panel, which takes no taps of its own
-    Push(SDL_MOUSEBUTTONDOWN, x, y);
-    Push(SDL_MOUSEBUTTONUP, x, y);
+    test::ClickInWindow(*window, {100, 150});  // on the panel, which takes no taps of its own
     window->Pump(world);
     EXPECT_EQ(clicks, "Play;");
 }

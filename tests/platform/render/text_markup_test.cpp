@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/ui/ui_fixture.h"
+
 #include "platform/render/text_markup.h"
 
 namespace quill::render {
@@ -58,12 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"not rich: markup shows", "<b>Bob</b>", false, {Plain("<b>Bob</b>")}},
         RunCase{"newlines break lines", "one\ntwo", true, {Plain("one"), Break(), Plain("two")}},
         RunCase{"a lone opening bracket", "1 < 2", true, {Plain("1 < 2")}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<RunCase>>);
 
 }  // namespace
 }  // namespace quill::render
