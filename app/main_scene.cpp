@@ -2,8 +2,11 @@
 
 #include "app/audio_scene.h"
 #include "app/popup_scene.h"
+#include "app/request_templates.h"
 #include "app/task_app_game_start.h"
+#include "core/bundles/asset_bundle_mgr.h"
 #include "core/debug/debug_mgr.h"
+#include "core/popups/content_template.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "core/tasks/task_mgr.h"
 #include "core/ui/full_screen_object.h"
@@ -19,7 +22,9 @@
 #include "platform/ui/ui_components.h"
 #include "server/api/api_mgr.h"
 #include "server/api/server_mode_mgr.h"
+#include "server/session/register_login_screen_components.h"
 #include "server/session/session_objects.h"
+#include "server/session/ui_main.h"
 #include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
 #include "slot_room/scene/room_scene_content.h"
@@ -44,6 +49,29 @@ View* CreateScreen(World& world, const char* name, GameObject* layer) {
     return object->AddComponent<View>();
 }
 
+// The login screen, from its template, on layer 3: its input is the screen's own to switch, apart
+// from the layers the popups and the start-up switch off. Hidden until the start-up enters it.
+Quillamor::UIs::UIMain* BuildLoginScreen(World& world, GameObject* layer3) {
+    Quillamor::UIs::RegisterLoginScreenComponents(world);
+    auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIMain", "screens/UIMain.template.json");
+    if (description == nullptr) return nullptr;
+    GameObject* screen = world.Instantiate(*description, layer3);
+    screen->SetActive(false);
+    return screen->GetComponent<Quillamor::UIs::UIMain>();
+}
+
+// The bundle cache with its game-config, casino and pay-line handlers.
+void BuildAssetBundleMgr(World& world) {
+    GameObject* object = world.CreateObject("AssetBundleMgr");
+    auto* casinos = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr_AssetBundleCasinoHandler>();
+    auto* gameConfig = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr_AssetBundleGameConfigHandler>();
+    auto* payLines = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr_AssetBundlePayLineContainerConfigHandler>();
+    auto* mgr = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr>();
+    mgr->_casinoABHandler = casinos;
+    mgr->_gameConfigABHandler = gameConfig;
+    mgr->_paylineContinerConfigABHandler = payLines;
+}
+
 void BuildScreens(World& world) {
     GameObject* layer1 = CreateLayer(world, "UILayer1", 0);
     GameObject* layer2 = CreateLayer(world, "UILayer2", 10);
@@ -64,6 +92,7 @@ void BuildScreens(World& world) {
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
+    container._mainUI = BuildLoginScreen(world, layer3);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
     views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
@@ -98,7 +127,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     auto* serverModeMgr = serverMode->AddComponent<Quillamor::Mgrs::ServerModeMgr>();
     if (!options.serverUrl.empty()) serverModeMgr->UseDevServer(options.serverUrl);
     serverMode->SetActive(true);
-    world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>();
+    BuildRequestTemplates(*world.CreateObject("APIMgr")->AddComponent<Quillamor::Mgrs::APIMgr>());
+    BuildAssetBundleMgr(world);
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
     Quillamor::Mgrs::BuildPromotionMgr(world);

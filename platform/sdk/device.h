@@ -33,6 +33,10 @@ public:
     virtual void SetNeverSleep(bool neverSleep) = 0;
     virtual bool NeverSleep() const = 0;
 
+    // Whether the device has a network it could reach the internet through (it says nothing of
+    // whether a given host answers).
+    virtual bool NetworkReachable() const = 0;
+
     // Opens a web page or store page in the system's browser. Only absolute http and https URLs
     // are opened; anything else is refused (false) and logged.
     virtual bool OpenURL(std::string_view url) = 0;

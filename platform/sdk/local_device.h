@@ -19,6 +19,9 @@ public:
     const DeviceInfo& Info() const override { return _info; }
     void SetNeverSleep(bool neverSleep) override { _neverSleep = neverSleep; }
     bool NeverSleep() const override { return _neverSleep; }
+    bool NetworkReachable() const override { return _networkReachable; }
+    // A local run has its network; tests switch it off.
+    void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }
     bool OpenURL(std::string_view url) override;
     void Quit() override;
     bool QuitRequested() const override { return _quitRequested; }
@@ -33,6 +36,7 @@ private:
     DeviceInfo _info;
     bool _neverSleep = false;
     bool _quitRequested = false;
+    bool _networkReachable = true;
     std::optional<std::string> _lastOpenedURL;
 };
 

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/main_scene.h"
+#include "tests/app/login_screen_dump.h"
 #include "core/framework/provided.h"
 #include "core/ties/facebook_user_source.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/sdk/local_sdk.h"
 #include "platform/engine/world.h"
+#include "platform/storage/data_folders.h"
 #include "platform/ui/screen_dump.h"
 #include "server/session/apple_login_mgr.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
 #include "server/ties/identity_sources.h"
+#include "tests/support/temp_folder.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIs::DataUIFading;
@@ -22,6 +26,8 @@ using Type = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 namespace {
 
 TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
+    quill::testing::TempFolder persistent;  // no saved login: the login screen shows both buttons
+    quill::storage::DataFolders::SetPersistent(persistent.Path());
     World world;
     BuildMainScene(world);
     UIMgr* ui = UIMgr::instance();
@@ -48,11 +54,13 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "    FadingImage  image='' a=1\n");
     for (int frame = 0; frame < 70; ++frame) world.Step(1.0f / 60);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(views->currentView()->gameObject()->name(), "UICompanyLogo");
+    // Meanwhile the start-up flow has entered the login screen, which waits for the game config
+    // with its input off.
+    EXPECT_EQ(views->currentView()->gameObject()->name(), "UIMain");
     EXPECT_EQ(quill::ui::ScreenDump(world),
               "canvas UILayer1 order=0  raycaster off\n"
               "canvas UILayer2 order=10  raycaster off\n"
-              "canvas UILayer3 order=20\n"
+              + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/main_scene.h"
+#include "tests/app/login_screen_dump.h"
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/ui_popup_error.h"
 #include "core/framework/provided.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/world.h"
+#include "platform/storage/data_folders.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
@@ -16,6 +19,7 @@
 #include "server/ties/weekly_jackpot_result_popup.h"
 #include "slot_room/popups/ui_popup_weekly_jackpot.h"
 #include "tests/support/alert_buttons.h"
+#include "tests/support/temp_folder.h"
 
 using namespace quill::engine;
 using Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
@@ -35,6 +39,8 @@ quill::ui::Vec2 CentreOfButton(const Quillamor::UIs::UIPopupError& alert, const 
 }
 
 TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClosesIt) {
+    quill::testing::TempFolder persistent;  // no saved login: the login screen shows both buttons
+    quill::storage::DataFolders::SetPersistent(persistent.Path());
     World world;
     BuildMainScene(world);
     auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
@@ -75,10 +81,11 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
     EXPECT_EQ(answers, std::vector<EventGameButton::ButtonType>{EventGameButton::ButtonType::confirm});
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
     world.Step(1.0f / 60);
+    // The start-up flow has entered the login screen meanwhile.
     EXPECT_EQ(quill::ui::ScreenDump(world),
               "canvas UILayer1 order=0\n"
               "canvas UILayer2 order=10\n"
-              "canvas UILayer3 order=20\n"
+              + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");

@@ -32,6 +32,10 @@ void PopupFactoryTest::SetUp() {
     playerMgr = Quillamor::Mgrs::PlayerMgr::instance();
     room = world->CreateObject("SlotRoom")->AddComponent<SlotRoomDoubles>();
     Step(kStartUpFrames);  // the start-up flow has entered the game and faded in
+    // The rows are tried over an empty screen: the login screen's game-config request (there is
+    // no server here) would end in its own "Network Lost" alert.
+    Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->GoToCorrespondingUI(Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIEmpty,
+                                                                           nullptr);
     log.Clear();
 }
 
