@@ -56,7 +56,7 @@ struct AlertPicture : ::testing::Test {
 };
 
 // The alert ships with blank pictures (sizes only): its window and buttons draw as rectangles
-// of their colour, white, the captions black over the buttons, the dim black over the screens.
+// of their colour, white, the captions black over the buttons, the dim over the screens below.
 TEST_F(AlertPicture, TheAlertsWindowButtonsAndCaptionsAreWhereItsTreePutsThem) {
     quill::render::Frame frame = quill::render::RenderScreen(world, fonts);
     quill::test::SaveScreenshot(frame, "alert_over_main_screens");
@@ -65,7 +65,15 @@ TEST_F(AlertPicture, TheAlertsWindowButtonsAndCaptionsAreWhereItsTreePutsThem) {
     quill::ui::Rect windowRect = ScreenRect(window);
     quill::ui::Vec2 top{windowRect.center().x, windowRect.max().y - 10};
     EXPECT_TRUE(Near(frame.PixelAt(top), quill::render::PackArgb(window->color()))) << Hex(frame.PixelAt(top));
-    EXPECT_TRUE(Near(frame.PixelAt({windowRect.min.x - 20, windowRect.center().y}), 0xFF000000)) << "the dimmed screens";
+    // Beside the window the screens below show through the dim, darkened by its alpha.
+    auto* dim = alert->gameObject()->Find("Dim")->GetComponent<quill::ui::Image>();
+    quill::ui::Vec2 beside{windowRect.min.x - 20, windowRect.center().y};
+    dim->SetEnabled(false);
+    quill::render::Color below = quill::render::UnpackArgb(quill::render::RenderScreen(world, fonts).PixelAt(beside));
+    dim->SetEnabled(true);
+    float keep = 1 - dim->color().a;
+    uint32_t dimmed = quill::render::PackArgb({below.r * keep, below.g * keep, below.b * keep, 1});
+    EXPECT_TRUE(Near(frame.PixelAt(beside), dimmed, 2)) << Hex(frame.PixelAt(beside)) << " for " << Hex(dimmed);
     for (const char* caption : {"Cancel", "Retry"}) {
         quill::ui::Rect button = ScreenRect(quill::testing::AlertButton(*alert, caption));
         int dark = 0, light = 0;
