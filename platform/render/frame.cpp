@@ -24,9 +24,15 @@ uint32_t Frame::PixelAt(engine::Vec2 point) const {
 
 void Frame::Clear(uint32_t argb) { std::fill(_argb.begin(), _argb.end(), argb); }
 
-void Frame::BlendInside(size_t index, Color color, float coverage) {
-    float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
-    if (a <= 0) return;
+void Frame::Blend(int32_t x, int32_t row, Color color, float coverage) {
+    if (x < 0 || row < 0 || x >= static_cast<int32_t>(_width) || row >= static_cast<int32_t>(_height)) return;
+    color.a *= coverage;
+    BlendPacked(static_cast<size_t>(row) * _width + static_cast<size_t>(x), PackArgb(color));
+}
+
+void Frame::BlendInside(size_t index, uint32_t argb) {
+    Color color = UnpackArgb(argb);
+    float a = color.a;
     Color below = UnpackArgb(_argb[index]);
     float outA = a + below.a * (1 - a);
     auto mix = [&](float top, float bottom) { return outA > 0 ? (top * a + bottom * below.a * (1 - a)) / outA : 0.0f; };

@@ -29,14 +29,28 @@ public:
 
     void Clear(uint32_t argb);
     // Blends `color` (straight alpha) over the pixel at column x, row `row`, with `coverage` 0..1.
-    void Blend(int32_t x, int32_t row, Color color, float coverage = 1) {
-        if (x < 0 || row < 0 || x >= static_cast<int32_t>(_width) || row >= static_cast<int32_t>(_height)) return;
-        BlendInside(static_cast<size_t>(row) * _width + static_cast<size_t>(x), color, coverage);
+    void Blend(int32_t x, int32_t row, Color color, float coverage = 1);
+    // The same for a pixel inside the frame, by its index, with an ARGB colour (straight alpha).
+    void BlendPacked(size_t index, uint32_t argb) {
+        uint32_t a = argb >> 24;
+        if (a == 0) return;
+        uint32_t& below = _argb[index];
+        if (a == 255) {
+            below = argb;
+        } else if ((below >> 24) == 255) {  // over an opaque pixel, as every pixel of a cleared frame is
+            below = 0xFF000000u | Mix(argb, below, a, 16) | Mix(argb, below, a, 8) | Mix(argb, below, a, 0);
+        } else {
+            BlendInside(index, argb);
+        }
     }
     int32_t Row(float y) const { return static_cast<int32_t>(_height) - 1 - static_cast<int32_t>(y); }
 
 private:
-    void BlendInside(size_t index, Color color, float coverage);
+    static uint32_t Mix(uint32_t top, uint32_t bottom, uint32_t a, int shift) {
+        uint32_t t = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+        return ((t * a + b * (255 - a) + 127) / 255) << shift;
+    }
+    void BlendInside(size_t index, uint32_t argb);
 
     uint32_t _width;
     uint32_t _height;
@@ -46,6 +60,13 @@ private:
 // 0xAARRGGBB of a colour, each channel clamped to 0..1.
 uint32_t PackArgb(Color color);
 Color UnpackArgb(uint32_t argb);
+// An ARGB colour times a tint of 0..255 a channel (0xAARRGGBB), channel by channel.
+inline uint32_t MultiplyArgb(uint32_t argb, uint32_t tint) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= ((((argb >> shift) & 0xFF) * ((tint >> shift) & 0xFF) + 127) / 255) << shift;
+    return out;
+}
 // Channel by channel.
 inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 

@@ -105,21 +105,29 @@ void FillRect(Frame& frame, Rect rect, Color color) { DrawTexture(frame, nullptr
 
 void DrawTexture(Frame& frame, const ui::Texture* texture, Rect dest, Color tint, const FillShape& shape) {
     if (!(dest.size.x > 0 && dest.size.y > 0) || tint.a <= 0) return;
-    PixelBox box = BoxOf(frame, dest.min, dest.max());
+    // The straight cut narrows the box; only a radial sweep is tested pixel by pixel.
+    PixelBox box = BoxOf(frame, dest.min + ui::Scale(shape.keep.min, dest.size), dest.min + ui::Scale(shape.keep.max(), dest.size));
+    if (box.empty()) return;
     bool textured = texture != nullptr && texture->width() > 0 && texture->height() > 0;
-    for (int32_t y = box.y0; y < box.y1; ++y) {
-        float v = (static_cast<float>(y) + 0.5f - dest.min.y) / dest.size.y;
-        int32_t row = frame.Row(static_cast<float>(y));
+    uint32_t packedTint = PackArgb(tint);
+    std::vector<uint32_t> columns;  // the texel column of each pixel column in the box
+    if (textured)
         for (int32_t x = box.x0; x < box.x1; ++x) {
             float u = (static_cast<float>(x) + 0.5f - dest.min.x) / dest.size.x;
-            if (!shape.Holds({u, v})) continue;
-            Color color = tint;
-            if (textured) {
-                auto tx = std::min(texture->width() - 1, static_cast<uint32_t>(std::max(0.0f, u) * static_cast<float>(texture->width())));
-                auto ty = std::min(texture->height() - 1, static_cast<uint32_t>(std::max(0.0f, 1 - v) * static_cast<float>(texture->height())));
-                color = Multiply(UnpackArgb(texture->Pixel(tx, ty)), tint);
-            }
-            frame.Blend(x, row, color);
+            columns.push_back(std::min(texture->width() - 1, static_cast<uint32_t>(std::max(0.0f, u) * static_cast<float>(texture->width()))));
+        }
+    for (int32_t y = box.y0; y < box.y1; ++y) {
+        float v = (static_cast<float>(y) + 0.5f - dest.min.y) / dest.size.y;
+        size_t rowStart = static_cast<size_t>(frame.Row(static_cast<float>(y))) * frame.width();
+        if (!textured && !shape.radial && (packedTint >> 24) == 255) {
+            std::fill(frame.data() + rowStart + box.x0, frame.data() + rowStart + box.x1, packedTint);
+            continue;
+        }
+        auto ty = textured ? std::min(texture->height() - 1, static_cast<uint32_t>(std::max(0.0f, 1 - v) * static_cast<float>(texture->height()))) : 0;
+        for (int32_t x = box.x0; x < box.x1; ++x) {
+            if (shape.radial && !shape.Holds({(static_cast<float>(x) + 0.5f - dest.min.x) / dest.size.x, v})) continue;
+            uint32_t color = textured ? MultiplyArgb(texture->Pixel(columns[static_cast<size_t>(x - box.x0)], ty), packedTint) : packedTint;
+            frame.BlendPacked(rowStart + static_cast<size_t>(x), color);
         }
     }
 }
