@@ -21,7 +21,6 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/virtual_display.h"
 #include "tests/support/window_click.h"
 
 namespace {
@@ -96,11 +95,9 @@ TEST_F(LoginPicture, TheBackgroundAndButtonsAreWhereTheScreensTreePutsThem) {
 }
 
 TEST_F(LoginPicture, AClickAtPlayNowInTheWindowStartsTheDeviceLogin) {
-    quill::test::VirtualDisplay display;
-    ASSERT_TRUE(display.Start()) << display.Error();
-    std::string error;
-    auto shown = quill::device::GameWindow::Open({.width = 1920, .height = 1080, .scale = 0.5f}, error);
-    ASSERT_NE(shown, nullptr) << error;
+    quill::test::GameScreenWindow desktop;
+    ASSERT_TRUE(desktop.Open()) << desktop.error;
+    auto& shown = desktop.window;
     shown->Present(quill::render::RenderScreen(world, fonts));
     EXPECT_EQ(GameMgr::instance()->currentStge(), GameMgr::GameStage::Login);
     quill::test::ClickInWindow(*shown, ScreenRect(Screen()->btnPlayNow->gameObject()).center());

@@ -14,7 +14,6 @@
 #include "platform/ui/rect_transform.h"
 #include "tests/support/alert_buttons.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/virtual_display.h"
 #include "tests/support/window_click.h"
 
 using namespace quill::engine;
@@ -94,11 +93,9 @@ TEST_F(AlertPicture, AFrameDrawnTwiceIsTheSamePicture) {
 }
 
 TEST_F(AlertPicture, AClickAtTheRetryButtonInTheWindowAnswersAndClosesTheAlert) {
-    quill::test::VirtualDisplay display;
-    ASSERT_TRUE(display.Start()) << display.Error();
-    std::string error;
-    auto shown = quill::device::GameWindow::Open({.width = 1920, .height = 1080, .scale = 0.5f}, error);
-    ASSERT_NE(shown, nullptr) << error;
+    quill::test::GameScreenWindow desktop;
+    ASSERT_TRUE(desktop.Open()) << desktop.error;
+    auto& shown = desktop.window;
     shown->Present(quill::render::RenderScreen(world, fonts));
     quill::test::ClickInWindow(*shown, ScreenRect(quill::testing::AlertButton(*alert, "Retry")).center());
     EXPECT_TRUE(shown->Pump(world));
