@@ -7,6 +7,8 @@
 #include "app/local_services.h"
 #include "app/main_scene.h"
 #include "platform/audio/audio_system.h"
+#include "platform/device/play_in_window.h"
+#include "platform/device/window_settings.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
@@ -40,7 +42,10 @@ int main(int argc, char** argv) {
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     LocalServices services(world, quill::storage::DataFolders::Persistent(), serverUrl, caFile);
     BuildMainScene(world, {.serverUrl = serverUrl});
-    // Without `--frames`, the run signs in by device and loads to the lobby.
+    // In a window until it is closed when a display is there (or `--display window`); else
+    // headless: without `--frames`, the run signs in by device and loads to the lobby.
+    const auto window = quill::device::WindowFromCommandLine(argc, argv);
+    if (window && quill::device::PlayInWindow(world, *window)) return 0;
     const std::string frames = FlagValue(argc, argv, "--frames");
     int status = 0;
     if (frames.empty()) {

@@ -3,12 +3,14 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets; SDL2 with
+# SDL2_ttf and the DejaVu fonts draw the window, Xvfb gives the window tests a display.
 packages=(
   g++ cmake ninja-build pkg-config openssl ca-certificates
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libssl-dev libfmt-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
   nodejs npm
 )
 

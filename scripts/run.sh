@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs it headless against the stand-in server, printing what the player sees.
+# Builds the game and plays it against the stand-in server: in a window with sound when a display
+# is there, else headless, printing what the player sees (`--display window|headless` chooses).
 # The server starts on a free loopback port (certificates made when missing) and stops when the
 # game ends. Arguments go to the game.
 set -euo pipefail

@@ -1,7 +1,8 @@
 // The reels in the frame loop: a full spin of the room scene's five reels on a casino theme (start,
 // a second of spinning, the result's names, the stop, the fall and the bounce), the same spin run
-// by the room's spin handler (its staggered stop routine up to the data sync), and one frame of
-// five spinning reels against one frame of the same world with the reels at rest.
+// by the room's spin handler (its staggered stop routine up to the data sync), one frame of five
+// spinning reels against one frame of the same world with the reels at rest, and drawing one frame
+// of the room with its reels spinning (the software renderer, 1920 x 1080).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/engine/console.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
+#include "platform/render/ui_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_components.h"
 #include "server/records/create_slot_bet_reply.h"
@@ -47,6 +49,7 @@ public:
         for (int r = 0; r < 5; ++r) _reply.reel.push_back({{"s1", std::to_string(r + 1), "w1"}});
     }
 
+    quill::engine::World& world() { return _world; }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) _world.Step(kFrame);
     }
@@ -126,5 +129,15 @@ void BM_FrameOfReelsAtRest(benchmark::State& state) {
     for (auto _ : state) room.Step(1);
 }
 BENCHMARK(BM_FrameOfReelsAtRest);
+
+void BM_DrawRoomFrame(benchmark::State& state) {
+    Room room;
+    room.Spin();
+    room.Step(120);
+    quill::render::FontLibrary fonts;
+    quill::render::Frame frame(1920, 1080);
+    for (auto _ : state) quill::render::RenderUi(room.world(), frame, fonts);
+}
+BENCHMARK(BM_DrawRoomFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 namespace quill::audio {
 
-// A sound: its name and length, and optionally its samples (mono, in [-1, 1]). Nothing plays them
-// on a device yet; the length alone drives the playing state.
+// A sound: its name and length, and optionally its samples (mono, in [-1, 1]). The length alone
+// drives the playing state; the samples are what an output device sounds (a clip without them is
+// silent).
 class AudioClip : public engine::Asset {
 public:
     AudioClip(std::string name, float lengthSeconds, int frequency = 44100, std::vector<float> samples = {})

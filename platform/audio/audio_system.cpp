@@ -12,11 +12,17 @@ void AudioSystem::StepFrame(const engine::FrameClock& clock) {
     for (const auto& source : _sources) source->Advance(clock.unscaledDeltaTime);
 }
 
+std::vector<const AudioSource*> AudioSystem::Sources() const {
+    std::vector<const AudioSource*> out;
+    for (const auto& ref : _sources)
+        if (const AudioSource* source = ref.Get()) out.push_back(source);
+    return out;
+}
+
 std::vector<Sounding> AudioSystem::Playing() const {
     std::vector<Sounding> out;
-    for (const auto& ref : _sources) {
-        AudioSource* source = ref.Get();
-        if (source == nullptr || source->paused()) continue;
+    for (const AudioSource* source : Sources()) {
+        if (source->paused()) continue;
         const std::string& name = source->gameObject()->name();
         float volume = source->EffectiveVolume();
         if (const Voice* main = source->mainVoice())

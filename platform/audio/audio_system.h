@@ -20,8 +20,8 @@ struct Sounding {
     bool oneShot = false;
 };
 
-// The mixer clock: moves every source's voices on by the unscaled frame time. No output device is
-// driven yet.
+// The mixer clock: moves every source's voices on by the unscaled frame time. What the voices
+// sound is mixed from it (audio_mix.h) for an output device, where there is one.
 class AudioSystem final : public engine::WorldSystem {
 public:
     explicit AudioSystem(engine::World& world) : WorldSystem(world, engine::FramePhase::Tweens) {}
@@ -29,6 +29,8 @@ public:
     void Add(AudioSource* source) { _sources.emplace_back(source); }
     void StepFrame(const engine::FrameClock& clock) override;
 
+    // The sources still there, in the order they were made.
+    std::vector<const AudioSource*> Sources() const;
     // Every voice that sounds, paused ones left out, in the order the sources were made.
     std::vector<Sounding> Playing() const;
     // One line per voice: "Music: 'Lobby' 1.50/120.00s volume 1.00 loop".

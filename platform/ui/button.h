@@ -32,6 +32,7 @@ protected:
 private:
     friend bool Press(Button& button);
     friend bool Release(Button& button);
+    friend bool Cancel(Button& button);
     bool _pressed = false;
 };
 

@@ -39,6 +39,13 @@ bool Release(Button& button) {
     return true;
 }
 
+bool Cancel(Button& button) {
+    if (!button._pressed) return false;
+    button._pressed = false;
+    button.onPointerUp();
+    return true;
+}
+
 bool Tap(Button& button) { return Press(button) && Release(button); }
 
 bool TapAt(engine::World& world, Vec2 screenPoint) {

@@ -19,6 +19,9 @@ bool Press(Button& button);
 // Pointer up on a pressed button, then the click when a tap still reaches it. True when it
 // clicked.
 bool Release(Button& button);
+// Pointer up on a pressed button without the click: the finger left the button before it was
+// lifted. True when the button was pressed.
+bool Cancel(Button& button);
 // Press and release. True when it clicked.
 bool Tap(Button& button);
 // A tap at a screen point (pixels from the lower-left corner), brought up to date first: goes to

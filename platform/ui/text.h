@@ -33,7 +33,8 @@ struct TextOutline {
 
 // A text label. With `richText` the text's markup tags are read as styling when drawn; the text
 // is kept, and dumped, as it was given. Labels that show text from other players or the server
-// turn it off, so their markup shows as typed.
+// turn it off, so their markup shows as typed. With `bestFit` the drawn size shrinks, down to
+// `bestFitMinSize`, until the text fits its rect.
 class Text : public Graphic {
     QUILL_COMPONENT(Text)
 public:
@@ -44,6 +45,8 @@ public:
     TextOutline outline;
     bool enableVertexGradient = false;
     VertexGradient colorGradient;
+    bool bestFit = false;
+    int32_t bestFitMinSize = 10;
 
     void Fields(engine::FieldVisitor& v) override {
         GraphicFields(v);
@@ -54,6 +57,8 @@ public:
         v("outline", outline);
         v("enableVertexGradient", enableVertexGradient);
         v("colorGradient", colorGradient);
+        v("bestFit", bestFit);
+        v("bestFitMinSize", bestFitMinSize);
     }
 };
 

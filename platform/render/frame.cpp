@@ -1,0 +1,42 @@
+#include "platform/render/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quill::render {
+namespace {
+
+uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+uint32_t PackArgb(Color c) { return Channel(c.a) << 24 | Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b); }
+
+Color UnpackArgb(uint32_t argb) {
+    auto at = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+    return {at(16), at(8), at(0), at(24)};
+}
+
+uint32_t Frame::PixelAt(engine::Vec2 point) const {
+    if (!(point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(_width) && point.y < static_cast<float>(_height))) return 0;
+    return PixelAt(static_cast<uint32_t>(point.x), static_cast<uint32_t>(point.y));
+}
+
+void Frame::Clear(uint32_t argb) { std::fill(_argb.begin(), _argb.end(), argb); }
+
+void Frame::Blend(int32_t x, int32_t row, Color color, float coverage) {
+    if (x < 0 || row < 0 || x >= static_cast<int32_t>(_width) || row >= static_cast<int32_t>(_height)) return;
+    color.a *= coverage;
+    BlendPacked(static_cast<size_t>(row) * _width + static_cast<size_t>(x), PackArgb(color));
+}
+
+void Frame::BlendInside(size_t index, uint32_t argb) {
+    Color color = UnpackArgb(argb);
+    float a = color.a;
+    Color below = UnpackArgb(_argb[index]);
+    float outA = a + below.a * (1 - a);
+    auto mix = [&](float top, float bottom) { return outA > 0 ? (top * a + bottom * below.a * (1 - a)) / outA : 0.0f; };
+    _argb[index] = PackArgb({mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), outA});
+}
+
+}  // namespace quill::render
