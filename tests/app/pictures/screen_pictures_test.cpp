@@ -74,15 +74,18 @@ TEST_F(AlertPicture, TheAlertsWindowButtonsAndCaptionsAreWhereItsTreePutsThem) {
     uint32_t dimmed = quill::render::PackArgb({below.r * keep, below.g * keep, below.b * keep, 1});
     EXPECT_TRUE(Near(frame.PixelAt(beside), dimmed, 2)) << Hex(frame.PixelAt(beside)) << " for " << Hex(dimmed);
     for (const char* caption : {"Cancel", "Retry"}) {
-        quill::ui::Rect button = ScreenRect(quill::testing::AlertButton(*alert, caption));
+        quill::ui::Button* shown = quill::testing::AlertButton(*alert, caption);
+        ASSERT_NE(shown, nullptr) << caption;
+        quill::ui::Rect button = ScreenRect(shown);
+        const uint32_t face = quill::render::PackArgb(shown->gameObject()->GetComponent<quill::ui::Image>()->color());
         int dark = 0, light = 0;
         for (float y = button.min.y + 1; y < button.max().y - 1; ++y)
             for (float x = button.min.x + 1; x < button.max().x - 1; ++x) {
                 dark += Near(frame.PixelAt({x, y}), 0xFF000000, 60);
-                light += Near(frame.PixelAt({x, y}), 0xFFFFFFFF, 3);
+                light += Near(frame.PixelAt({x, y}), face, 3);
             }
         EXPECT_GT(dark, 100) << caption << ": its caption";
-        EXPECT_GT(light, dark) << caption << ": the button around it";
+        EXPECT_GT(light, dark) << caption << ": the button's face around it";
     }
 }
 
