@@ -1,6 +1,7 @@
 #include "server/session/task_uc_api_bind_account.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/debug/game_log.h"
@@ -37,19 +38,21 @@ void StartLoginChain(const BindIdentity& identity) {
     (chains->*identity.startLoginChain)();
 }
 
-// The player chose to go on with the account the identity is tied to.
-void OnAlreadyLinkedAlertClosed(const BindIdentity& identity, ButtonType pressed) {
-    if (pressed != ButtonType::confirm) return;
+// "Connect": the player goes on with the account the identity is tied to. "Cancel" keeps the
+// player as they were, and the caller's clean-up runs, so the control that started the bind
+// (the bind button's lock) is released instead of staying locked for good.
+void OnAlreadyLinkedAlertClosed(const BindIdentity& identity, ButtonType pressed, CB& onFailCleanUp) {
+    if (pressed != ButtonType::confirm) return onFailCleanUp();
     Quillamor::Mgrs::GameLog(DebugMsgCategory::Facebook, identity.loginLog);
     CloseAllPopups();
     StartLoginChain(identity);
 }
 
-void OpenAlreadyLinkedAlert(const BindIdentity& identity) {
+void OpenAlreadyLinkedAlert(const BindIdentity& identity, CB onFailCleanUp) {
     auto* popups = Popups();
     if (popups == nullptr) {
         quill::engine::Console::Error("No popup handler in this scene to offer the other account");
-        return;
+        return onFailCleanUp();
     }
     const quill::engine::Color black{0, 0, 0, 1};
     auto alert = std::make_shared<AlertInfo>();
@@ -60,7 +63,7 @@ void OpenAlreadyLinkedAlert(const BindIdentity& identity) {
     alert->btnDataList = std::vector<AlertInfo::ButtonData>{{"Cancel", black, nullptr, ButtonType::cancel},
                                                             {"Connect", black, nullptr, ButtonType::confirm}};
     const BindIdentity* kept = &identity;  // a constant of static storage
-    alert->onClosed = [kept](ButtonType pressed) { OnAlreadyLinkedAlertClosed(*kept, pressed); };
+    alert->onClosed = [kept, onFailCleanUp](ButtonType pressed) mutable { OnAlreadyLinkedAlertClosed(*kept, pressed, onFailCleanUp); };
     popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::Alert, CB{}, alert, 0, true, false);
 }
 
@@ -87,7 +90,7 @@ void BindSucceeded(const BindIdentity& identity) {
 void BindFailed(const BindIdentity& identity, std::string_view code, CB onFailCleanUp) {
     if (code == Quillamor::API::kBindIdentityLinkedElsewhere) {
         Quillamor::Mgrs::GameLogWarning(DebugMsgCategory::GameSystem, identity.alreadyRegistered);
-        OpenAlreadyLinkedAlert(identity);
+        OpenAlreadyLinkedAlert(identity, std::move(onFailCleanUp));
         return;
     }
     Quillamor::Mgrs::GameLogError(identity.category, "Bind Fail");

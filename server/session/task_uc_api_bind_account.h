@@ -46,7 +46,7 @@ template <class T, class Request, APITemplateSlot TemplateSlot, const BindIdenti
 class TaskUC_APIPutUpdatePlayerBind : public GenericTask<T> {
 public:
     quill::engine::Ref<Request> _apiInstance;
-    CB _onFailCleanUpCB;  // run when the bind fails for any reason but code "2101"
+    CB _onFailCleanUpCB;  // run when the bind fails, and after "Cancel" on the alert of code "2101"
 
     void OnStart() override {
         Task::OnStart();

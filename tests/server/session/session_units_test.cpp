@@ -103,8 +103,8 @@ TEST_F(SessionUnitsTest, NewPlayerRegistersThenLogsInWithRetries) {
 }
 
 // An identity tied to another account ("2101") offers that account: "Connect" closes the popups
-// and starts that identity's login flow, "Cancel" leaves the player as they were. The unit ends
-// either way and the caller's clean-up is not run.
+// and starts that identity's login flow, "Cancel" leaves the player as they were and runs the
+// caller's clean-up once (the bind button would otherwise stay locked). The unit ends either way.
 TEST_F(SessionUnitsTest, BindRefusedWith2101OffersTheOtherAccount) {
     doubles->facebookToken = "fb-token-fiona";  // the seed's second player has it
     for (const char* choice : {"Cancel", "Connect"}) {
@@ -126,7 +126,7 @@ TEST_F(SessionUnitsTest, BindRefusedWith2101OffersTheOtherAccount) {
         const bool connect = std::string(choice) == "Connect";
         EXPECT_EQ(*loginChains->journal, connect ? Journal{"login chain Facebook"} : Journal{});
         EXPECT_EQ(log.Text().find("Login by Facebook") != std::string::npos, connect) << log.Text();
-        EXPECT_EQ(cleanUps, 0);
+        EXPECT_EQ(cleanUps, connect ? 0 : 1);
     }
 }
 
