@@ -1,6 +1,6 @@
 // The login screen's quiet Facebook sign-in and the returning player's picture.
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
 
 #include "core/debug/game_log.h"
@@ -8,10 +8,10 @@
 #include "core/net/game_http.h"
 #include "platform/data/json.h"
 #include "platform/engine/game_object.h"
-#include "platform/image/image_decoder.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/ui_shortcuts.h"
-#include "platform/ui/picture_sprite.h"
+#include "platform/ui/picture_loader.h"
+#include "platform/ui/sprite.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
 #include "server/session/ui_main.h"
@@ -26,34 +26,11 @@ using quill::tween::Ease;
 constexpr float kPictureDelay = 3.0f;
 constexpr float kPictureButtonY = -394;
 
-// One picture download: its bytes, or why there are none; shared between the routine that waits
-// and the reply callback.
-struct PictureDownload {
-    bool done = false;
-    quill::data::Result<std::string> bytes = quill::data::Result<std::string>::Fail("not fetched yet");
+// One picture load: the loader's answer once it has come; shared between the routine that waits
+// and the loader's callback.
+struct PictureLoad {
+    std::optional<quill::ui::PictureLoader::Picture> picture;
 };
-
-bool IsHttpsAddress(const std::string& url) { return quill::sdk::IsWebURL(url) && url.rfind("https://", 0) == 0; }
-
-std::shared_ptr<PictureDownload> StartDownload(quill::engine::World& world, const std::string& url) {
-    auto download = std::make_shared<PictureDownload>();
-    if (!IsHttpsAddress(url)) {
-        download->bytes = quill::data::Result<std::string>::Fail("not an https address");
-        download->done = true;
-        return download;
-    }
-    GameHttp::Of(world).client().Send(quill::net::HttpRequest::Get(quill::net::Url(url)), [download](quill::net::HttpReply reply) {
-        if (!reply.TransportOk()) {
-            download->bytes = quill::data::Result<std::string>::Fail(reply.transportErrorText);
-        } else if (reply.status < 200 || reply.status > 299) {
-            download->bytes = quill::data::Result<std::string>::Fail("HTTP status " + std::to_string(reply.status));
-        } else {
-            download->bytes = quill::data::Result<std::string>::Ok(std::move(reply.body));
-        }
-        download->done = true;
-    });
-    return download;
-}
 
 // The text at data.url of a Graph reply; empty when it has none.
 std::string PictureUrlOf(const quill::data::Json& reply) {
@@ -116,23 +93,18 @@ void UIMain::fb_API_callback(const quill::sdk::FacebookGraphResult& result) {
 quill::engine::Routine UIMain::loadFBImage(std::string url) {
     HidePicture();
     Quillamor::Mgrs::GameLog(DebugMsgCategory::Facebook, "Get Facebook Icon:\n" + url);
-    auto download = StartDownload(world(), url);
-    while (!download->done) co_await quill::engine::NextFrame{};
-    if (!download->bytes.ok()) {
-        Quillamor::Mgrs::GameLogError(DebugMsgCategory::GameSystem, "[URL Image] " + download->bytes.error() + "\n URL" + url);
-        co_return;
-    }
-    const std::string& bytes = download->bytes.value();
-    const quill::image::PngJpegDecoder decoder;
-    auto sprite = quill::ui::DecodePictureSprite(
-        decoder, "FacebookPicture", std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), {0, 0});
+    auto load = std::make_shared<PictureLoad>();
+    quill::ui::PictureLoader::Of(world()).Load(
+        GameHttp::Of(world()).client(), url,
+        quill::ui::PictureLoader::OnLoaded::Bound(this, [load](const quill::ui::PictureLoader::Picture& picture) { load->picture = picture; }));
+    while (!load->picture) co_await quill::engine::NextFrame{};
     quill::ui::Image* picture = img_fb.Get();
-    if (!sprite.ok() || picture == nullptr) {
+    if (!*load->picture || picture == nullptr) {
         Quillamor::Mgrs::GameLogError(DebugMsgCategory::GameSystem,
-                                      "[URL Image] " + (sprite.ok() ? std::string("no picture image") : sprite.error()) + "\n URL" + url);
+                                      "[URL Image] " + (*load->picture ? std::string("no picture image") : load->picture->error()) + "\n URL" + url);
         co_return;
     }
-    picture->sprite = sprite.value();
+    picture->sprite = std::make_shared<quill::ui::Sprite>("FacebookPicture", **load->picture, quill::engine::Vec2{0, 0});
     picture->SetColor({1, 1, 1, 0});
     for (quill::ui::Image* image : {picture, img_fb_bound.Get()}) {
         if (image == nullptr) continue;
