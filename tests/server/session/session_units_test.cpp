@@ -30,7 +30,7 @@ protected:
 
     // Runs a bind unit of the Facebook identity with a clean-up that counts its runs.
     quill::engine::Ref<Task> BindFacebook(int& cleanUps) {
-        auto* bind = SequentialUnit<T::TaskUC_APIPutUpdatePlayerBindFBAcc>("Bind FB");
+        auto* bind = T::TaskUC_APIPutUpdatePlayerBindFBAcc::CreateSequentialTask("Bind FB");
         bind->_onFailCleanUpCB = [&cleanUps] { ++cleanUps; };
         quill::engine::Ref<Task> unit = bind;
         Run({bind}, "On Click FB bind Btn");
@@ -55,11 +55,11 @@ struct LoginCase {
 TEST_F(SessionUnitsTest, ReturningPlayersRegisterInVainThenLogIn) {
     UseNewDevice();
     const LoginCase cases[] = {
-        {"device", [] { return SequentialUnit<T::TaskUC_APIPostLogin>("Post Login"); }, "slot/auth/player/register/device/",
+        {"device", [] { return T::TaskUC_APIPostLogin::CreateSequentialTask("Post Login"); }, "slot/auth/player/register/device/",
          "slot/auth/player/device/"},
-        {"Facebook", [] { return SequentialUnit<T::TaskUC_APIFacebookLogin>("FB Login"); }, "slot/auth/player/register/facebook/",
+        {"Facebook", [] { return T::TaskUC_APIFacebookLogin::CreateSequentialTask("FB Login"); }, "slot/auth/player/register/facebook/",
          "slot/auth/player/facebook/"},
-        {"Apple", [] { return SequentialUnit<T::TaskUC_APIAppleLogin>("Apple Login"); }, "slot/auth/player/register/ios/",
+        {"Apple", [] { return T::TaskUC_APIAppleLogin::CreateSequentialTask("Apple Login"); }, "slot/auth/player/register/ios/",
          "slot/auth/player/ios/"},
     };
     for (const LoginCase& c : cases) {
@@ -85,7 +85,7 @@ TEST_F(SessionUnitsTest, ReturningPlayersRegisterInVainThenLogIn) {
 TEST_F(SessionUnitsTest, NewPlayerRegistersThenLogsInWithRetries) {
     UseNewDevice();
     server.InjectFault({.kind = quill::test::FaultKind::Drop, .path = Path("slot/auth/player/device/"), .times = 30});
-    quill::engine::Ref<Task> unit = SequentialUnit<T::TaskUC_APIPostLogin>("Post Login");
+    quill::engine::Ref<Task> unit = T::TaskUC_APIPostLogin::CreateSequentialTask("Post Login");
     Run({unit.Get()});
     auto* alert = AlertAfterRetries();
     ASSERT_NE(alert, nullptr) << log.Text();
@@ -136,7 +136,7 @@ TEST_F(SessionUnitsTest, BindRefusedOtherwiseRunsTheCleanUpOnce) {
     FakeBindReply(R"({"success":"false","code":"1001","message":"Invalid identity token"})");
     int cleanUps = 0;
     quill::engine::Ref<Task> unit = BindFacebook(cleanUps);
-    auto* after = SequentialUnit<StepUnit>("After Bind");
+    auto* after = StepUnit::CreateSequentialTask("After Bind");
     Run({after});
     ASSERT_TRUE(StepUntil([&] { return !after->journal->empty(); })) << log.Text();
     for (int i = 0; i < 10; ++i) Step();
@@ -158,7 +158,7 @@ TEST_F(SessionUnitsTest, BindSendsTheFreshIdentityAndStartsItsLogin) {
     doubles->appleToken = "apple-identity-token-fresh-7c1";
     doubles->appleName = "Fresh Tester";
     FakeBindReply(R"({"success":"true"})");
-    auto* bind = SequentialUnit<T::TaskUC_APIPutUpdatePlayerBindAppleAcc>("Bind Apple");
+    auto* bind = T::TaskUC_APIPutUpdatePlayerBindAppleAcc::CreateSequentialTask("Bind Apple");
     quill::engine::Ref<Task> unit = bind;
     Run({bind}, "On Click Apple bind Btn");
     ASSERT_TRUE(Finish(unit)) << log.Text();

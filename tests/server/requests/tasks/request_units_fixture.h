@@ -45,12 +45,5 @@ protected:
     bool TopBarRefreshed();
 };
 
-// A new unit of that step label, of task type Sequential as the flow builders make them.
-template <class Unit>
-Unit* SequentialUnit(const std::string& label) {
-    Unit* unit = Unit::CreateTask(label);
-    unit->_taskType = Quillamor::Task::TaskType::Sequential;
-    return unit;
-}
 
 }  // namespace Quillamor::API::Testing

@@ -36,7 +36,7 @@ struct UnitCase {
 template <class Unit>
 std::function<Task*()> Make(const char* label, std::function<void(Unit&)> fill = {}) {
     return [label, fill] {
-        Unit* unit = SequentialUnit<Unit>(label);
+        Unit* unit = Unit::CreateSequentialTask(label);
         if (fill) fill(*unit);
         return unit;
     };
@@ -123,7 +123,7 @@ TEST_F(RequestUnitsTest, EachUnitSendsItsRequestWithItsRetryFlagAndParameter) {
 TEST_F(RequestUnitsTest, BoosterUnitWithoutATypeSendsAnEmptyOne) {
     TemplateOf<APIPostCreatePlayerUsedAsset>(apiMgr->_apiMethods._apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode =
         "PROPS_DOUBLE_EXP";
-    quill::engine::Ref<Task> unit = SequentialUnit<T::TaskUC_APIPostCreatePlayerUsedAsset>("Use Booster");
+    quill::engine::Ref<Task> unit = T::TaskUC_APIPostCreatePlayerUsedAsset::CreateSequentialTask("Use Booster");
     Run({unit.Get()});
     const std::string path = Path("slot/api/player/asset/used/");
     ASSERT_TRUE(StepUntil([&] { return server.Requests(path).size() >= 2; })) << log.Text();
@@ -133,7 +133,7 @@ TEST_F(RequestUnitsTest, BoosterUnitWithoutATypeSendsAnEmptyOne) {
 
 // The game config comes from the JSON host; its unit ends once the document is in its store.
 TEST_F(RequestUnitsTest, GameConfigUnitEndsOnTheDocument) {
-    quill::engine::Ref<Task> unit = SequentialUnit<T::TaskUC_APIGetGameConfig>("Get Game Config");
+    quill::engine::Ref<Task> unit = T::TaskUC_APIGetGameConfig::CreateSequentialTask("Get Game Config");
     Run({unit.Get()});
     ASSERT_TRUE(Finish(unit)) << log.Text();
     EXPECT_EQ(unit->_taskState, TaskState::OnEnd);
@@ -142,7 +142,7 @@ TEST_F(RequestUnitsTest, GameConfigUnitEndsOnTheDocument) {
 // A unit always writes its flag: a refresh without the top bar leaves no trace on the next unit,
 // which refreshes it by default.
 TEST_F(RequestUnitsTest, PlayerInfoUnitWritesItsTopBarFlagEveryTime) {
-    auto* quiet = SequentialUnit<T::TaskUC_APIGetPlayerInfo>("Get Player Info");
+    auto* quiet = T::TaskUC_APIGetPlayerInfo::CreateSequentialTask("Get Player Info");
     quiet->isNeedUpdateUI = false;
     quill::engine::Ref<Task> first = quiet;
     Run({quiet});
@@ -151,7 +151,7 @@ TEST_F(RequestUnitsTest, PlayerInfoUnitWritesItsTopBarFlagEveryTime) {
     auto* info = TemplateOf<APIGetPlayerInfo>(apiMgr->_apiMethods._apiGetPlayerInfo);
     EXPECT_FALSE(info->_needUpdateUI);
 
-    quill::engine::Ref<Task> second = SequentialUnit<T::TaskUC_APIGetPlayerInfo>("Get Player Info");
+    quill::engine::Ref<Task> second = T::TaskUC_APIGetPlayerInfo::CreateSequentialTask("Get Player Info");
     Run({second.Get()});
     ASSERT_TRUE(Finish(second)) << log.Text();
     EXPECT_TRUE(TopBarRefreshed());
@@ -165,11 +165,11 @@ TEST_F(RequestUnitsTest, FailedRedeemAbortsItsQueueAndTheNextQueueRuns) {
                         .path = Path("slot/api/player/gift/g-welcome/redeem/"),
                         .code = "500",
                         .message = "down"});
-    auto* redeem = SequentialUnit<T::TaskUC_APIPutRedeem>("Redeem");
+    auto* redeem = T::TaskUC_APIPutRedeem::CreateSequentialTask("Redeem");
     redeem->_redeemGiftId = "g-welcome";
-    auto* after = SequentialUnit<StepUnit>("After Redeem");
+    auto* after = StepUnit::CreateSequentialTask("After Redeem");
     Run({redeem, after}, "Claim Gift");
-    auto* next = SequentialUnit<StepUnit>("Next Flow");
+    auto* next = StepUnit::CreateSequentialTask("Next Flow");
     next->journal = after->journal;
     Run({next}, "Next");
     ASSERT_TRUE(StepUntil([&] { return after->journal->size() >= 2; })) << log.Text();
@@ -183,8 +183,8 @@ TEST_F(RequestUnitsTest, FailedRedeemAbortsItsQueueAndTheNextQueueRuns) {
 // the call had succeeded; the log-out flow that Cancel hands over runs next.
 TEST_F(RequestUnitsTest, CancelOnNetworkLostAbortsTheQueueAndTheLogOutRuns) {
     server.InjectFault({.kind = quill::test::FaultKind::Drop, .path = Path("slot/api/player/profile/"), .times = 30});
-    auto* profile = SequentialUnit<T::TaskUC_APIGetPlayerProfile>("Get Profile");
-    auto* after = SequentialUnit<StepUnit>("After Profile");
+    auto* profile = T::TaskUC_APIGetPlayerProfile::CreateSequentialTask("Get Profile");
+    auto* after = StepUnit::CreateSequentialTask("After Profile");
     Run({profile, after}, "Open Profile");
     auto* alert = AlertAfterRetries();
     ASSERT_NE(alert, nullptr) << log.Text();

@@ -67,8 +67,8 @@ protected:
 TEST_F(RequestUnitsTest, SpinProgressWheelOpensAndTheUnitEndsWhenItCloses) {
     auto* side = world.CreateObject("WheelSide")->AddComponent<WheelSide>();
     quill::engine::Ref<Quillamor::Task::Task> unit =
-        SequentialUnit<Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift>("Redeem Spin Progress");
-    auto* after = SequentialUnit<StepUnit>("After Wheel");
+        Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift::CreateSequentialTask("Redeem Spin Progress");
+    auto* after = StepUnit::CreateSequentialTask("After Wheel");
     Run({unit.Get(), after});
     ASSERT_TRUE(StepUntil([&] { return side->opened != nullptr; })) << log.Text();
     EXPECT_EQ(side->openedType, Quillamor::Mgrs::PopUpUIType::DailyWheel);
@@ -87,7 +87,7 @@ TEST_F(RequestUnitsTest, SpinProgressWheelOpensAndTheUnitEndsWhenItCloses) {
 // Without the room's wheel look the redeemed wheel cannot be shown; the flow goes on regardless.
 TEST_F(RequestUnitsTest, SpinProgressUnitEndsWhenNoWheelCanBeShown) {
     quill::engine::Ref<Quillamor::Task::Task> unit =
-        SequentialUnit<Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift>("Redeem Spin Progress");
+        Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift::CreateSequentialTask("Redeem Spin Progress");
     Run({unit.Get()});
     ASSERT_TRUE(Finish(unit)) << log.Text();
     EXPECT_EQ(unit->_taskState, Quillamor::Task::TaskState::OnEnd);
