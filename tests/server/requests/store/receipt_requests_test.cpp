@@ -7,7 +7,7 @@
 namespace Quillamor::API::Testing {
 namespace {
 
-constexpr std::string_view kCoins = "quill.coins.1";  // 100000 coins in the server's catalogue
+constexpr std::string_view kCoins = "quill.chip.small";  // 100000 coins in the server's catalogue
 
 // Sum of two whole amounts as digit texts (balances pass 64 bits).
 std::string Plus(const std::string& a, const std::string& b) {
@@ -80,7 +80,7 @@ TEST_F(SocialTest, GooglePlayReplyFillsItsRecord) {
     Finish(*outcome);
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->success, "true");
-    EXPECT_EQ(reply->productName, "Pile of Coins");
+    EXPECT_EQ(reply->productName, "quill.chip.small");
     EXPECT_EQ(reply->productPrice, "0.99");
     EXPECT_FALSE(reply->dbupGift.has_value());
 }
@@ -121,7 +121,7 @@ TEST_F(SocialTest, APurchaseExchangeLogsNoTokenReceiptOrId) {
     SetIOSPurchase(std::string(kCoins), "secret-txn-40001", "c2VjcmV0LXJlY2VpcHQ=");
     Finish(*Start<APIPostiOSInappPurchase>(apiMgr->_apiMethods._apiPostiOSInappPurchase));
 
-    auto sent = server.Requests(Path("slot/api/products/android/quill.coins.1/GPA.3321-secret-order/1766700000000/purchase/"));
+    auto sent = server.Requests(Path("slot/api/products/android/quill.chip.small/GPA.3321-secret-order/1766700000000/purchase/"));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, R"({"purchaseToken":"token-secret-7f3a","fbFriendCount":"2"})");
     const std::string text = log.Text();
