@@ -4,6 +4,7 @@
 
 #include "core/debug/game_log.h"
 #include "features/store/my_iap_button_manager.h"
+#include "features/store/purchase_event_log.h"
 #include "features/store/store_sdk.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
@@ -151,12 +152,11 @@ void MyIAPButton::OnTransactionsRestored(bool success) {
 }
 
 quill::sdk::PurchaseProcessingResult MyIAPButton::ProcessPurchase(const quill::sdk::Product& purchase) {
-    quill::engine::Console::Info("IAPButton.ProcessPurchase(PurchaseEventArgs " + purchase.id + " - Pending)");
+    LogPurchaseReceived("IAPButton", purchase, quill::sdk::PurchaseProcessingResult::Pending);
     return quill::sdk::PurchaseProcessingResult::Pending;
 }
 
 void MyIAPButton::OnPurchaseFailed(const quill::sdk::Product* product, quill::sdk::PurchaseFailureReason reason) {
-    quill::engine::Console::Info("IAPButton.OnPurchaseFailed(Product " + (product != nullptr ? product->id : std::string()) +
-                                 ", PurchaseFailureReason " + std::string(quill::sdk::NameOf(reason)) + ")");
+    LogPurchaseFailed("IAPButton", product, reason);
     onPurchaseFailed(product, reason);
 }

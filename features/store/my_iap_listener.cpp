@@ -3,7 +3,7 @@
 #include <string>
 
 #include "features/store/my_iap_button_manager.h"
-#include "platform/engine/console.h"
+#include "features/store/purchase_event_log.h"
 #include "platform/engine/game_object.h"
 
 void MyIAPListener::Fields(quill::engine::FieldVisitor& v) {
@@ -26,12 +26,11 @@ void MyIAPListener::OnDisable() {
 }
 
 quill::sdk::PurchaseProcessingResult MyIAPListener::ProcessPurchase(const quill::sdk::Product& purchase) {
-    quill::engine::Console::Info("IAPListener.ProcessPurchase(PurchaseEventArgs " + purchase.id + " - Pending)");
+    LogPurchaseReceived("IAPListener", purchase, quill::sdk::PurchaseProcessingResult::Pending);
     return quill::sdk::PurchaseProcessingResult::Pending;
 }
 
 void MyIAPListener::OnPurchaseFailed(const quill::sdk::Product* product, quill::sdk::PurchaseFailureReason reason) {
-    quill::engine::Console::Info("IAPListener.OnPurchaseFailed(Product " + (product != nullptr ? product->id : std::string()) +
-                                 ", PurchaseFailureReason " + std::string(quill::sdk::NameOf(reason)) + ")");
+    LogPurchaseFailed("IAPListener", product, reason);
     onPurchaseFailed(product, reason);
 }

@@ -97,6 +97,16 @@ MyIAPListener* PurchaseFlowTest::AddListener(std::shared_ptr<Heard> heard) {
     return listener;
 }
 
+PurchaseFlowTest::Tapped PurchaseFlowTest::StartAndTap(const std::string& productId) {
+    StartPurchasing();
+    Tapped tapped{nullptr, std::make_shared<Heard>(), "", ""};
+    tapped.button = ShowButton(productId, tapped.heard);
+    tapped.chipsBefore = ServerChips();
+    const std::string last = LastTransaction();
+    if (TapButton(*tapped.button) && LastTransaction() != last) tapped.transactionId = LastTransaction();
+    return tapped;
+}
+
 bool PurchaseFlowTest::TapButton(MyIAPButton& button) {
     auto* engineButton = button.GetComponent<quill::ui::Button>();
     return engineButton != nullptr && quill::ui::Tap(*engineButton);

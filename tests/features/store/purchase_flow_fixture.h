@@ -54,6 +54,15 @@ protected:
     // its screen goes to `heard`.
     MyIAPButton* ShowButton(const std::string& productId, std::shared_ptr<Heard> heard);
     MyIAPListener* AddListener(std::shared_ptr<Heard> heard);
+    // Starts purchasing, shows a button of the product, notes the balance the server holds and
+    // taps the button: the store has made its transaction (empty when the tap did nothing).
+    struct Tapped {
+        MyIAPButton* button;
+        std::shared_ptr<Heard> heard;
+        std::string chipsBefore;
+        std::string transactionId;
+    };
+    Tapped StartAndTap(const std::string& productId);
     // Taps the button through the input path; true when the tap clicked it.
     bool TapButton(MyIAPButton& button);
 

@@ -7,6 +7,7 @@
 #include "features/store/store_sdk.h"
 #include "platform/ui/button.h"
 #include "tests/features/store/purchase_flow_fixture.h"
+#include "tests/support/digit_sum.h"
 
 namespace Quillamor::Store::Testing {
 namespace {
@@ -18,17 +19,6 @@ using PurchaseAnswer = quill::sdk::Answer<quill::sdk::NoData, PurchaseFailureRea
 
 constexpr const char* kCoins = "quill.chip.small";  // 100000 coins and 10 VIP points in the catalogue
 
-// Sum of two whole amounts as digit texts (balances pass 64 bits).
-std::string Plus(const std::string& a, const std::string& b) {
-    std::string sum;
-    int carry = 0;
-    for (size_t i = 0; i < a.size() || i < b.size() || carry != 0; ++i) {
-        const int digit = carry + (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
-        sum.insert(sum.begin(), static_cast<char>('0' + digit % 10));
-        carry = digit / 10;
-    }
-    return sum;
-}
 
 // The credentials of a purchase's receipt: none of them may reach a log line.
 std::vector<std::string> Secrets(const quill::sdk::Product& purchase, const std::string& appReceipt) {
@@ -75,7 +65,7 @@ TEST_F(PurchaseFlowTest, OnePurchaseGoesFromTheTapToTheConfirmationOnce) {
         for (const std::string& secret : Secrets(purchase, store().AppReceipt()))
             EXPECT_EQ(log.Text().find(secret), std::string::npos) << "a credential in the log:\n" << log.Text();
         EXPECT_TRUE(log.Contains("ConfirmPendingPurchase()")) << log.Text();
-        EXPECT_EQ(ServerChips(), Plus(before, "100000"));
+        EXPECT_EQ(ServerChips(), quill::test::PlusDigits(before, "100000"));
         StopPurchasing();
         world.Destroy(button->gameObject());
     }
@@ -149,15 +139,13 @@ TEST_F(PurchaseFlowTest, StoreFailuresGoToTheButtonThenTheListenerThenTheLog) {
 
 // "Network Lost": Retry posts the same purchase again and it is confirmed once; Cancel leaves it
 // open with the store, unreported, and the game started again posts it and it is granted once.
+// The bypass switch is on throughout: it never turns the refused receipts into accepted ones.
 TEST_F(PurchaseFlowTest, NetworkLostRetryConfirmsAndCancelLeavesThePurchaseForTheNextStart) {
+    apiMgr->_byPass = true;
     for (const char* choice : {"Retry", "Cancel"}) {
         SCOPED_TRACE(choice);
-        StartPurchasing();
-        auto heard = std::make_shared<Heard>();
-        MyIAPButton* button = ShowButton(kCoins, heard);
-        const std::string before = ServerChips();
-        ASSERT_TRUE(TapButton(*button));
-        const std::string id = LastTransaction();
+        auto [button, heard, before, id] = StartAndTap(kCoins);
+        ASSERT_FALSE(id.empty());
         server.InjectFault({.kind = FaultKind::Fail, .path = ReceiptPath(id), .times = 10, .code = "500", .message = "busy"});
         auto* alert = NetworkLostAlert();
         ASSERT_NE(alert, nullptr) << log.Text();
@@ -182,7 +170,7 @@ TEST_F(PurchaseFlowTest, NetworkLostRetryConfirmsAndCancelLeavesThePurchaseForTh
             EXPECT_EQ(store().Count("ConfirmPendingPurchase"), 1u);
             EXPECT_TRUE(store().OpenTransactions().empty());
         }
-        EXPECT_EQ(ServerChips(), Plus(before, "100000"));
+        EXPECT_EQ(ServerChips(), quill::test::PlusDigits(before, "100000"));
         StopPurchasing();
     }
 }
@@ -201,12 +189,8 @@ TEST_F(PurchaseFlowTest, APurchaseCutOffByAStopIsPostedAgainAndGrantedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StartPurchasing();
-        auto heard = std::make_shared<Heard>();
-        MyIAPButton* button = ShowButton(kCoins, heard);
-        const std::string before = ServerChips();
-        ASSERT_TRUE(TapButton(*button));
-        const std::string id = LastTransaction();
+        auto [button, heard, before, id] = StartAndTap(kCoins);
+        ASSERT_FALSE(id.empty());
         Fault fault = c.fault;
         fault.path = ReceiptPath(id);
         server.InjectFault(fault);
@@ -221,7 +205,7 @@ TEST_F(PurchaseFlowTest, APurchaseCutOffByAStopIsPostedAgainAndGrantedOnce) {
         EXPECT_EQ(store().Count("ConfirmPendingPurchase"), 1u) << log.Text();
         EXPECT_EQ(ledger->transactions.at(id).state, quill::sdk::StoreLedger::State::Closed);
         EXPECT_TRUE(heard->completed.empty());
-        EXPECT_EQ(ServerChips(), Plus(before, "100000"));
+        EXPECT_EQ(ServerChips(), quill::test::PlusDigits(before, "100000"));
         StopPurchasing();
     }
 }
