@@ -351,5 +351,44 @@ TEST_F(PurchaseFlowTest, RestoreFollowsThePlatformTable) {
     }
 }
 
+// A delivered purchase whose receipt cannot be posted as it is stays unconfirmed, logged without
+// its receipt, and is not taken for one under way (the store's next delivery is tried afresh).
+// A second listener takes over from the first with a warning.
+TEST_F(PurchaseFlowTest, APurchaseWhoseReceiptDoesNotReadStaysOpen) {
+    StartPurchasing();
+    quill::sdk::Product other = *store().FindProduct("quill.chip.large");
+    const std::string foreign = quill::sdk::MakeGooglePlayReceipt({"GPA.0000-0000-0000-77777", "com.quillamor.standin", kCoins, 1766700000000,
+                                                                   "token-of-another-product-purchase", "stand-in-unsigned"});
+    struct Case {
+        const char* what;
+        std::string receipt;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"Store\":\"GooglePlay\",\"TransactionID\":\"GPA.1\",\"Payload\":\"receipt-secret-text"},
+        {"no store named", R"({"TransactionID":"GPA.2","Payload":"{}"})"},
+        {"payload not JSON", R"({"Store":"GooglePlay","TransactionID":"GPA.3","Payload":"receipt-secret-text"})"},
+        {"another product's receipt", foreign},
+    };
+    server.ClearRequests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        other.transactionId = std::string("unreadable-") + c.what;
+        other.receipt = c.receipt;
+        EXPECT_EQ(manager->ProcessPurchase(other), quill::sdk::PurchaseProcessingResult::Pending);
+        EXPECT_TRUE(manager->PostsInFlight().empty());
+        EXPECT_TRUE(log.Contains("is not posted")) << log.Text();
+        EXPECT_FALSE(log.Contains("receipt-secret-text") || log.Contains("token-of-another")) << log.Text();
+    }
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(ReceiptPosts(), 0u);
+    EXPECT_EQ(store().Count("ConfirmPendingPurchase"), 0u);
+
+    auto first = std::make_shared<Heard>();
+    AddListener(first);
+    AddListener(std::make_shared<Heard>());
+    EXPECT_TRUE(log.Contains("There is more than one active IAPListener. Only the most recent IAPListener will receive purchase events."));
+}
+
 }  // namespace
 }  // namespace Quillamor::Store::Testing
