@@ -80,7 +80,7 @@ void MyIAPButton::OnEnable() {
 
 void MyIAPButton::OnDisable() {
     if (buttonType != ButtonType::Purchase) return;
-    if (MyIAPButtonManager* mgr = MyIAPButtonManager::Instance()) mgr->RemoveButton(this);
+    if (MyIAPButtonManager* mgr = MyIAPButtonManager::Existing()) mgr->RemoveButton(this);
 }
 
 void MyIAPButton::UpdateText() {

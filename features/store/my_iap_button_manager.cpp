@@ -48,11 +48,15 @@ int FacebookFriendCount() {
 
 }  // namespace
 
-MyIAPButtonManager* MyIAPButtonManager::Instance() {
+MyIAPButtonManager* MyIAPButtonManager::Existing() {
     if (!quill::engine::World::HasCurrent()) return nullptr;
-    quill::engine::World& world = quill::engine::World::Current();
-    if (auto* mgr = dynamic_cast<MyIAPButtonManager*>(world.FindSingleton(typeid(MyIAPButtonManager)))) return mgr;
-    return world.CreateObject("MyIAPButtonManager")->AddComponent<MyIAPButtonManager>();
+    return dynamic_cast<MyIAPButtonManager*>(quill::engine::World::Current().FindSingleton(typeid(MyIAPButtonManager)));
+}
+
+MyIAPButtonManager* MyIAPButtonManager::Instance() {
+    if (auto* mgr = Existing()) return mgr;
+    if (!quill::engine::World::HasCurrent()) return nullptr;
+    return quill::engine::World::Current().CreateObject("MyIAPButtonManager")->AddComponent<MyIAPButtonManager>();
 }
 
 void MyIAPButtonManager::Awake() {

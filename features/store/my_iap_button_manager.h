@@ -47,6 +47,9 @@ public:
 
     // The world's manager, made when first asked for; null outside a live world.
     static MyIAPButtonManager* Instance();
+    // The world's manager if there is one: for what only takes itself off (a button, a listener
+    // going), which must not make one while the world is being taken down.
+    static MyIAPButtonManager* Existing();
 
     std::shared_ptr<Quillamor::API::GameProductReply::ResponseData> _productInfo;  // last registered
     std::vector<quill::engine::Ref<MyIAPButton>> activeButtons;  // enabled Purchase buttons, first enabled first

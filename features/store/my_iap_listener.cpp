@@ -22,7 +22,7 @@ void MyIAPListener::OnEnable() {
 }
 
 void MyIAPListener::OnDisable() {
-    if (MyIAPButtonManager* mgr = MyIAPButtonManager::Instance()) mgr->RemoveListener(this);
+    if (MyIAPButtonManager* mgr = MyIAPButtonManager::Existing()) mgr->RemoveListener(this);
 }
 
 quill::sdk::PurchaseProcessingResult MyIAPListener::ProcessPurchase(const quill::sdk::Product& purchase) {

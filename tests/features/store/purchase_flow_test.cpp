@@ -260,8 +260,10 @@ TEST_F(PurchaseFlowTest, PurchasesReachOnlyTheButtonOnShowThatCameFirst) {
     AddListener(listened);
     b->SetEnabled(true);
     ASSERT_TRUE(TapButton(*b));
+    server.InjectFault({.kind = FaultKind::Delay, .path = ReceiptPath(LastTransaction()), .delayMs = 300});
     ASSERT_TRUE(StepUntil([&] { return !manager->PostsInFlight().empty(); }));
     world.Destroy(b->gameObject());  // its popup closes before the server answers
+    Step();
     ASSERT_TRUE(SettlePosts());
     EXPECT_EQ(store().Count("ConfirmPendingPurchase"), 2u);
     EXPECT_TRUE(second->completed.empty());
