@@ -51,7 +51,7 @@ std::map<int, std::array<int, 5>> Heights(const SlotMachineMgr_SlotMachinePayLin
 
 // Every line is drawn once, hidden, through the left edge of its first row, its five cells and
 // the right edge of its last row, all raised by its height slot; a row's lines fill the slots a
-// fifth of them at a time and the rest go to the top slot.
+// fifth of them at a time and the rest go to the top slot. Without a template nothing is drawn.
 TEST_F(PayLinesTest, LinesAreDrawnOnceSpreadOverTheirRowsHeights) {
     ASSERT_EQ(Lines()._paylinePrefabInstances.size(), 50u);
     EXPECT_TRUE(ShownLines().empty());
@@ -83,6 +83,25 @@ TEST_F(PayLinesTest, LinesAreDrawnOnceSpreadOverTheirRowsHeights) {
     auto* other = world.CreateObject("OtherLines")->AddComponent<SlotMachineMgr_SlotMachinePayLineHandler>();
     other->PreparePayLineInstances(middle, &DrawingTemplate());
     EXPECT_EQ(Heights(*other, *middle).at(1), (Row{2, 2, 2, 2, 2}));
+
+    auto* undrawn = world.CreateObject("UndrawnLines")->AddComponent<SlotMachineMgr_SlotMachinePayLineHandler>();
+    undrawn->PreparePayLineInstances(middle, nullptr);
+    EXPECT_TRUE(undrawn->_paylinePrefabInstances.empty());
+    EXPECT_EQ(&undrawn->Table(), middle.get()) << "the table still names the win cells";
+    EXPECT_TRUE(log.Contains("The game configuration has no pay-line template; no pay line is drawn")) << log.Text();
+}
+
+// A spin the stand-in server deals shows the lines its reply names as won, all together first.
+TEST_F(PayLinesTest, AServerSpinShowsTheLinesItsReplyNames) {
+    server.OrderSpinReels({{"5", "1", "2"}, {"5", "3", "4"}, {"5", "6", "1"}, {"2", "3", "4"}, {"6", "1", "2"}});
+    ASSERT_TRUE(Handler().BetAndSpin()) << log.Text();
+    ASSERT_TRUE(StepUntil([] { return Show()._isShownWinPayLineAnim; }, 60 * 10)) << log.Text();
+    RunFor(0.1f);
+    std::vector<int> won;
+    for (const WinLine& win : results->_curSlotGameInfo->winPayLine) won.push_back(std::stoi(win.line_id));
+    std::sort(won.begin(), won.end());
+    ASSERT_FALSE(won.empty());
+    EXPECT_EQ(ShownLines(), won);
 }
 
 // Three win lines: all three pulse for 1.5 s, then after 1.4 s line 1 alone for 1.5 s, 0.7 s,
