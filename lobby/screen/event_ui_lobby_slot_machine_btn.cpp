@@ -152,6 +152,8 @@ quill::engine::Routine EventUILobbySlotMachineBtn::ReadyRoutine() {
 quill::engine::Routine EventUILobbySlotMachineBtn::DownloadRoutine() {
     PlayState(_dlIconAnimator.Get(), "OnClose");
     co_await WaitForSeconds{0.2f};
+    // The icon's closing ends hidden; the cover takes its place.
+    Show(_dlIcon.Get(), false);
     ToggleDLProgressIcon(true);
     if (quill::ui::Image* cover = _progressImg.Get()) cover->SetFillAmount(1);
     PlayState(_progressImgAnimator.Get(), "OnOpen");

@@ -54,14 +54,14 @@ TEST_F(LobbyPicture, TheTilesInEachStateAreDrawnWhereTheirTreePutsThem) {
     ASSERT_TRUE(StepUntil([&] { return Shown(golden->_progressImg.Get()); }));
     render::Frame downloading = render::RenderScreen(world, fonts);
     quill::test::SaveScreenshot(downloading, "lobby_tile_downloading");
-    const uint32_t covered = downloading.PixelAt({goldenRect.center().x, goldenRect.min.y + 40});
-    const uint32_t bare = fresh.PixelAt({goldenRect.center().x, goldenRect.min.y + 40});
+    const uint32_t covered = downloading.PixelAt(goldenRect.center());
+    const uint32_t bare = fresh.PixelAt(goldenRect.center());
     EXPECT_NE(covered, bare) << "the progress cover darkens the picture";
 
     ASSERT_TRUE(StepUntil([&] { return !golden->IsStartedClickBtnCoroutine(); }));
     render::Frame ready = render::RenderScreen(world, fonts);
     quill::test::SaveScreenshot(ready, "lobby_tile_ready");
-    EXPECT_EQ(ready.PixelAt({goldenRect.center().x, goldenRect.min.y + 40}), bare);
+    EXPECT_EQ(ready.PixelAt(goldenRect.center()), bare);
     EXPECT_FALSE(Shown(golden->_dlIcon.Get()));
 }
 

@@ -15,9 +15,9 @@ constexpr const char* kPromotionPath = "/tomcat/slot/api/lobby/promotion/";
 constexpr const char* kStartUpPromotions = R"({"success":"true","sysDate":"2027-01-01 00:00:00","playerType":"NORMAL",
   "refreshTimeMin":"30","promotion":[
   {"promotionId":"1","promotionName":"Start","promotionTypeCode":"POPUP","havePopUp":"true","haveBanner":"false",
-   "ignoreAutorun":"true","alwaysExist":"true","urlFiles":{},"detail":{"startDate":"2026-01-01 00:00:00","endDate":"2099-12-31 23:59:59"}},
+   "ignoreAutorun":"true","alwaysExist":"true","urlFiles":{"popUpBgImg":"slot/files/promotion/welcome_popup_bg.jpg"},"detail":{"startDate":"2026-01-01 00:00:00","endDate":"2099-12-31 23:59:59"}},
   {"promotionId":"2","promotionName":"Next","promotionTypeCode":"POPUP","havePopUp":"true","haveBanner":"false",
-   "ignoreAutorun":"false","alwaysExist":"true","urlFiles":{},"detail":{"startDate":"2026-01-01 00:00:00","endDate":"2099-12-31 23:59:59"}}]})";
+   "ignoreAutorun":"false","alwaysExist":"true","urlFiles":{"popUpBgImg":"slot/files/promotion/welcome_popup_bg.jpg"},"detail":{"startDate":"2026-01-01 00:00:00","endDate":"2099-12-31 23:59:59"}}]})";
 
 class LobbyStartUp : public LobbyTest {
 protected:
