@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/local_services.h"
 #include "app/main_scene.h"
@@ -23,6 +21,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/tap.h"
 #include "server/session/ui_main.h"
+#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -86,14 +85,10 @@ protected:
     // Until the lobby's screens take taps (after the start-up check).
     bool WaitForLobbyInput() { return StepUntil([] { return RaycasterOn(Ui()._uiLayer1.Get()); }); }
 
-    void Step() {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    void Step() { quill::test::StepNetworkFrame(world); }
     template <class Done>
     bool StepUntil(Done done, int frames = 6000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
+        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
     void StepSeconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) Step();
