@@ -6,6 +6,7 @@
 #include "core/bundles/asset_bundle_mgr.h"
 #include "lobby/popups/ui_popup_select_game_level.h"
 #include "lobby/screen/ui_lobby_slot_machine_generator.h"
+#include "server/records/all_room_theme_jackpot_reply.h"
 #include "server/state/game_mgr.h"
 #include "tests/lobby/screen/lobby_fixture.h"
 
@@ -49,7 +50,8 @@ TEST(LobbyRow, KeepsItsTypeExactlyAndOrdersByMinimumLevelStably) {
 }
 
 // A new player (level 1) meets Golden Quill (level 1) unlocked and Silver Lantern (level 20)
-// locked; whether Golden Quill needs its download depends only on the cache.
+// locked; whether Golden Quill needs its download depends only on the cache, and once it is
+// cached a tap opens its room choice.
 class FreshPlayerTiles : public LobbyTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FreshPlayerTiles, FollowTheLevelAndTheCache) {
@@ -77,10 +79,46 @@ TEST_P(FreshPlayerTiles, FollowTheLevelAndTheCache) {
     for (Tile* tile : {golden, silver}) EXPECT_FALSE(Shown(tile->_progressImg.Get()));
     EXPECT_TRUE(log.Contains("GameInfo : get all casinos (2)"));
     EXPECT_TRUE(log.Contains("GameInfo : casinos list (2)"));
+    if (!cached) return;
+    // A ready tile opens its casino's room choice, with no download.
+    ASSERT_TRUE(WaitForLobbyInput());
+    ASSERT_TRUE(TapTile(*golden));
+    EXPECT_TRUE(StepUntil([] { return RoomChoiceOpen(); }, 60));
+    EXPECT_EQ(SelectedCasino(), 1);
+    EXPECT_TRUE(server.Requests(kGoldenQuillPath).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cache, FreshPlayerTiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "GoldenQuillCached" : "NothingCached"; });
+
+// Each tile shows its casino's theme jackpot while the store lists one for it, and hides the
+// amount once a new list leaves its casino out.
+TEST_F(LobbyTest, ATileShowsItsCasinosThemeJackpotAndHidesItWhenTheListLeavesItOut) {
+    ServeNoDailyGift();
+    ASSERT_TRUE(EnterLobby());
+    Tile* golden = TileOf("1");
+    Tile* silver = TileOf("2");
+    ASSERT_TRUE(golden != nullptr && silver != nullptr);
+    auto* store = Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_allRoomThemeJackpotHandler);
+    auto list = std::make_shared<Quillamor::API::AllRoomThemeJackpotReply::ResponseData>();
+    list->themeJackpotList.push_back({"777", "1"});
+    store->InitAllRoomThemeJackpot(list);
+    store->RefreshLobbyThemeJackpotUI();
+    StepSeconds(1.5f);  // the amount counts to its value
+    EXPECT_TRUE(Shown(golden->_jackpotTxt->_jackpotTxt.Get()));
+    EXPECT_EQ(golden->_jackpotTxt->_jackpotTxt->GetText(), "777");
+    EXPECT_FALSE(Shown(silver->_jackpotTxt->_jackpotTxt.Get()));
+    // The rebuilt row's tiles follow the store; the old ones have let go of it.
+    Lobby()._normalGameSlotMachineGenerator->Init();
+    Step();
+    store->RefreshLobbyThemeJackpotUI();
+    StepSeconds(1.5f);
+    Tile* rebuilt = TileOf("1");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, golden);
+    EXPECT_TRUE(rebuilt->_jackpotTxt->IsAddedListener());
+    EXPECT_EQ(rebuilt->_jackpotTxt->_jackpotTxt->GetText(), "777");
+}
 
 // Until the start-up check has run the lobby's layers take no taps; a locked tile then plays its
 // hint (2.9 s) without opening anything, ignores taps meanwhile, and takes them again after.
