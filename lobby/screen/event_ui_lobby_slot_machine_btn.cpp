@@ -13,6 +13,7 @@
 #include "server/state/game_mgr.h"
 #include "server/state/parsed_or_zero.h"
 #include "server/state/player_mgr.h"
+#include "server/state/stores.h"
 
 namespace Quillamor::Events {
 namespace {
@@ -21,12 +22,9 @@ using Quillamor::Mgrs::DebugMsgCategory;
 using Quillamor::Mgrs::GameLog;
 using Quillamor::Mgrs::GameMgr;
 using Quillamor::Mgrs::ParsedOrZero;
-using Quillamor::Mgrs::PlayerMgr;
 using quill::engine::WaitForSeconds;
 
-Quillamor::Mgrs::GameMgr_AssetBundleInfoHandler* BundleList() {
-    return GameMgr::instance() != nullptr ? GameMgr::Find(&GameMgr::_assetBundleInfoHandler) : nullptr;
-}
+Quillamor::Mgrs::GameMgr_AssetBundleInfoHandler* BundleList() { return GameMgr::Find(&GameMgr::_assetBundleInfoHandler); }
 
 Quillamor::Mgrs::AssetBundleMgr_AssetBundleCasinoHandler* CasinoBundles() {
     Quillamor::Mgrs::AssetBundleMgr* bundles = Quillamor::Mgrs::AssetBundleMgr::instance();
@@ -39,8 +37,7 @@ std::string LocalBundlePath(int32_t casinoId) {
 }
 
 int32_t PlayerLevel() {
-    if (PlayerMgr::instance() == nullptr) return 0;
-    auto* info = PlayerMgr::Find(&PlayerMgr::_playerInfoHandler);
+    auto* info = Quillamor::API::Stores::PlayerInfo();
     return info != nullptr && info->_playerInfo != nullptr ? ParsedOrZero<int32_t>(info->_playerInfo->currentLevelNumber) : 0;
 }
 
@@ -93,7 +90,7 @@ void EventUILobbySlotMachineBtn::Init(int32_t uiIndex, const Casino& casinoInfo)
 }
 
 bool EventUILobbySlotMachineBtn::CheckPlayerLevelPass(int32_t casinoId) {
-    auto* casinos = GameMgr::instance() != nullptr ? GameMgr::Find(&GameMgr::_allCasinoNRoomHandler) : nullptr;
+    auto* casinos = Quillamor::API::Stores::AllCasinoNRoom();
     const Casino* casino = casinos != nullptr ? casinos->getCasinoByID(std::to_string(casinoId)) : nullptr;
     const std::string minLevel = casino != nullptr ? casino->minLevelNumber : std::string();
     if (quill::ui::Text* label = text_lockedLevel.Get()) label->text = "LEVEL " + minLevel;
@@ -224,8 +221,7 @@ bool EventUILobbySlotMachineBtn::MayOpenRoomChoiceNow() {
 }
 
 void EventUILobbySlotMachineBtn::OpenSelectGameLevelPopup() {
-    if (auto* casinos = GameMgr::instance() != nullptr ? GameMgr::Find(&GameMgr::_allCasinoNRoomHandler) : nullptr)
-        casinos->_selectedCasinoId = ParsedOrZero<int32_t>(_casinoInfo.casinoId);
+    if (auto* casinos = Quillamor::API::Stores::AllCasinoNRoom()) casinos->_selectedCasinoId = ParsedOrZero<int32_t>(_casinoInfo.casinoId);
     if (Quillamor::Mgrs::UIMgr_UIPopupHandler* popups = Popups())
         popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::SelectGameLevel, {}, nullptr, 0, false, false);
 }

@@ -10,10 +10,7 @@ namespace {
 
 using JackpotStore = Quillamor::Mgrs::GameMgr_AllRoomThemeJackpotHandler;
 
-JackpotStore* Store() {
-    if (Quillamor::Mgrs::GameMgr::instance() == nullptr) return nullptr;
-    return Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_allRoomThemeJackpotHandler);
-}
+JackpotStore* Store() { return Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_allRoomThemeJackpotHandler); }
 
 }  // namespace
 
@@ -34,6 +31,8 @@ void EventUILobbySlotMachineJackpotText::Init(const std::string& casinoId) {
 void EventUILobbySlotMachineJackpotText::CleanUp() {
     if (!_isAddedListener) return;
     _isAddedListener = false;
+    // At the scene's end the store may be gone first, taking the listener with it.
+    if (Quillamor::Mgrs::GameMgr::instance() == nullptr) return;
     if (JackpotStore* store = Store())
         store->RemoveUpdateProgressCB(JackpotStore::Observer::Method(this, &EventUILobbySlotMachineJackpotText::UpdateJackpotTxt));
 }

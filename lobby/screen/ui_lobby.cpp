@@ -29,7 +29,7 @@ Quillamor::Mgrs::PromotionMgr* Promotions() {
 
 bool DailyGiftClaimable() {
     using Quillamor::Mgrs::PlayerMgr;
-    auto* daily = PlayerMgr::instance() != nullptr ? PlayerMgr::Find(&PlayerMgr::_playerDailyGiftHandler) : nullptr;
+    auto* daily = PlayerMgr::Find(&PlayerMgr::_playerDailyGiftHandler);
     return daily != nullptr && daily->_playerDailyGift != nullptr && !daily->_playerDailyGift->giftTypeCode.empty();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
 #include "server/state/game_mgr.h"
+#include "server/state/stores.h"
 #include "server/state/parsed_or_zero.h"
 
 namespace Quillamor::UIs {
@@ -21,8 +22,7 @@ using Quillamor::Mgrs::GameLog;
 using Quillamor::Mgrs::ParsedOrZero;
 
 const std::vector<UILobbySlotMachineGenerator::Casino>* StoredCasinos() {
-    using Quillamor::Mgrs::GameMgr;
-    auto* casinos = GameMgr::instance() != nullptr ? GameMgr::Find(&GameMgr::_allCasinoNRoomHandler) : nullptr;
+    auto* casinos = Quillamor::API::Stores::AllCasinoNRoom();
     return casinos != nullptr && casinos->_casinoNRoomInfo != nullptr ? &casinos->_casinoNRoomInfo->casinos : nullptr;
 }
 
