@@ -56,7 +56,7 @@ TEST_F(LobbyStartUp, PromotionOneThenTheDailyLoginThenTheNextPromotion) {
 }
 
 // Without promotion "1" and without a daily gift the check runs right after the 4 s and only
-// switches the lobby's input on.
+// switches the lobby's input on; the realtime channel is in lobby mode from the entry.
 TEST_F(LobbyStartUp, WithoutPromotionOneOrADailyGiftTheCheckSwitchesInputOn) {
     ServeNoDailyGift();
     ASSERT_TRUE(EnterLobby()) << log.Text();
@@ -68,6 +68,7 @@ TEST_F(LobbyStartUp, WithoutPromotionOneOrADailyGiftTheCheckSwitchesInputOn) {
     EXPECT_EQ(Popups().GetCurPopupCount(), 0);
     EXPECT_TRUE(log.Contains("GameInfo : basicGameSlotMachineGenerator"));
     EXPECT_TRUE(log.Contains("GameInfo : _normalGameSlotMachineGenerator"));
+    EXPECT_TRUE(log.Contains("GameInfo : Swape SocketIO to Lobby")) << "the realtime channel in lobby mode";
 }
 
 }  // namespace
