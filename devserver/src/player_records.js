@@ -197,6 +197,14 @@ class PlayerRecords {
     };
   }
 
+  // The bank's savings and VIP points, paid out once: the bank is empty afterwards.
+  breakPiggyBank(player) {
+    const r = this.of(player);
+    const paid = { chipAmount: r.piggyBankAmt, vpAmount: this.piggy.vpAmount };
+    r.piggyBankAmt = '0';
+    return paid;
+  }
+
   // A share of every bet goes into the piggy bank, up to its capacity (the bet route calls this).
   fillPiggyBank(player, betAmount) {
     const r = this.of(player);

@@ -75,6 +75,25 @@ test('the piggy bank takes its share of each bet up to its capacity', () => {
   assert.equal(records.piggyBank(player).full, 'true');
 });
 
+test('breaking the piggy bank pays out its savings and VIP points once and empties it', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Purchases } = require('../src/purchases');
+  const records = new PlayerRecords({ piggyBank: { max: '1000', sharePercent: '1', productId: 'pig', productPrice: '1', vpAmount: '7' } });
+  const purchases = new Purchases({ piggyBank: [{ id: 'pig', name: 'Pig', price: '1', assetTypeCode: 'CHIP', assetAmount: '0', vpAmount: '10' }] },
+    {}, records);
+  const ann = { playerId: '1', chips: '5' };
+  records.fillPiggyBank(ann, '50000');
+  const vipBefore = records.of(ann).vip.vipExp;
+  const post = (transactionId) => purchases.purchase(ann, 'android', { productId: 'pig', transactionId, purchaseTime: '1', credential: 'QUJD' });
+  assert.equal(post('a').reply.productName, 'Pig');
+  assert.equal(ann.chips, '505');
+  assert.equal(BigInt(records.of(ann).vip.vipExp) - BigInt(vipBefore ?? '0'), 7n);
+  assert.equal(records.piggyBank(ann).chipAmount, '0');
+  post('a');  // the same order again grants nothing
+  post('b');  // an empty bank pays nothing
+  assert.equal(ann.chips, '505');
+});
+
 test('receipts are refused without their credential, of another player, or for an unknown product', () => {
   const { Purchases } = require('../src/purchases');
   const purchases = new Purchases({ chip: [{ id: 'coins', name: 'Coins', price: '1', assetTypeCode: 'CHIP', assetAmount: '10', vpAmount: '0' }] });
