@@ -13,6 +13,7 @@
 #include "platform/data/html_color.h"
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "server/session/facebook_mgr.h"
 #include "server/state/promotion_mgr.h"
 
@@ -87,7 +88,14 @@ void UIPopupPromotion::SetUpConfirmButton() {
     if (!confirmButton) return;
     confirmButton->setupButton({.name = info->buttonText, .color = LabelColour(info->buttonTextColor)});
     const quill::engine::Vec3 position = info->buttonPosition.position();
-    if (position != quill::engine::Vec3{0, 0, 0}) confirmButton->gameObject()->transform().localPosition = position;
+    if (position == quill::engine::Vec3{0, 0, 0}) return;
+    // A UI object's local position follows its anchored position: the place is set there, as a
+    // button in a popup that has not been laid out yet would otherwise lose it.
+    if (auto* rect = confirmButton->GetComponent<quill::ui::RectTransform>()) {
+        rect->anchoredPosition = {position.x, position.y};
+    } else {
+        confirmButton->gameObject()->transform().localPosition = position;
+    }
 }
 
 void UIPopupPromotion::SetUpProduct() {
