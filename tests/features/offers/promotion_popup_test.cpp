@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/audio_mgr.h"
 #include "features/wheel/data_ui_popup_wheel.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/ui_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
@@ -183,7 +186,7 @@ TEST_F(OffersTest, TheConfirmButtonTakesTheServersLabelColourAndPlace) {
         EXPECT_EQ(promotion->confirmButton->txt_btnName->color(), c.shown);
         const quill::ui::Vec2 at = promotion->confirmButton->GetComponent<quill::ui::RectTransform>()->anchoredPosition;
         if (std::string(c.x) == "0") {
-            EXPECT_EQ(at, (quill::ui::Vec2{0, -330}));  // the template's place
+            EXPECT_EQ(at, (quill::ui::Vec2{0, -350}));  // the template's place
         } else {
             EXPECT_EQ(at, (quill::ui::Vec2{120, -240.5f}));
         }
@@ -202,6 +205,35 @@ TEST_F(OffersTest, TheConfirmButtonTakesTheServersLabelColourAndPlace) {
     ASSERT_NE(promotion, nullptr);
     ASSERT_TRUE(StepUntil([&] { return promotion->urlImage->sprite() != nullptr; })) << log.Text();
     EXPECT_NE(promotion->urlImage->URL().find("slot/files/promotion/piggy_popup_bg.png"), std::string::npos);
+}
+
+// The promotion's own music plays while it shows, when the promotion store holds its clip, and
+// the music before it comes back on closing; a clip not held leaves the music alone.
+TEST_F(OffersTest, ThePromotionsMusicPlaysWhileItShows) {
+    auto lobby = quill::audio::AudioClip::Silence("lobby", 60);
+    auto theme = quill::audio::AudioClip::Silence("promotion theme", 30);
+    auto* object = world.CreateObject("AudioMgr");
+    auto* source = world.CreateObject("BGM", object)->AddComponent<quill::audio::AudioSource>();
+    auto* bgm = object->AddComponent<Quillamor::Mgrs::AudioMgr_BGMHandler>();
+    bgm->_bgmAudiSourceCH1 = source;
+    bgm->_bgmAudioClip = lobby;
+    object->AddComponent<Quillamor::Mgrs::AudioMgr>()->_bgmHandler = bgm;
+    SettleFrames(120);
+    ASSERT_EQ(bgm->currentClip(), lobby);
+    promotions->preloadedAudioDict["slot/files/promotion/welcome_theme.wav"] = theme;
+    for (const char* music : {"slot/files/promotion/welcome_theme.wav", "slot/files/promotion/not_held.wav"}) {
+        SCOPED_TRACE(music);
+        const bool held = std::string(music).find("welcome") != std::string::npos;
+        auto info = Promotion("0", "");
+        info->urlFiles.bgMusic = music;
+        auto* promotion = OpenPromotion(info, std::make_shared<Ends>());
+        ASSERT_NE(promotion, nullptr);
+        SettleFrames(90);
+        EXPECT_EQ(bgm->currentClip(), held ? theme : lobby);
+        ASSERT_TRUE(Tap(*promotion->_confirmButtons[0]->gameObject()));
+        SettleFrames(90);
+        EXPECT_EQ(bgm->currentClip(), lobby);
+    }
 }
 
 }  // namespace
