@@ -7,6 +7,9 @@
 
 #include "core/audio/audio_mgr.h"
 #include "features/wheel/data_ui_popup_wheel.h"
+#include "server/requests/catalogue/api_get_promotion_info.h"
+#include "server/state/game_mgr.h"
+#include "server/state/game_mgr_promotion_info_handler.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/ui_renderer.h"
@@ -20,6 +23,7 @@ namespace {
 
 using Quillamor::Mgrs::PopUpUIType;
 using Quillamor::UIs::UIPopupPromotion;
+using PromotionInfo = Quillamor::API::PromotionInfoReply::PromotionInfo;
 using PurchaseAnswer = quill::sdk::Answer<quill::sdk::NoData, quill::sdk::PurchaseFailureReason>;
 using AppRequestAnswer = quill::sdk::Answer<std::vector<std::string>>;
 using LoginAnswer = quill::sdk::Answer<quill::sdk::FacebookAccessToken>;
@@ -92,6 +96,63 @@ TEST_F(PromotionTable, TheConfirmButtonLeadsToThePromotionsTarget) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, R"({"fbIdList":["a","b"]})");
     EXPECT_TRUE(log.Contains("Close with finished pormotion")) << log.Text();
+}
+
+// The stand-in server's promotions, one per kind of target, as the popup reads them from the
+// server's reply.
+TEST_F(PromotionTable, TheServersPromotionsLeadWhereTheirCodesSay) {
+    auto* game = Quillamor::Mgrs::GameMgr::instance();
+    auto* handler = game->gameObject()->AddComponent<Quillamor::Mgrs::GameMgr_PromotionInfoHandler>();
+    game->_promotionInfoHandler = handler;
+    apiMgr->_apiMethods._apiGetPromotionList = AddTemplate<Quillamor::API::APIGetPromotionInfo>();
+    auto outcome = Record(false);
+    Quillamor::API::APIGetPromotionInfo::PrepareAPI(
+        Quillamor::API::APIGetPromotionInfo::Template(apiMgr->_apiMethods._apiGetPromotionList), outcome->request);
+    ASSERT_TRUE(StepUntil([&] { return outcome->success + outcome->fail > 0 && handler->responseData() != nullptr; })) << log.Text();
+    auto served = [&](const std::string& id) {
+        for (const auto& p : handler->responseData()->promotion)
+            if (p.promotionId == id) return std::make_shared<PromotionInfo>(p);
+        ADD_FAILURE() << "the server has no promotion " << id;
+        return std::make_shared<PromotionInfo>();
+    };
+    struct Served {
+        const char* id;
+        quill::engine::Color label;
+        quill::ui::Vec2 place;
+        PopUpUIType opened;
+        bool open;
+    };
+    const Served rows[] = {
+        {"601", {1, 0, 0, 1}, {120, -200}, PopUpUIType::Store, false},
+        {"604", {0, 0, 0, 1}, {0, -350}, PopUpUIType::None, false},
+        {"605", {1, 1, 1, 1}, {0, -350}, PopUpUIType::None, false},
+        {"606", {1, 1, 1, 1}, {0, -350}, PopUpUIType::None, true},
+        {"607", {1, 1, 1, 1}, {0, -350}, PopUpUIType::DailyWheel, true},
+    };
+    for (const Served& row : rows) {
+        SCOPED_TRACE(row.id);
+        factory->requests.clear();
+        auto ends = std::make_shared<Ends>();
+        UIPopupPromotion* promotion = OpenPromotion(served(row.id), ends);
+        ASSERT_NE(promotion, nullptr) << log.Text();
+        quill::engine::Ref<Quillamor::UIs::UIPopupBase> open(promotion);
+        EXPECT_EQ(promotion->confirmButton->txt_btnName->color(), row.label);
+        EXPECT_EQ(promotion->confirmButton->GetComponent<quill::ui::RectTransform>()->anchoredPosition, row.place);
+        ASSERT_TRUE(Tap(*promotion->confirmButton->gameObject()));
+        SettlePosts();
+        SettleFrames(30);
+        EXPECT_EQ(IsOpen(open), row.open);
+        std::vector<PopUpUIType> asked;
+        for (const auto& request : factory->requests) asked.push_back(request.type);
+        EXPECT_EQ(asked, row.opened == PopUpUIType::None ? std::vector<PopUpUIType>{} : std::vector<PopUpUIType>{row.opened});
+        if (row.opened == PopUpUIType::DailyWheel) {
+            auto wheel = std::dynamic_pointer_cast<Quillamor::Data::UIPopups::DataUIPopupWheel>(factory->requests[0].data);
+            ASSERT_NE(wheel, nullptr);
+            EXPECT_EQ(wheel->roulettePromotionDetail->asset.size(), 2u);
+        }
+        if (IsOpen(open)) promotion->OnExit();
+        SettleFrames(2);
+    }
 }
 
 // The server refusing the invited list gives the confirm button back.

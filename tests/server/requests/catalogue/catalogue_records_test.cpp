@@ -142,7 +142,7 @@ TEST_F(CatalogueRecordsTest, PromotionsKeepTheirDefaultsAndReadTheirButtonPositi
                                          &Quillamor::Mgrs::GameMgr_PromotionInfoHandler::_responseData);
     EXPECT_EQ(Texts({r->playerType, r->refreshTimeMin}), Texts({"NORMAL", "30"}));
     EXPECT_GT(quill::data::ParseServerDate(r->sysDate), quill::data::kEarliestDate);
-    ASSERT_EQ(r->promotion.size(), 2u);
+    ASSERT_EQ(r->promotion.size(), 9u);  // 501 and 502, then one per kind of target (601 to 607)
     const auto& full = r->promotion[0];
     const auto& sparse = r->promotion[1];
     EXPECT_EQ(Texts({full.promotionId, sparse.promotionId}), Texts({"501", "502"}));
