@@ -71,7 +71,7 @@ void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) 
 
 void SocketIoClient::StepFrame(const engine::FrameClock&) {
     // Looked at before it is cleared: a frame that only reads leaves the flag's cache line shared
-    // with the network thread instead of taking it over every frame.
+    // with the decoding thread instead of taking it over every frame.
     if (!_inboxFilled.load(std::memory_order_relaxed) || !_inboxFilled.exchange(false, std::memory_order_acquire)) {
         return;
     }
