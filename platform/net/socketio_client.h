@@ -58,7 +58,7 @@ public:
     void StepFrame(const engine::FrameClock& clock) override;
 
 private:
-    void Receive(uint64_t generation, SocketIoEvent event);  // decoding thread
+    void Receive(uint64_t generation, std::vector<SocketIoEvent>& events);  // decoding thread
     // Gives handled events back for the decoding thread, which built them, to free: memory freed
     // by another thread than the one that allocated it contends for the allocator, and costs the
     // game's frame the time.

@@ -3,6 +3,13 @@
 #include "platform/engine/console.h"
 
 namespace quill::net {
+namespace {
+
+// Events handed over at once: enough that the main thread's lock is rarely taken, few enough that
+// the first of a long burst reaches it while the rest are still being decoded.
+constexpr size_t kHandOverRun = 64;
+
+}  // namespace
 
 void SocketIoDecoder::Batch::Clear() {
     text.clear();
@@ -74,10 +81,17 @@ void SocketIoDecoder::DeliverAll(Batch& batch, uint64_t session) {
     std::lock_guard lock(_deliverMutex);
     size_t begin = 0;
     for (Entry& entry : batch.entries) {
-        if (!_deliver || _session != session) return;  // stopped meanwhile
-        if (std::optional<SocketIoEvent> event = EventOf(batch, entry, begin)) _deliver(std::move(*event));
+        if (!_deliver || _session != session) return _decoded.clear();  // stopped meanwhile
+        if (std::optional<SocketIoEvent> event = EventOf(batch, entry, begin)) _decoded.push_back(std::move(*event));
+        if (_decoded.size() == kHandOverRun) HandOver();
         begin = entry.end;
     }
+    if (!_decoded.empty()) HandOver();
+}
+
+void SocketIoDecoder::HandOver() {
+    _deliver(_decoded);
+    _decoded.clear();
 }
 
 std::optional<SocketIoEvent> SocketIoDecoder::EventOf(const Batch& batch, Entry& entry, size_t begin) const {

@@ -19,10 +19,12 @@ namespace quill::net {
 // into events, so that the network thread only reads while the trees are built. Frames and the
 // events made without decoding (the connection's own "connect", "disconnect") leave it in the
 // order they came in. Start, Decode, Pass and Stop are called from one thread (the network
-// thread); deliver runs on the decoding thread.
+// thread); deliver runs on the decoding thread and gets the events a few dozen at a time, so that
+// the hand-over to the main thread takes one lock per run rather than one per event.
 class SocketIoDecoder {
 public:
-    using Deliver = std::function<void(SocketIoEvent event)>;
+    // Moves the events out of `events` (left moved-from: the decoder clears it).
+    using Deliver = std::function<void(std::vector<SocketIoEvent>& events)>;
 
     SocketIoDecoder();
     ~SocketIoDecoder();  // drops what is queued and joins the thread
@@ -60,6 +62,7 @@ private:
     void Run();
     bool Take(Batch& batch, uint64_t& session);
     void DeliverAll(Batch& batch, uint64_t session);
+    void HandOver();
     std::optional<SocketIoEvent> EventOf(const Batch& batch, Entry& entry, size_t begin) const;
 
     std::mutex _queueMutex;
@@ -71,6 +74,7 @@ private:
 
     std::mutex _deliverMutex;  // held while a batch is delivered, so that Stop can wait for it
     Deliver _deliver;          // under _deliverMutex
+    std::vector<SocketIoEvent> _decoded;  // under _deliverMutex: the run not yet handed over
 
     std::thread _thread;  // last: started once everything above exists
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,12 +24,12 @@ using quill::net::SocketIoEvent;
 // What the decoding thread delivered, read from the test's thread.
 class Delivered {
 public:
-    // A pause in each delivery keeps the decoding thread busy while the test queues behind it.
+    // A pause in each hand-over keeps the decoding thread busy while the test queues behind it.
     SocketIoDecoder::Deliver Sink(std::chrono::milliseconds pause = 0ms) {
-        return [this, pause](SocketIoEvent event) {
+        return [this, pause](std::vector<SocketIoEvent>& events) {
             std::this_thread::sleep_for(pause);
             std::lock_guard lock(_mutex);
-            _events.push_back(std::move(event));
+            std::move(events.begin(), events.end(), std::back_inserter(_events));
             _changed.notify_all();
         };
     }
@@ -86,7 +87,7 @@ TEST(SocketIoDecoder, AfterStopNothingQueuedBeforeIsDeliveredAndAStartTakesOnlyN
     Delivered before;
     Delivered after;
     SocketIoDecoder decoder;
-    decoder.Start(before.Sink(1ms));
+    decoder.Start(before.Sink(5ms));
     const std::string frame = EncodeEvent("burst", {{"rows", json::array({"a", "b", "c", "d"})}});
     constexpr size_t kQueued = 1000;
     for (size_t i = 0; i < kQueued; ++i) decoder.Decode(frame);
@@ -105,7 +106,7 @@ TEST(SocketIoDecoder, DestroyedWithFramesQueuedItStopsAndJoins) {
     Delivered delivered;
     {
         SocketIoDecoder decoder;
-        decoder.Start(delivered.Sink(1ms));
+        decoder.Start(delivered.Sink(5ms));
         const std::string frame = EncodeEvent("burst", {{"n", 1}});
         for (int i = 0; i < 1000; ++i) decoder.Decode(frame);
     }
