@@ -19,8 +19,8 @@ namespace quill::net {
 // into events, so that the network thread only reads while the trees are built. Frames and the
 // events made without decoding (the connection's own "connect", "disconnect") leave it in the
 // order they came in. Start, Decode, Pass and Stop are called from one thread (the network
-// thread); deliver runs on the decoding thread and gets the events a few dozen at a time, so that
-// the hand-over to the main thread takes one lock per run rather than one per event.
+// thread); deliver runs on the decoding thread and gets the events in short runs, so that the
+// hand-over to the main thread takes one lock per run rather than one per event.
 class SocketIoDecoder {
 public:
     // Moves the events out of `events` (left moved-from: the decoder clears it).
