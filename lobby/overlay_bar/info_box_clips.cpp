@@ -4,6 +4,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas_group.h"
 
 void InfoBoxClip::OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info, int) {
     Write(animator, info);
@@ -17,4 +18,5 @@ void InfoBoxClip::Write(quill::anim::Animator& animator, const quill::anim::Anim
     const float played = std::clamp(info.normalizedTime, 0.0f, 1.0f);
     const float scale = _opens ? played : 1 - played;
     animator.gameObject()->transform().localScale = {scale, scale, 1};
+    if (auto* group = animator.GetComponent<quill::ui::CanvasGroup>()) group->SetAlpha(scale);
 }

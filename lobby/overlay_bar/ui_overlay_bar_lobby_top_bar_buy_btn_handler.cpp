@@ -44,6 +44,8 @@ void UIOverlayBar_LobbyTopBar_BuyBtnHandler::UpdateBuyBtnStatus(SpecialPromotion
     const bool onSale = status == SpecialPromotionStatus::SpecialSale;
     if (_specailBuyBtnObj) _specailBuyBtnObj->SetActive(onSale);
     if (_noramlBuyBtnObj) _noramlBuyBtnObj->SetActive(!onSale);
+    // A reply that finds no sale running ends it without a last countdown call.
+    if (!onSale && _countDownText) _countDownText->gameObject()->SetActive(false);
 }
 
 void UIOverlayBar_LobbyTopBar_BuyBtnHandler::UpdateCountDownText(std::string text, bool isInProgress) {

@@ -8,7 +8,7 @@
 #include "server/state/game_mgr_special_promotion_handler.h"
 
 // The top bar's buy button: the special-sale button with the sale's countdown while a sale runs,
-// the normal one otherwise. It observes the special-sale store while enabled.
+// the normal one otherwise (and no countdown). It observes the special-sale store while enabled.
 class UIOverlayBar_LobbyTopBar_BuyBtnHandler : public quill::engine::Component {
     QUILL_COMPONENT(UIOverlayBar_LobbyTopBar_BuyBtnHandler)
 public:
