@@ -1,15 +1,9 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/headless_login_run.h"
-#include "app/local_services.h"
 #include "app/main_scene.h"
 #include "core/popups/ui_popup_base.h"
 #include "core/tasks/task_mgr.h"
@@ -17,33 +11,22 @@
 #include "core/ui/ui_mgr.h"
 #include "core/ui/views/ui_empty.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
-#include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
-#include "platform/storage/data_folders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tap.h"
 #include "server/state/player_mgr.h"
-#include "tests/support/stand_in_server.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/local_run_test.h"
 
 namespace Quillamor::Testing {
 
 // The main scene against the stand-in server, signed in by device (the play-now button tapped)
 // and shown the lobby with the screens' input on, the overlay bar's entry played to its end.
-class OverlayBarTest : public ::testing::Test {
+class OverlayBarTest : public LocalRunTest {
 protected:
-    quill::test::StandInServer& server = quill::test::SharedStandInServer();
-    quill::testing::TempFolder persistent;
-    quill::engine::World world;
-    quill::engine::ConsoleCapture log;
-    std::unique_ptr<LocalServices> services;
-
     void SetUp() override {
-        server.ClearFaults();
-        quill::storage::DataFolders::SetPersistent(persistent.Path());
-        services = std::make_unique<LocalServices>(world, persistent.Path(), server.BaseUrl(), quill::test::StandInServer::CaFile());
+        LocalRunTest::SetUp();
         BuildMainScene(world, {.serverUrl = server.BaseUrl()});
         AddLobbyScreen();
         ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
@@ -52,10 +35,6 @@ protected:
         Quillamor::Mgrs::UIMgr::instance()->ToggleAllUILayerInteraction(true);
         StepSeconds(3.2f);
         log.Clear();
-    }
-    void TearDown() override {
-        server.ClearFaults();
-        services.reset();
     }
 
     // An empty screen in the lobby's place, so that entering the lobby leaves the login screen as
@@ -67,19 +46,9 @@ protected:
         ui->_uiViewHandler->_uiContainer._lobbyUI = lobby->AddComponent<Quillamor::UIs::UIEmpty>();
     }
 
-    void Step() {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
     void StepSeconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) Step();
     }
-    template <class Done>
-    bool StepUntil(Done done, int frames = 3000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
-    }
-
     static UIOverlayBar* Bar() {
         auto* views = Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler.Get();
         return dynamic_cast<UIOverlayBar*>(views->_uiContainer._overlayBarUI.Get());
