@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/local_services.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
+#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
 // A world with the device, SDK and HTTP services a local run has, against the stand-in server,
-// its saves in a temporary folder; the test builds its scene. Frames are stepped at 60 a second,
-// with a short pause for the network.
+// its saves in a temporary folder; the test builds its scene and steps it in network frames.
 class LocalRunTest : public ::testing::Test {
 protected:
     quill::test::StandInServer& server = quill::test::SharedStandInServer();
@@ -36,13 +34,9 @@ protected:
         services.reset();
     }
 
-    void Step() {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    void Step() { quill::test::StepNetworkFrame(world); }
     template <class Done>
     bool StepUntil(Done done, int frames = 6000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
+        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
 };

@@ -9,7 +9,6 @@
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "core/ui/ui_mgr.h"
-#include "core/ui/views/ui_empty.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -22,28 +21,34 @@
 namespace Quillamor::Testing {
 
 // The main scene against the stand-in server, signed in by device (the play-now button tapped)
-// and shown the lobby with the screens' input on, the overlay bar's entry played to its end.
+// and shown the lobby with its start-up popups closed and the screens' input on, the overlay
+// bar's entry played to its end.
 class OverlayBarTest : public LocalRunTest {
 protected:
     void SetUp() override {
         LocalRunTest::SetUp();
         BuildMainScene(world, {.serverUrl = server.BaseUrl()});
-        AddLobbyScreen();
         ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
         ASSERT_NE(Bar(), nullptr);
+        CloseStartUpPopups();
         // As the lobby does once its start-up popups are done.
         Quillamor::Mgrs::UIMgr::instance()->ToggleAllUILayerInteraction(true);
-        StepSeconds(3.2f);
         log.Clear();
     }
 
-    // An empty screen in the lobby's place, so that entering the lobby leaves the login screen as
-    // it does in the game.
-    void AddLobbyScreen() {
-        auto* ui = Quillamor::Mgrs::UIMgr::instance();
-        quill::engine::GameObject* lobby = world.CreateObject("UILobby", ui->_uiLayer1.Get());
-        lobby->SetActive(false);
-        ui->_uiViewHandler->_uiContainer._lobbyUI = lobby->AddComponent<Quillamor::UIs::UIEmpty>();
+    // The lobby's start-up popups (promotions, the daily reward) open 4 s after its entry and
+    // one after another; each is closed until none comes for a second.
+    void CloseStartUpPopups() {
+        StepSeconds(4.5f);
+        for (int quiet = 0, round = 0; quiet < 60 && round < 3000; ++round) {
+            if (Popups().GetCurPopupCount() > 0 || Popups().CurrentPopup() != nullptr) {
+                Popups().closeAllPopup();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+            Step();
+        }
     }
 
     void StepSeconds(float seconds) {
