@@ -12,6 +12,7 @@
 #include "server/requests/catalogue/api_get_game_product.h"
 #include "server/requests/catalogue/api_get_promotion_info.h"
 #include "server/requests/catalogue/api_get_special_promotion.h"
+#include "server/requests/player/api_get_piggy_bank.h"
 #include "server/requests/player/api_get_player_daily_gift.h"
 #include "server/requests/player/api_get_player_gift.h"
 #include "server/requests/player/api_get_player_inbox.h"
@@ -62,6 +63,7 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPromotionInfo>(api, m._apiGetPromotionList);
     Add<Quillamor::API::APIGetPlayerInbox>(api, m._apiGetPlayerInbox);
     Add<Quillamor::API::APIGetPlayerDailyGift>(api, m._apiGetPlayerDailyGift);
+    Add<Quillamor::API::APIGetPiggyBank>(api, m._apiGetPiggyBank);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
