@@ -29,6 +29,7 @@
 #include "server/requests/session/api_put_update_player_bind_apple_acc.h"
 #include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_post_player_ranking.h"
+#include "server/requests/social/api_put_redeem.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPlayerInbox>(api, m._apiGetPlayerInbox);
     Add<Quillamor::API::APIGetPlayerDailyGift>(api, m._apiGetPlayerDailyGift);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
+    Add<Quillamor::API::APIPutRedeem>(api, m._apiPutRedeem);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
     Add<Quillamor::API::APIAppleLogin>(api, m._apiAppleLogin);
