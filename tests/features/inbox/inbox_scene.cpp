@@ -1,8 +1,6 @@
 #include "tests/features/inbox/inbox_scene.h"
 
-#include <chrono>
 #include <string_view>
-#include <thread>
 
 #include "app/main_scene.h"
 #include "core/framework/provided.h"
@@ -60,10 +58,7 @@ void InboxSceneTest::TearDown() {
 }
 
 void InboxSceneTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    for (int i = 0; i < frames; ++i) quill::test::StepNetworkFrame(world);
 }
 
 bool InboxSceneTest::Tap(quill::engine::Component& onButton) {

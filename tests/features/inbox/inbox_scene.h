@@ -15,6 +15,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "server/ties/identity_sources.h"
+#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,8 +48,7 @@ protected:
     void Step(int frames = 1);
     template <class Done>
     bool StepUntil(Done done, int frames = 3000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
+        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
     // Opens the popup as the overlay bar does, with the close callback `closed` (by default one
     // that notes "closed" in `journal`), and waits until it shows.
