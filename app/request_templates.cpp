@@ -30,6 +30,7 @@
 #include "server/requests/session/api_put_update_player_bind_apple_acc.h"
 #include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_post_player_ranking.h"
+#include "server/requests/social/api_put_redeem.h"
 #include "server/requests/store/api_post_android_inapp_purchase.h"
 #include "server/requests/store/api_post_ios_inapp_purchase.h"
 
@@ -65,6 +66,7 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPlayerDailyGift>(api, m._apiGetPlayerDailyGift);
     Add<Quillamor::API::APIGetPiggyBank>(api, m._apiGetPiggyBank);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
+    Add<Quillamor::API::APIPutRedeem>(api, m._apiPutRedeem);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
     Add<Quillamor::API::APIAppleLogin>(api, m._apiAppleLogin);

@@ -10,6 +10,7 @@ void TaskUC_Carrier::OnStart() {
 
 void TaskUC_Carrier::OnTerminate() {
     Task::OnTerminate();
+    StopAllRoutines();
     if (_onAbortedCB) _onAbortedCB();
 }
 
