@@ -7,6 +7,7 @@
 #include "platform/engine/delegate.h"
 #include "platform/engine/handles.h"
 #include "server/ties/slot_machine_state.h"
+#include "slot_room/machine/slot_machine_mgr_auto_spin_handler.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
 #include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
 #include "slot_room/machine/slot_machine_mgr_slot_machine_handler.h"
@@ -28,7 +29,7 @@ public:
 
     quill::engine::Ref<SlotMachineMgr_SlotMachineHandler> _slotMachineHandler;
     quill::engine::Ref<SlotMachineMgr_SpinHandler> _spinHandler;
-    quill::engine::Ref<SlotMachineMgr_SpinHandler> _autoSpinHandler;
+    quill::engine::Ref<SlotMachineMgr_AutoSpinHandler> _autoSpinHandler;
     quill::engine::Ref<SlotMachineMgr_ScatterHandler> _scatterHandler;
     quill::engine::Ref<SlotMachineMgr_BonusHandler> _bonusHandler;
     bool _isScatterEffect = false;              // the spin in progress is a free spin
@@ -62,8 +63,8 @@ public:
     quill::data::Decimal addToScatterWinAmount();
     void ResetScatterWinAmount();
 
-    // A spin runs or waits for its result, or a free-spin series is on: no spin of the player's
-    // may start, and the room may not be left.
+    // A spin runs or waits for its result, auto-spin is on, or a free-spin series is on: no spin
+    // of the player's may start, and the room may not be left.
     static bool IsMachineBusy();
 
     bool IsFreeSpin() const override;

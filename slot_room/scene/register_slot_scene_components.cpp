@@ -1,8 +1,11 @@
 #include "slot_room/scene/register_slot_scene_components.h"
 
 #include "core/framework/register_game_components.h"
+#include "slot_room/bet/slot_mgr.h"
+#include "slot_room/bet/slot_mgr_slot_interaction_handler.h"
 #include "slot_room/machine/slot_machine.h"
 #include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/machine/slot_machine_mgr_auto_spin_handler.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
 #include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
 #include "slot_room/machine/slot_machine_mgr_slot_machine_handler.h"
@@ -30,8 +33,8 @@ void RegisterThemeContentComponents(quill::engine::World& world) {
 void RegisterSlotSceneComponents(quill::engine::World& world) {
     using namespace Quillamor::Mgrs;
     RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachineMgr_SlotMachineHandler, SlotMachineMgr_SpinHandler,
-                           SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine, SlotMachine_Slot,
-                           SpriteFrameAnimator>(world);
+                           SlotMachineMgr_AutoSpinHandler, SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine, SlotMachine_Slot,
+                           SpriteFrameAnimator, SlotMgr, SlotMgr_SlotInteractionHandler>(world);
     RegisterThemeContentComponents<SlotSceneMgr, SlotSceneMgr_ChangeSkinHandler, SlotSceneMgr_FreeSpinEffectHandler,
                                    SlotSceneMgr_FreeSpinEffect_Base, SlotSceneMgr_FreeSpinEffect_ImageSwape,
                                    SlotSceneMgr_FreeSpinEffect_ImageSwitchOn>(world);

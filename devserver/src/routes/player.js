@@ -2,8 +2,9 @@
 // The signed-in player's own state: the player record, profile, gifts, daily gift, inbox,
 // missions, message notices, running boosters (start and cancel) and the piggy bank.
 
-const { ok, fail, codes } = require('../envelope');
+const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
+const money = require('../money');
 
 // The booster code of a {"item": code} body, or null when the body is not such an object.
 function boosterCode(exchange) {
@@ -27,7 +28,19 @@ function boosterRoutes(router, state) {
   }));
 }
 
-module.exports = function playerRoutes(router, state) {
+// Tests set a player's coins: POST /_control/player/chips {"playerId": "1001", "chips": "50000"}.
+function chipsControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/chips') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    const chips = typeof body?.chips === 'string' ? money.parse(body.chips) : null;
+    if (!player || chips === null || chips < 0n) return jsonReply(400, { error: 'playerId must name a player and chips a non-negative amount' });
+    player.chips = money.format(chips);
+    return jsonReply(200, { ok: true });
+  };
+}
+
+module.exports = function playerRoutes(router, state, ctx) {
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));
@@ -39,4 +52,5 @@ module.exports = function playerRoutes(router, state) {
   get('slot/api/player/message/notice/', (player) => records.notices(player));
   get('slot/api/game/android/piggy_bank/', (player) => records.piggyBank(player));
   boosterRoutes(router, state);
+  ctx?.controls.push(chipsControl(state));
 };
