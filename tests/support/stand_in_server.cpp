@@ -172,6 +172,8 @@ void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& 
     Control("POST", "spin/reels", json{{"reels", reels}}.dump());
 }
 
+void StandInServer::ClearSpinReels() { Control("DELETE", "spin/reels"); }
+
 void StandInServer::SetPlayerChips(const std::string& playerId, const std::string& chips) {
     Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
 }

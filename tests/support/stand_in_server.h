@@ -86,6 +86,8 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
+    // Forgets the ordered reels not yet played.
+    void ClearSpinReels();
     // The player's coins from now on, as a decimal text.
     void SetPlayerChips(const std::string& playerId, const std::string& chips);
 

@@ -28,7 +28,8 @@ function boosterRoutes(router, state) {
   }));
 }
 
-// Tests set a player's coins: POST /_control/player/chips {"playerId": "1001", "chips": "50000"}.
+// Tests set a player's coins: POST /_control/player/chips {"playerId": "1001", "chips": "50000"}
+// makes them the gift chips, with no paid chips beside them.
 function chipsControl(state) {
   return (method, operation, body) => {
     if (method !== 'POST' || operation !== 'player/chips') return null;
@@ -36,6 +37,7 @@ function chipsControl(state) {
     const chips = typeof body?.chips === 'string' ? money.parse(body.chips) : null;
     if (!player || chips === null || chips < 0n) return jsonReply(400, { error: 'playerId must name a player and chips a non-negative amount' });
     player.chips = money.format(chips);
+    state.playerRecords.of(player).paidChips = '0';
     return jsonReply(200, { ok: true });
   };
 }
