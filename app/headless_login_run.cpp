@@ -4,10 +4,14 @@
 #include <string>
 #include <thread>
 
+#include "core/popups/popup_handler.h"
+#include "core/popups/ui_popup_base.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/screen/ui_lobby.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
 #include "server/session/ui_main.h"
@@ -17,6 +21,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Quillamor::UIs::UIMain;
+using Tile = Quillamor::Events::EventUILobbySlotMachineBtn;
+
+// More start-up popups than the lobby opens means one keeps coming back.
+constexpr int kMaxStartUpPopups = 5;
+// Frames a popup is given before its buttons take taps, and to go once closed.
+constexpr int kPopupSettleFrames = 5;
 using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 
 class Run {
@@ -25,6 +35,10 @@ public:
         : _world(world), _out(out), _deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))) {}
 
     HeadlessLoginResult Play() { return {Walk() == 0, _frames, _tapFrame}; }
+    HeadlessLoginResult PlayToACasino() {
+        const bool reached = Walk() == 0;
+        return {reached && WalkLobby() == 0, _frames, _tapFrame};
+    }
 
 private:
     int Walk() {
@@ -50,14 +64,81 @@ private:
         return 0;
     }
 
+    // The start-up popups closed one by one, the tiles, then the first casino that needs its
+    // bundle downloaded until its tile is ready.
+    int WalkLobby() {
+        if (int stopped = CloseStartUpPopups()) return stopped;
+        Print("lobby tiles");
+        Tile* tile = FirstTileToDownload();
+        if (tile == nullptr) {
+            if (_out != nullptr) std::fprintf(_out, "== no casino to download\n");
+            return 0;
+        }
+        const std::string name = tile->CasinoInfo().casinoName;
+        quill::ui::Button* button = tile->GetComponent<quill::ui::Button>();
+        if (button == nullptr || !quill::ui::Tap(*button)) return Stop("the tile of " + name + " could not be tapped");
+        if (!StepUntil([&] { return tile->_progressImg && tile->_progressImg->gameObject()->activeInHierarchy(); }))
+            return Stop("the download of " + name + " did not start");
+        Print("downloading " + name);
+        if (!StepUntil([&] { return !tile->IsStartedClickBtnCoroutine(); })) return Stop("the download of " + name + " did not end");
+        if (tile->_dlIcon && tile->_dlIcon->gameObject()->activeInHierarchy()) return Stop("the download of " + name + " failed");
+        Print(name + " ready");
+        return 0;
+    }
+
+    int CloseStartUpPopups() {
+        for (int popups = 0; popups < kMaxStartUpPopups; ++popups) {
+            if (!StepUntil([&] { return OpenPopup() != nullptr || LobbyTakesTaps(); })) return Stop("the lobby's start-up did not end");
+            Quillamor::UIs::UIPopupBase* popup = OpenPopup();
+            if (popup == nullptr) return 0;
+            for (int frame = 0; frame < kPopupSettleFrames; ++frame) Frame();
+            Print("start-up popup " + popup->gameObject()->name());
+            quill::engine::GameObject* close = popup->gameObject()->Find("Window/Close");
+            quill::ui::Button* button = close != nullptr ? close->GetComponent<quill::ui::Button>() : nullptr;
+            if (button == nullptr || !quill::ui::Tap(*button)) return Stop("the popup could not be closed");
+            if (!StepUntil([&] { return OpenPopup() == nullptr; })) return Stop("the popup did not close");
+            for (int frame = 0; frame < kPopupSettleFrames; ++frame) Frame();  // its object goes at the end of a frame
+        }
+        return Stop("the start-up popups keep coming");
+    }
+
+    static Quillamor::UIs::UIPopupBase* OpenPopup() {
+        Quillamor::Mgrs::UIMgr* ui = Quillamor::Mgrs::UIMgr::instance();
+        auto* popups = ui != nullptr ? ui->_uiPopupHandler.Get() : nullptr;
+        return popups != nullptr && popups->GetCurPopupCount() > 0 ? popups->CurrentPopup() : nullptr;
+    }
+
+    static bool LobbyTakesTaps() {
+        Quillamor::Mgrs::UIMgr* ui = Quillamor::Mgrs::UIMgr::instance();
+        quill::engine::GameObject* layer = ui != nullptr ? ui->_uiLayer1.Get() : nullptr;
+        auto* raycaster = layer != nullptr ? layer->GetComponent<quill::ui::GraphicRaycaster>() : nullptr;
+        return raycaster != nullptr && raycaster->enabled();
+    }
+
+    static Tile* FirstTileToDownload() {
+        Quillamor::Mgrs::UIMgr* ui = Quillamor::Mgrs::UIMgr::instance();
+        auto* lobby = dynamic_cast<Quillamor::UIs::UILobby*>(ui->_uiViewHandler->_uiContainer._lobbyUI.Get());
+        if (lobby == nullptr) return nullptr;
+        for (auto* row : {lobby->_basicGameSlotMachineGenerator.Get(), lobby->_normalGameSlotMachineGenerator.Get()}) {
+            if (row == nullptr) continue;
+            for (const auto& tile : row->Tiles())
+                if (tile && !tile->islocked && tile->_dlIcon && tile->_dlIcon->gameObject()->activeInHierarchy()) return tile.Get();
+        }
+        return nullptr;
+    }
+
+    void Frame() {
+        _world.Step(1.0f / 60.0f);
+        ++_frames;
+        // Spares the processor while the network works.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+
     template <class Done>
     bool StepUntil(Done done) {
         while (!done()) {
             if (Clock::now() > _deadline) return false;
-            _world.Step(1.0f / 60.0f);
-            ++_frames;
-            // Spares the processor while the network works.
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            Frame();
         }
         return true;
     }
@@ -116,4 +197,8 @@ private:
 
 HeadlessLoginResult RunHeadlessLogin(quill::engine::World& world, std::FILE* out, double seconds) {
     return Run(world, out, seconds).Play();
+}
+
+HeadlessLoginResult RunHeadlessToACasino(quill::engine::World& world, std::FILE* out, double seconds) {
+    return Run(world, out, seconds).PlayToACasino();
 }

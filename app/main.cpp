@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
     LocalServices services(world, quill::storage::DataFolders::Persistent(), serverUrl, caFile);
     BuildMainScene(world, {.serverUrl = serverUrl});
     // In a window until it is closed when a display is there (or `--display window`); else
-    // headless: without `--frames`, the run signs in by device and loads to the lobby.
+    // headless: without `--frames`, the run signs in by device, loads to the lobby and downloads a casino.
     const auto window = quill::device::WindowFromCommandLine(argc, argv);
     if (window && quill::device::PlayInWindow(world, *window)) return 0;
     const std::string frames = FlagValue(argc, argv, "--frames");
     int status = 0;
     if (frames.empty()) {
-        status = RunHeadlessLogin(world, stdout).reachedLobby ? 0 : 1;
+        status = RunHeadlessToACasino(world, stdout).reachedLobby ? 0 : 1;
     } else {
         RunFrames(world, std::atoi(frames.c_str()));
     }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/local_services.h"
@@ -24,6 +22,7 @@
 #include "server/session/ui_main.h"
 #include "server/state/game_mgr.h"
 #include "tests/support/alert_buttons.h"
+#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,14 +67,10 @@ protected:
         BuildMainScene(world, {.serverUrl = server.BaseUrl()});
     }
 
-    void Step() {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    void Step() { quill::test::StepNetworkFrame(world); }
     template <class Done>
     bool StepUntil(Done done, int frames = 6000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
+        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
 
     static UIMain& Screen() {
