@@ -15,6 +15,7 @@
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
+#include "features/store/my_iap_button_manager.h"
 #include "lobby/screen/lobby_screen_template.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/anim/register.h"
@@ -147,5 +148,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Quillamor::Mgrs::BuildPromotionMgr(world);
     Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
+    // Before the first catalogue arrives, which it takes to set the store up.
+    MyIAPButtonManager::Instance();
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

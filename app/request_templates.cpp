@@ -29,6 +29,8 @@
 #include "server/requests/session/api_put_update_player_bind_apple_acc.h"
 #include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_post_player_ranking.h"
+#include "server/requests/store/api_post_android_inapp_purchase.h"
+#include "server/requests/store/api_post_ios_inapp_purchase.h"
 
 namespace {
 
@@ -69,4 +71,6 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIFacebookLogin>(api, m._apiFacebookLogin);
     Add<Quillamor::API::APIPostFacebookRegister>(api, m._apiFacebookRegister);
     Add<Quillamor::API::APIPutUpdatePlayerBindFBAcc>(api, m._apiPutUpdatePlayerBindFBAcc);
+    Add<Quillamor::API::APIPostAndroidInappPurchase>(api, m._apiPostAndroidInappPurchase);
+    Add<Quillamor::API::APIPostiOSInappPurchase>(api, m._apiPostiOSInappPurchase);
 }

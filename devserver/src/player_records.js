@@ -51,6 +51,7 @@ class PlayerRecords {
         notices: clone(seed.notices) ?? [],
         boosters: [],
         nextBoosterId: 1,
+        holdings: {},  // bought boosters and other assets by type code, amounts as texts
         startedAt: this.now(),
       };
       this.records.set(player.playerId, record);
@@ -83,6 +84,7 @@ class PlayerRecords {
       assets: [
         { amount: player.chips, typeName: 'Chips', typeSubCode: 'GIFT_CHIP', typeCode: 'CHIP' },
         { amount: r.paidChips, typeName: 'Chips', typeSubCode: 'PAID_CHIP', typeCode: 'CHIP' },
+        ...Object.entries(r.holdings).map(([typeCode, amount]) => ({ amount, typeName: typeCode, typeSubCode: typeCode, typeCode })),
       ],
       sysdate: serverDate(this.now()),
       unreadMsgAmount: r.inbox.giftInbox.length + r.inbox.inbox.length,
@@ -137,6 +139,16 @@ class PlayerRecords {
 
   notices(player) {
     return { message: this.of(player).notices };
+  }
+
+  addVipPoints(player, amount) {
+    const vip = this.of(player).vip;
+    vip.vipExp = String(wholeNumber(vip.vipExp) + wholeNumber(amount));
+  }
+
+  addHolding(player, typeCode, amount) {
+    const holdings = this.of(player).holdings;
+    holdings[typeCode] = String(wholeNumber(holdings[typeCode]) + wholeNumber(amount));
   }
 
   // Boosters that have run out are dropped before any answer.

@@ -77,7 +77,7 @@ test('the piggy bank takes its share of each bet up to its capacity', () => {
 
 test('receipts are refused without their credential, of another player, or for an unknown product', () => {
   const { Purchases } = require('../src/purchases');
-  const purchases = new Purchases({ products: { coins: { productName: 'Coins', productPrice: '1', chips: '10' } } });
+  const purchases = new Purchases({ chip: [{ id: 'coins', name: 'Coins', price: '1', assetTypeCode: 'CHIP', assetAmount: '10', vpAmount: '0' }] });
   const ann = { playerId: '1', chips: '5' };
   const bob = { playerId: '2', chips: '0' };
   const post = (player, store, fields) => purchases.purchase(player, store, { productId: 'coins', purchaseTime: '1', credential: 'QUJD', ...fields });
