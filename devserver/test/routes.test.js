@@ -270,3 +270,30 @@ test('the player-state and special-sale controls change what the next refreshes 
   assert.equal((await control('special-sale', { hoursLeft: 48 })).status, 200);
   assert.ok((await saleEnd()) > 0);
 });
+
+test('the chips control sets a player\'s coins, paid chips none, and refuses what names no player or amount', async () => {
+  const facebook = await call('POST', '/tomcat/slot/auth/player/facebook/?fbAccessToken=fb-token-fiona');
+  const headers = { authorization: `Bearer ${facebook.json.access_token}` };
+  const set = await call('POST', '/_control/player/chips', { body: JSON.stringify({ playerId: '1002', chips: '1234.5' }) });
+  assert.equal(set.status, 200);
+  const info = await call('GET', '/tomcat/slot/api/player/?roomId=101', { headers });
+  const chips = info.json.assets.filter((a) => a.typeCode === 'CHIP').map((a) => a.amount);
+  assert.deepEqual(chips, ['1234.5', '0']);
+  for (const body of [{ playerId: '9999', chips: '1' }, { playerId: '1002', chips: '-1' }, { playerId: '1002', chips: 5 }, {}]) {
+    assert.equal((await call('POST', '/_control/player/chips', { body: JSON.stringify(body) })).status, 400, JSON.stringify(body));
+  }
+});
+
+test('ordered reels are played in order until the control forgets them', async () => {
+  const device = await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0001', password: 'seed-device-0001' }) });
+  const headers = { authorization: `Bearer ${device.json.access_token}` };
+  const reels = (first) => [[first, '1', '1'], ['2', '2', '2'], ['3', '4', '5'], ['6', '7', '8'], ['1', '2', '3']];
+  const order = (r) => call('POST', '/_control/spin/reels', { body: JSON.stringify({ reels: r }) });
+  const spin = async () => (await call('POST', '/tomcat/slot/api/101/game/bet/', { body: JSON.stringify({ lineNum: '1', betAmount: '100', freeSpin: 'false' }), headers })).json;
+  assert.equal((await order(reels('4'))).status, 200);
+  assert.equal((await order(reels('5'))).status, 200);
+  assert.deepEqual((await spin()).reel[0].line, ['4', '1', '1']);
+  assert.equal((await call('DELETE', '/_control/spin/reels')).status, 200);
+  await order(reels('6'));
+  assert.deepEqual((await spin()).reel[0].line, ['6', '1', '1']);
+});

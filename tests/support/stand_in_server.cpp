@@ -183,6 +183,12 @@ void StandInServer::ChangePlayerState(const std::string& playerId, const PlayerS
 
 void StandInServer::SetSpecialSaleHoursLeft(double hoursLeft) { Control("POST", "special-sale", json{{"hoursLeft", hoursLeft}}.dump()); }
 
+void StandInServer::ClearSpinReels() { Control("DELETE", "spin/reels"); }
+
+void StandInServer::SetPlayerChips(const std::string& playerId, const std::string& chips) {
+    Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
+}
+
 std::vector<RecordedRequest> StandInServer::Requests(std::string_view path) {
     std::string operation = "requests";
     if (!path.empty()) operation += "?path=" + EscapeQueryValue(std::string(path));

@@ -96,6 +96,10 @@ public:
     void ChangePlayerState(const std::string& playerId, const PlayerStateChange& change);
     // The special sale ends that many hours after each reply; 0 or less: none runs.
     void SetSpecialSaleHoursLeft(double hoursLeft);
+    // Forgets the ordered reels not yet played.
+    void ClearSpinReels();
+    // The player's coins from now on, as a decimal text.
+    void SetPlayerChips(const std::string& playerId, const std::string& chips);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});
