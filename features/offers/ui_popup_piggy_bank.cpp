@@ -23,7 +23,12 @@ void UIPopupPiggyBank::OnEnter(std::shared_ptr<Quillamor::Data::UIPopups::DataUI
 
 void UIPopupPiggyBank::SetUpBuyButton() {
     auto* catalogue = Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_gameProductHandler);
-    if (catalogue == nullptr || !catalogue->_gameProduct || catalogue->_gameProduct->piggyBank.empty() || !_iapBuyBtn) return;
+    if (!_iapBuyBtn) return;
+    if (catalogue == nullptr || !catalogue->_gameProduct || catalogue->_gameProduct->piggyBank.empty()) {
+        // No product to bind: the template's button would otherwise start a purchase of nothing.
+        _iapBuyBtn->SetEnabled(false);
+        return;
+    }
     _iapBuyBtn->Init(catalogue->_gameProduct->piggyBank.front());
     const auto& offer = _data->_piggyBankInfo;
     _iapBuyBtn->SetEnabled(offer && AmountOrZero(offer->chipAmount) > Decimal());

@@ -103,6 +103,7 @@ TEST_F(OffersTest, APiggyBankWithNothingToSellLeavesTheButtonOff) {
     auto* pig = Open<UIPopupPiggyBank>(piggyTemplate, PiggyRecord("10", "1000"));
     ASSERT_NE(pig, nullptr);
     EXPECT_FALSE(pig->_iapBuyBtn->iapInfo.has_value());
+    EXPECT_FALSE(pig->_iapBuyBtn->enabled());
     EXPECT_EQ(pig->_chipAmountTxt->text, "250,000");
 }
 
