@@ -20,7 +20,6 @@ void RecordingFactory::Awake() { Quillamor::Frameworks::Provide<IUIPopupFactory>
 
 void OffersTest::SetUp() {
     PurchaseFlowTest::SetUp();
-    world.registry().Register<RecordingFactory>();
     Quillamor::UIs::RegisterStoreComponents(world);
     Quillamor::UIs::RegisterWheelComponents(world);
     Quillamor::UIs::RegisterLobbyWidgetComponents(world);

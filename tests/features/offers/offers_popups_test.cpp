@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/buttons/event_game_button.h"
-#include "features/wheel/data_ui_popup_wheel.h"
-#include "platform/data/try_parse.h"
 #include "platform/render/ui_renderer.h"
 #include "tests/features/offers/offers_fixture.h"
 #include "tests/support/digit_sum.h"
@@ -15,11 +12,9 @@
 namespace Quillamor::Offers::Testing {
 namespace {
 
-using Quillamor::Mgrs::PopUpUIType;
 using Quillamor::UIs::UIPopupPiggyBank;
 using quill::sdk::PurchaseFailureReason;
 using PurchaseAnswer = quill::sdk::Answer<quill::sdk::NoData, PurchaseFailureReason>;
-using AppRequestAnswer = quill::sdk::Answer<std::vector<std::string>>;
 
 void SaveFrame(quill::engine::World& world, const char* name) {
     quill::render::FontLibrary fonts;
