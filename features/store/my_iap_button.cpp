@@ -1,11 +1,11 @@
 #include "features/store/my_iap_button.h"
 
-#include <algorithm>
-
 #include "core/debug/game_log.h"
 #include "features/store/my_iap_button_manager.h"
 #include "features/store/purchase_event_log.h"
+#include "features/store/store_flag.h"
 #include "features/store/store_sdk.h"
+#include "features/store/store_slot.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -16,17 +16,8 @@ using quill::sdk::RuntimePlatform;
 
 namespace {
 
-bool IsTrue(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text == "true";
-}
-
 void SetText(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
-}
-
-void Show(const quill::engine::Ref<quill::ui::Image>& image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -98,8 +89,8 @@ void MyIAPButton::UpdateText() {
     SetText(descriptionText, product->metadata.localizedDescription);
     SetText(priceText, product->metadata.localizedPriceString);
     SetText(_vipPtTxt, "+" + iapInfo->vpAmount + " VIP POINTS");
-    Show(_hotSellImg, IsTrue(iapInfo->hotSelling));
-    Show(_bestValueImg, IsTrue(iapInfo->adminChoice));
+    Quillamor::UIs::ShowBadge(_hotSellImg, Quillamor::UIs::IsTrueFlag(iapInfo->hotSelling));
+    Quillamor::UIs::ShowBadge(_bestValueImg, Quillamor::UIs::IsTrueFlag(iapInfo->adminChoice));
 }
 
 void MyIAPButton::PurchaseProduct() {
