@@ -35,6 +35,14 @@ void StorePopupTest::SetUp() {
         badges.push_back(std::make_shared<quill::ui::Sprite>("vip_badge_" + std::to_string(badges.size() + 1), texture));
     }
     PlayerMgr::instance()->_vipIconSprite = badges;
+    storeSettings.catalogue = {
+        {"quill.chip.small", {"$0.99", "0.99", "USD", "Pile of Coins", "100,000 coins"}},
+        {"quill.chip.large", {"$9.99", "9.99", "USD", "Sack of Coins", "1,500,000 coins"}},
+        {"quill.chip.huge", {"$99.99", "99.99", "USD", "Chest of Coins", "25 quintillion coins"}},
+        {"quill.chip.mega", {"$199.99", "199.99", "USD", "Vault of Coins", "60,000,000 coins"}},
+        {"quill.chip.medium", {"$4.99", "4.99", "USD", "Bag of Coins", "600,000 coins"}},
+        {"quill.special.sale", {"$4.99", "4.99", "USD", "Special Sale", "2,000,000 coins"}},
+    };
     StartPurchasing();
     LoadPlayerAndSale();
 }
