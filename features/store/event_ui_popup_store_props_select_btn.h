@@ -3,14 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/buttons/event_game_button.h"
+#include "features/store/store_slot_button.h"
 #include "features/store/ui_popup_store_props_tab_type.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "server/records/game_product_reply.h"
-
-class MyIAPButton;
 
 namespace Quillamor::UIs {
 class UIPopupStore_PropsTab;
@@ -20,7 +18,7 @@ namespace Quillamor::Events {
 
 // A booster slot of the store's props tab: its title, factor and badges, its purchase button,
 // and a tap that highlights it in its panel.
-class EventUIPopupStore_PropsSelectBtn : public EventGameButton {
+class EventUIPopupStore_PropsSelectBtn : public StoreSlotButton {
     QUILL_COMPONENT(EventUIPopupStore_PropsSelectBtn)
 public:
     struct Data {
@@ -35,13 +33,8 @@ public:
     };
 
     quill::engine::Ref<Quillamor::UIs::UIPopupStore_PropsTab> _storePropsPopupUI;
-    int32_t _bufferIndex = 0;
     quill::engine::Ref<quill::ui::Image> _titleImg;
     quill::engine::Ref<quill::ui::Image> _factorImg;
-    quill::engine::Ref<quill::ui::Image> _slotBgImg;
-    quill::engine::Ref<quill::ui::Image> _bestValueImg;
-    quill::engine::Ref<quill::ui::Image> _hotSellImg;
-    quill::engine::Ref<MyIAPButton> iapBtn;
     quill::engine::Ref<quill::ui::Button> _buyButton;  // parts of the template that start no purchase
     quill::engine::Ref<quill::ui::Button> _buyBtn;
     Data _cashedData;

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "features/store/my_iap_button.h"
 #include "features/store/store_slot.h"
 #include "features/store/ui_popup_store_vip_tab.h"
 
 namespace Quillamor::Events {
 
 void EventUIPopupStore_VIPItemSelectBtn::Fields(quill::engine::FieldVisitor& v) {
-    EventGameButton::Fields(v);
+    StoreSlotButton::Fields(v);
     v("_vipTabPopupUI", _vipTabPopupUI);
-    v("_bufferIndex", _bufferIndex);
-    v("_slotBgImg", _slotBgImg);
     v("_vipPtAmtTxt", _vipPtAmtTxt);
-    v("_bestValueImg", _bestValueImg);
-    v("_hotSellImg", _hotSellImg);
-    v("iapBtn", iapBtn);
 }
 
 std::string EventUIPopupStore_VIPItemSelectBtn::VipAmountOf(const std::string& productName) {
@@ -31,12 +25,8 @@ std::string EventUIPopupStore_VIPItemSelectBtn::VipAmountOf(const std::string& p
 
 void EventUIPopupStore_VIPItemSelectBtn::Init(const Data& data, const Quillamor::API::GameProductReply::IAPInfo& product) {
     _cashedData = data;
-    _bufferIndex = data._vipIndex;
-    if (_slotBgImg) _slotBgImg->SetColor({1, 1, 1, 1});
-    if (_vipPtAmtTxt) _vipPtAmtTxt->text = data._vipAmount;
-    Quillamor::UIs::ShowBadge(_hotSellImg, data._isHotSelling);
-    Quillamor::UIs::ShowBadge(_bestValueImg, data._isAdminChoice);
-    if (iapBtn) iapBtn->Init(product);
+    Quillamor::UIs::SetLabel(_vipPtAmtTxt, data._vipAmount);
+    InitSlot(data._vipIndex, data._isHotSelling, data._isAdminChoice, product);
 }
 
 }  // namespace Quillamor::Events

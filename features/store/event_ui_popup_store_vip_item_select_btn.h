@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "core/buttons/event_game_button.h"
-#include "platform/ui/image.h"
+#include "features/store/store_slot_button.h"
 #include "platform/ui/text.h"
 #include "server/records/game_product_reply.h"
-
-class MyIAPButton;
 
 namespace Quillamor::UIs {
 class UIPopupStore_VipTab;
@@ -17,7 +14,7 @@ namespace Quillamor::Events {
 
 // A VIP-point product of the store's VIP tab: its amount, badges and purchase button. Its tap
 // does only what every game button does.
-class EventUIPopupStore_VIPItemSelectBtn : public EventGameButton {
+class EventUIPopupStore_VIPItemSelectBtn : public StoreSlotButton {
     QUILL_COMPONENT(EventUIPopupStore_VIPItemSelectBtn)
 public:
     struct Data {
@@ -29,14 +26,9 @@ public:
     };
 
     quill::engine::Ref<Quillamor::UIs::UIPopupStore_VipTab> _vipTabPopupUI;
-    int32_t _bufferIndex = 0;
-    quill::engine::Ref<quill::ui::Image> _slotBgImg;
     quill::engine::Ref<quill::ui::Text> _vipPtAmtTxt;
-    quill::engine::Ref<quill::ui::Image> _bestValueImg;
-    quill::engine::Ref<quill::ui::Image> _hotSellImg;
     bool _isUsing = false;  // not used
     Data _cashedData;
-    quill::engine::Ref<MyIAPButton> iapBtn;
 
     // The amount of a product's name: "1,000 VIP Point" gives "1,000" (lower-cased, blanks and
     // every "vippoint" taken out).

@@ -14,14 +14,6 @@
 using Quillamor::Mgrs::DebugMsgCategory;
 using quill::sdk::RuntimePlatform;
 
-namespace {
-
-void SetText(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-}  // namespace
-
 void MyIAPButton::Fields(quill::engine::FieldVisitor& v) {
     UIPopupStore_CoinsTab_BaseCoinItemPrefab::Fields(v);
     v("buttonType", buttonType);
@@ -85,10 +77,10 @@ void MyIAPButton::UpdateText() {
         return;
     }
     gameObject()->SetActive(true);
-    SetText(titleText, iapInfo->name);
-    SetText(descriptionText, product->metadata.localizedDescription);
-    SetText(priceText, product->metadata.localizedPriceString);
-    SetText(_vipPtTxt, "+" + iapInfo->vpAmount + " VIP POINTS");
+    Quillamor::UIs::SetLabel(titleText, iapInfo->name);
+    Quillamor::UIs::SetLabel(descriptionText, product->metadata.localizedDescription);
+    Quillamor::UIs::SetLabel(priceText, product->metadata.localizedPriceString);
+    Quillamor::UIs::SetLabel(_vipPtTxt, "+" + iapInfo->vpAmount + " VIP POINTS");
     Quillamor::UIs::ShowBadge(_hotSellImg, Quillamor::UIs::IsTrueFlag(iapInfo->hotSelling));
     Quillamor::UIs::ShowBadge(_bestValueImg, Quillamor::UIs::IsTrueFlag(iapInfo->adminChoice));
 }

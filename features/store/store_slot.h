@@ -10,6 +10,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace Quillamor::UIs {
 
@@ -37,6 +38,11 @@ T* InstantiateSlot(quill::engine::World& world, const std::shared_ptr<quill::eng
 // Shows an optional badge image.
 inline void ShowBadge(const quill::engine::Ref<quill::ui::Image>& badge, bool shown) {
     if (badge) badge->gameObject()->SetActive(shown);
+}
+
+// Writes an optional label.
+inline void SetLabel(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
 }
 
 // Destroys the rows of an earlier build and forgets them.

@@ -3,6 +3,7 @@
 #include "features/store/my_iap_button.h"
 #include "platform/data/decimal.h"
 #include "platform/data/try_parse.h"
+#include "features/store/store_slot.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::UIs {
@@ -15,9 +16,6 @@ quill::data::Decimal Amount(const std::string& text) {
     return amount;
 }
 
-void SetText(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 
 }  // namespace
 
@@ -50,9 +48,9 @@ void UIPopupStoreDeal::BindProduct(const std::string& productId) {
 
 void UIPopupStoreDeal::ShowAmounts(const std::string& chipsAmount, const std::string& vpAmount) {
     const quill::data::Decimal coins = Amount(chipsAmount);
-    SetText(_curCoinAmtTxt, coins.ToStringN(0));
-    SetText(_originalCoinAmtTxt, quill::data::Decimal::Divide(coins, 2).value_or(quill::data::Decimal()).ToStringN(0));
-    SetText(_VIPPointAmtTxt, "+  " + Amount(vpAmount).ToStringN(0) + " VIP POINTS");
+    Quillamor::UIs::SetLabel(_curCoinAmtTxt, coins.ToStringN(0));
+    Quillamor::UIs::SetLabel(_originalCoinAmtTxt, quill::data::Decimal::Divide(coins, 2).value_or(quill::data::Decimal()).ToStringN(0));
+    Quillamor::UIs::SetLabel(_VIPPointAmtTxt, "+  " + Amount(vpAmount).ToStringN(0) + " VIP POINTS");
 }
 
 }  // namespace Quillamor::UIs

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "features/store/store_slot.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::UIs {
@@ -21,9 +22,6 @@ std::string Digits(int32_t value, int digits) {
     return text;
 }
 
-void SetText(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 
 }  // namespace
 
@@ -58,10 +56,10 @@ void UIPopupStoreDeal_CountDownHandler::AddCB() {
 void UIPopupStoreDeal_CountDownHandler::UpdateCountDown(std::vector<int32_t> numbers, bool /*running*/) {
     // The sale's end comes without numbers.
     if (numbers.size() < 4) return;
-    SetText(_dayTxt, Digits(numbers[0], 1));
-    SetText(_hourTxt, Digits(numbers[1], 2));
-    SetText(_minsTxt, Digits(numbers[2], 2));
-    SetText(_secTxt, Digits(numbers[3], 2));
+    Quillamor::UIs::SetLabel(_dayTxt, Digits(numbers[0], 1));
+    Quillamor::UIs::SetLabel(_hourTxt, Digits(numbers[1], 2));
+    Quillamor::UIs::SetLabel(_minsTxt, Digits(numbers[2], 2));
+    Quillamor::UIs::SetLabel(_secTxt, Digits(numbers[3], 2));
 }
 
 }  // namespace Quillamor::UIs
