@@ -72,7 +72,8 @@ TEST_F(StorePopupTest, AdminChoiceInAnyCaseMakesAFeaturedSparklingPackage) {
         EXPECT_EQ(std::count(sparkling.begin(), sparkling.end(), packages[i]), cases[i].featured ? 1 : 0);
     }
     EXPECT_EQ(coins->_itemLightingHandler->_lightingAnimators.size(), packages.size());
-    // Every 2 s one featured package shows one sparkle; the normal ones stay dark.
+    // Every 2 s one featured package shows one sparkle, the one before going out; the normal ones
+    // stay dark.
     for (int beat = 0; beat < 6; ++beat) {
         world.Step(UIs::UIPopupStore_CoinTab_ItemStarHandler::kPeriod);
         int lit = 0;
@@ -82,7 +83,7 @@ TEST_F(StorePopupTest, AdminChoiceInAnyCaseMakesAFeaturedSparklingPackage) {
                 ++lit;
                 EXPECT_TRUE(cases[i].featured) << cases[i].id;
             }
-        EXPECT_GE(lit, 1);
+        EXPECT_EQ(lit, 1) << "beat " << beat;
     }
     Screenshot("store_coins_tab");
 }
