@@ -111,3 +111,27 @@ test('the replies kept by key are a player\'s most recent successes', () => {
   ];
   for (const [what, run, expected] of cases) assert.deepEqual(run(), expected, what);
 });
+
+test('a collected mailbox gift leaves the inbox and a claimed mission cannot be claimed again', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const seed = {
+    players: {
+      7: {
+        inbox: { giftInbox: [{ playerGiftId: 'i-1' }, { playerGiftId: 'i-2' }], inbox: [] },
+        missions: { daily: [{ playerGiftId: 'm-d', claimBtn: 'true', bonus: '10' }], main: [{ playerGiftId: 'm-m', claimBtn: 'true', bonus: '20' }] },
+      },
+    },
+  };
+  const records = new PlayerRecords(seed, () => 0);
+  const redeems = new Redeems(records);
+  const player = { playerId: '7', chips: '0' };
+  assert.ok(redeems.redeem(player, 'i-1'));
+  assert.deepEqual(records.inbox(player).giftInbox.map((g) => g.playerGiftId), ['i-2']);
+  assert.ok(redeems.redeem(player, 'm-m'));
+  assert.deepEqual(records.missions(player).main.map((m) => m.claimBtn), ['false']);
+  assert.deepEqual(records.missions(player).daily.map((m) => m.claimBtn), ['true']);
+  assert.equal(redeems.redeem(player, 'i-1'), null);
+  assert.equal(redeems.redeem(player, 'm-m'), null);
+  assert.equal(player.chips, '10020');
+});

@@ -2,8 +2,9 @@
 // The signed-in player's own state: the player record, profile, gifts, daily gift, inbox,
 // missions, message notices, running boosters (start and cancel) and the piggy bank.
 
-const { ok, fail, codes } = require('../envelope');
+const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
+const money = require('../money');
 
 // The booster code of a {"item": code} body, or null when the body is not such an object.
 function boosterCode(exchange) {
@@ -27,7 +28,34 @@ function boosterRoutes(router, state) {
   }));
 }
 
-module.exports = function playerRoutes(router, state) {
+// Tests change a player's state between refreshes: POST /_control/player/state
+// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?}.
+function playerStateControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/state') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    const error = state.playerRecords.changeState(player, body);
+    return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
+  };
+}
+
+// Tests set a player's coins: POST /_control/player/chips {"playerId": "1001", "chips": "50000"}
+// makes them the gift chips, with no paid chips beside them.
+function chipsControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/chips') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    const chips = typeof body?.chips === 'string' ? money.parse(body.chips) : null;
+    if (!player || chips === null || chips < 0n) return jsonReply(400, { error: 'playerId must name a player and chips a non-negative amount' });
+    player.chips = money.format(chips);
+    state.playerRecords.of(player).paidChips = '0';
+    return jsonReply(200, { ok: true });
+  };
+}
+
+module.exports = function playerRoutes(router, state, ctx) {
+  ctx.controls.push(playerStateControl(state), chipsControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));
