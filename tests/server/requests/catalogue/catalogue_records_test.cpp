@@ -104,7 +104,8 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
              for (const auto* group : {&r->chip, &r->propsExp, &r->vip, &r->lvup, &r->dbUpRoulette, &r->propsReward, &r->renew, &r->festival,
                                        &r->special, &r->first, &r->piggyBank})
                  EXPECT_FALSE(group->empty());
-             ASSERT_EQ(r->chip.size(), 3u);
+             ASSERT_EQ(r->chip.size(), 5u);
+             EXPECT_EQ(r->chip[3].adminChoice, "TRUE");  // the server's flags come in any letter case
              const auto& huge = r->chip[2];
              EXPECT_EQ(Texts({huge.id, huge.assetAmount, huge.price, huge.adminChoice, huge.factor, huge.assetTypeCode}),
                        Texts({"quill.chip.huge", "25000000000000000000", "99.99", "true", "2.5", "CHIP"}));
