@@ -15,6 +15,7 @@
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
+#include "lobby/room_entry/register_room_entry_components.h"
 #include "platform/anim/register.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -72,6 +73,14 @@ void BuildAssetBundleMgr(World& world) {
     mgr->_paylineContinerConfigABHandler = payLines;
 }
 
+// The way back from a room to the lobby, top left on layer 1, above the screens of that layer and
+// below the loading screen; it shows itself only while a room is loaded.
+void BuildBackButton(World& world, GameObject* layer1) {
+    Quillamor::UIs::RegisterRoomEntryComponents(world);
+    auto description = Quillamor::Mgrs::LoadContentTemplate(world, "EventUIOverlayBarBackBtn", "widgets/EventUIOverlayBarBackBtn.template.json");
+    if (description != nullptr) world.Instantiate(*description, layer1);
+}
+
 void BuildScreens(World& world) {
     GameObject* layer1 = CreateLayer(world, "UILayer1", 0);
     GameObject* layer2 = CreateLayer(world, "UILayer2", 10);
@@ -94,6 +103,7 @@ void BuildScreens(World& world) {
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
+    BuildBackButton(world, layer1);
     views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
     views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
 }

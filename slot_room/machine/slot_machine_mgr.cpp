@@ -39,10 +39,13 @@ void SlotMachineMgr::ResetScatterWinAmount() {
 
 bool SlotMachineMgr::IsMachineBusy() {
     const SlotMachineMgr* machine = instance();
-    if (machine == nullptr) return false;
-    for (const auto& handler : {machine->_spinHandler, machine->_autoSpinHandler})
+    return machine != nullptr && (machine->IsSpinningOrAutoSpinning() || machine->IsFreeSpin());
+}
+
+bool SlotMachineMgr::IsSpinningOrAutoSpinning() const {
+    for (const auto& handler : {_spinHandler, _autoSpinHandler})
         if (handler && handler->IsProcessingSpin()) return true;
-    return machine->IsFreeSpin();
+    return false;
 }
 
 bool SlotMachineMgr::IsFreeSpin() const { return _scatterHandler && _scatterHandler->_isFreeSpin; }

@@ -172,6 +172,10 @@ void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& 
     Control("POST", "spin/reels", json{{"reels", reels}}.dump());
 }
 
+void StandInServer::SetPlayerChips(const std::string& playerId, const std::string& chips) {
+    Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
+}
+
 std::vector<RecordedRequest> StandInServer::Requests(std::string_view path) {
     std::string operation = "requests";
     if (!path.empty()) operation += "?path=" + EscapeQueryValue(std::string(path));

@@ -86,6 +86,8 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
+    // The player's balance from now on: whole coins as text.
+    void SetPlayerChips(const std::string& playerId, const std::string& chips);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

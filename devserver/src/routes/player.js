@@ -2,7 +2,7 @@
 // The signed-in player's own state: the player record, profile, gifts, daily gift, inbox,
 // missions, message notices, running boosters (start and cancel) and the piggy bank.
 
-const { ok, fail, codes } = require('../envelope');
+const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
 
 // The booster code of a {"item": code} body, or null when the body is not such an object.
@@ -27,7 +27,21 @@ function boosterRoutes(router, state) {
   }));
 }
 
-module.exports = function playerRoutes(router, state) {
+// Tests set a player's balance between requests: POST /_control/player/chips
+// {"playerId": id, "chips": whole coins as text}.
+function chipsControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/chips') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    if (typeof body.chips !== 'string' || !/^[0-9]{1,40}$/.test(body.chips)) return jsonReply(400, { error: 'chips: whole coins as text' });
+    player.chips = body.chips;
+    return jsonReply(200, { ok: true });
+  };
+}
+
+module.exports = function playerRoutes(router, state, ctx) {
+  ctx?.controls.push(chipsControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));
