@@ -108,12 +108,14 @@ void BuildScreens(World& world) {
     views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
 }
 
-// The click effect appears in the world plane in front of the camera.
+// The click effect appears in the world plane in front of the camera. The camera sees the
+// 1080-pixel-high screen one world unit a pixel, as the room scene (reels, theme) is laid out.
 void BuildScreenTouch(World& world) {
     GameObject* eye = world.CreateObject("Main Camera");
     eye->transform().localPosition = {0, 0, -10};
     auto* touch = world.CreateObject("ScreenTouchMgr")->AddComponent<Quillamor::Mgrs::ScreenTouchMgr>();
     touch->_camera = eye->AddComponent<quill::ui::Camera>();
+    touch->_camera->orthographicSize = 540;
     touch->_effParent = world.CreateObject("ClickEffects");
 }
 

@@ -1,5 +1,6 @@
 #include "tests/app/room_entry_fixture.h"
 
+#include "core/bundles/asset_bundle_mgr.h"
 #include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/game_object.h"
@@ -59,6 +60,17 @@ void RoomEntryTest::TearDown() {
 void RoomEntryTest::Step() {
     world.Step(1.0f / 60);
     std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+bool RoomEntryTest::DownloadChosenCasino() {
+    auto* bundles = GameMgr::Find(&GameMgr::_assetBundleInfoHandler);
+    auto* cache = Quillamor::Mgrs::AssetBundleMgr::instance();
+    if (bundles == nullptr || cache == nullptr || !cache->_casinoABHandler) return false;
+    const int32_t casino = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId;
+    bool saved = false;
+    cache->_casinoABHandler->GetAssetBundle(bundles->GetCasinoAssetBundleRelativePath(casino), bundles->GetCasinoAssetBundleLocalFullPath(casino),
+                                            [&saved](float, bool done) { saved = saved || done; });
+    return StepUntil([&saved] { return saved; });
 }
 
 Quillamor::UIs::UIPopupSelectGameLevel* RoomEntryTest::OpenRoomChoice() {

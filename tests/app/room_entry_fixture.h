@@ -64,6 +64,8 @@ protected:
         return done();
     }
 
+    // Downloads the chosen casino's bundle into the cache, as its tile does; whether it arrived.
+    bool DownloadChosenCasino();
     // Opens the room choice through the popup handler, as the tile does, and waits for it.
     Quillamor::UIs::UIPopupSelectGameLevel* OpenRoomChoice();
     // The popup's room buttons, in room order.
