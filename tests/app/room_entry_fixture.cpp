@@ -1,6 +1,6 @@
 #include "tests/app/room_entry_fixture.h"
 
-#include "core/bundles/asset_bundle_mgr.h"
+#include "app/room_visit.h"
 #include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/game_object.h"
@@ -45,9 +45,7 @@ void RoomEntryTest::SetUp() {
     ASSERT_TRUE(StepUntil(LoginTakesInput)) << log.Text();
     ASSERT_TRUE(quill::ui::Tap(*LoginScreen().btnPlayNow->GetComponent<quill::ui::Button>()));
     ASSERT_TRUE(StepUntil([] { return CurrentView() == UIViewType::UILobby && !LoginScreen().LoginRunning(); })) << log.Text();
-    auto* rooms = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);
-    ASSERT_TRUE(rooms != nullptr && rooms->_casinoNRoomInfo != nullptr && !rooms->_casinoNRoomInfo->casinos.empty());
-    rooms->_selectedCasinoId = std::stoi(rooms->_casinoNRoomInfo->casinos.front().casinoId);
+    ASSERT_TRUE(RoomVisit::ChooseFirstCasino());
     server.ClearRequests();
     log.Clear();
 }
@@ -63,46 +61,27 @@ void RoomEntryTest::Step() {
 }
 
 bool RoomEntryTest::DownloadChosenCasino() {
-    auto* bundles = GameMgr::Find(&GameMgr::_assetBundleInfoHandler);
-    auto* cache = Quillamor::Mgrs::AssetBundleMgr::instance();
-    if (bundles == nullptr || cache == nullptr || !cache->_casinoABHandler) return false;
-    const int32_t casino = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler)->_selectedCasinoId;
     bool saved = false;
-    cache->_casinoABHandler->GetAssetBundle(bundles->GetCasinoAssetBundleRelativePath(casino), bundles->GetCasinoAssetBundleLocalFullPath(casino),
-                                            [&saved](float, bool done) { saved = saved || done; });
-    return StepUntil([&saved] { return saved; });
+    return RoomVisit::FetchChosenCasinoBundle([&saved](float, bool done) { saved = saved || done; }) && StepUntil([&saved] { return saved; });
 }
 
 Quillamor::UIs::UIPopupSelectGameLevel* RoomEntryTest::OpenRoomChoice() {
-    auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
-    popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::SelectGameLevel, {}, nullptr, 0, false, false);
+    RoomVisit::OpenRoomChoice();
     Quillamor::UIs::UIPopupSelectGameLevel* popup = nullptr;
-    StepUntil([&] { return (popup = dynamic_cast<Quillamor::UIs::UIPopupSelectGameLevel*>(popups->CurrentPopup())) != nullptr; }, 120);
+    StepUntil([&] { return (popup = RoomVisit::ShownRoomChoice()) != nullptr; }, 120);
     // Buttons take taps from their first frame on.
     for (int frame = 0; frame < 3; ++frame) Step();
     return popup;
 }
 
 std::vector<Quillamor::Events::EventUIPopupSelectGameLevelBtn*> RoomEntryTest::RoomButtons(const Quillamor::UIs::UIPopupSelectGameLevel& popup) {
-    std::vector<Quillamor::Events::EventUIPopupSelectGameLevelBtn*> buttons;
-    for (const auto& button : popup._gameLvBtnPool)
-        if (button) buttons.push_back(button.Get());
-    return buttons;
+    return RoomVisit::RoomButtons(popup);
 }
 
-std::vector<std::string> RoomEntryTest::QueueLabels(const std::string& name) {
-    std::vector<std::string> labels;
-    for (auto* queue : world.FindObjectsOfType<Quillamor::Task::TaskQueue>()) {
-        if (queue->gameObject()->name() != name || queue->tasks().empty()) continue;
-        labels.clear();
-        for (const auto& task : queue->tasks()) labels.push_back(task ? task->gameObject()->name() : "(gone)");
-        _lastTask = queue->tasks().back();
-    }
-    return labels;
-}
+std::vector<std::string> RoomEntryTest::QueueLabels(const std::string& name) { return RoomVisit::QueueLabels(world, name, _lastTask); }
 
 bool RoomEntryTest::WaitForQueueEnd() {
-    return StepUntil([this] { return !_lastTask || _lastTask->_isDone; });
+    return StepUntil([this] { return RoomVisit::Ended(_lastTask); });
 }
 
 bool RoomEntryTest::EnterRoom(int index) {
@@ -120,9 +99,7 @@ bool RoomEntryTest::LeaveRoom() {
     return WaitForQueueEnd();
 }
 
-Quillamor::Events::EventUIOverlayBarBackBtn* RoomEntryTest::BackButton() {
-    return quill::engine::World::Current().FindObjectOfType<Quillamor::Events::EventUIOverlayBarBackBtn>();
-}
+Quillamor::Events::EventUIOverlayBarBackBtn* RoomEntryTest::BackButton() { return RoomVisit::BackButton(quill::engine::World::Current()); }
 
 std::vector<std::string> RoomEntryTest::RequestPaths() {
     std::vector<std::string> paths;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/headless_room_run.h"
 #include "core/framework/provided.h"
 #include "core/ties/selected_room_source.h"
 #include "core/ui/ui_mgr.h"
@@ -211,6 +213,26 @@ TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
     Step();
     EXPECT_TRUE(back.interactable);
     EXPECT_TRUE(LeaveRoom()) << log.Text();
+}
+
+// The README run's visit: from the lobby into the first casino's first room, three spins, back to
+// the lobby, the screen written at each step.
+TEST_F(RoomEntryTest, TheHeadlessVisitEntersSpinsThreeTimesAndLeaves) {
+    server.SetPlayerChips(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, "1000000");
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    const HeadlessRoomResult result = RunHeadlessRoom(world, out, 3, 120);
+    std::rewind(out);
+    std::string written;
+    for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) written.push_back(static_cast<char>(c));
+    std::fclose(out);
+    EXPECT_TRUE(result.backInLobby) << written.substr(written.size() > 3000 ? written.size() - 3000 : 0);
+    EXPECT_EQ(result.spins, 3);
+    for (const char* step : {"== room choice", "== tapped RoomBtn", "== room 101", "== spin 1", "== spin 3", "== tapped EventUIOverlayBarBackBtn", "== lobby"})
+        EXPECT_NE(written.find(step), std::string::npos) << step;
+    EXPECT_EQ(RequestCount("slot/api/101/game/bet/"), 3u);
+    EXPECT_EQ(RequestCount("slot/api/player/room/leave/"), 1u);
+    EXPECT_FALSE(RoomLoaded());
 }
 
 }  // namespace
