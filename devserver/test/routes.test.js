@@ -235,3 +235,17 @@ test('a bet sent again with its Idempotency-Key is answered as first decided and
     for (const who of ['seed', 'fiona']) assert.equal(await chips(who), before[who] - spent[who], `${c.what}: ${who}`);
   }
 });
+
+test('the chips control sets a player balance and refuses what is no whole amount', async () => {
+  const device = { username: 'seed-device-0001', password: 'seed-device-0001' };
+  const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
+  const headers = { authorization: `Bearer ${login.json.access_token}` };
+  const chips = (body) => call('POST', '/_control/player/chips', { body: JSON.stringify(body) });
+  assert.equal((await chips({ playerId: '1001', chips: '777' })).status, 200);
+  assert.equal((await call('GET', '/tomcat/slot/api/player/?roomId=', { headers })).json.chips, '777');
+  assert.equal((await chips({ playerId: '1001', chips: '-5' })).status, 400);
+  assert.equal((await chips({ playerId: '1001', chips: 5 })).status, 400);
+  assert.equal((await chips({ playerId: 'nobody', chips: '5' })).status, 404);
+  assert.equal((await call('GET', '/tomcat/slot/api/player/?roomId=', { headers })).json.chips, '777');
+  assert.equal((await chips({ playerId: '1001', chips: '12345678901234567890123' })).status, 200);
+});

@@ -1,10 +1,8 @@
 #include "tests/app/room_entry_fixture.h"
 
 #include "app/room_visit.h"
-#include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/game_object.h"
-#include "platform/storage/data_folders.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/tap.h"
@@ -35,12 +33,8 @@ bool LoginTakesInput() {
 }  // namespace
 
 void RoomEntryTest::SetUp() {
-    server.ClearFaults();
-    server.ClearRequests();
-    quill::storage::DataFolders::SetPersistent(persistent.Path());
-    services = std::make_unique<LocalServices>(world, persistent.Path(), server.BaseUrl(), quill::test::StandInServer::CaFile());
-    LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Unknown);
-    BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+    MainSceneTestBase::SetUp();
+    Build();
     bets = world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
     ASSERT_TRUE(StepUntil(LoginTakesInput)) << log.Text();
     ASSERT_TRUE(quill::ui::Tap(*LoginScreen().btnPlayNow->GetComponent<quill::ui::Button>()));
@@ -48,16 +42,6 @@ void RoomEntryTest::SetUp() {
     ASSERT_TRUE(RoomVisit::ChooseFirstCasino());
     server.ClearRequests();
     log.Clear();
-}
-
-void RoomEntryTest::TearDown() {
-    server.ClearFaults();
-    services.reset();
-}
-
-void RoomEntryTest::Step() {
-    world.Step(1.0f / 60);
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
 }
 
 bool RoomEntryTest::DownloadChosenCasino() {

@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/local_services.h"
-#include "app/main_scene.h"
 #include "core/framework/provided.h"
 #include "core/tasks/task_queue.h"
 #include "lobby/popups/ui_popup_select_game_level.h"
 #include "lobby/room_entry/event_ui_overlay_bar_back_btn.h"
 #include "platform/data/decimal.h"
-#include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "server/ties/slot_interaction_set_up.h"
 #include "server/ties/spin_bet_source.h"
-#include "tests/support/stand_in_server.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/main_scene_test_base.h"
 
 namespace Quillamor::App::Testing {
 
@@ -45,24 +38,11 @@ protected:
 
 // The main scene against the stand-in server, signed in by device and in the lobby, with the
 // first casino chosen as its ready tile would choose it.
-class RoomEntryTest : public ::testing::Test {
+class RoomEntryTest : public MainSceneTestBase {
 protected:
-    quill::test::StandInServer& server = quill::test::SharedStandInServer();
-    quill::testing::TempFolder persistent;
-    quill::engine::World world;
-    quill::engine::ConsoleCapture log;
-    std::unique_ptr<LocalServices> services;
     SlotInteractionDouble* bets = nullptr;
 
     void SetUp() override;
-    void TearDown() override;
-
-    void Step();
-    template <class Done>
-    bool StepUntil(Done done, int frames = 6000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
-    }
 
     // Downloads the chosen casino's bundle into the cache, as its tile does; whether it arrived.
     bool DownloadChosenCasino();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/local_services.h"
+#include "app/main_scene.h"
+#include "core/save/login_status_setting.h"
+#include "platform/engine/console.h"
+#include "platform/engine/world.h"
+#include "platform/storage/data_folders.h"
+#include "tests/support/stand_in_server.h"
+#include "tests/support/temp_folder.h"
+
+// The main scene against the stand-in server, with the device, SDK and HTTP services a run has,
+// its saves in a temporary folder. `Build` makes the scene with the login mode saved before.
+class MainSceneTestBase : public ::testing::Test {
+protected:
+    quill::test::StandInServer& server = quill::test::SharedStandInServer();
+    quill::testing::TempFolder persistent;
+    quill::engine::World world;
+    quill::engine::ConsoleCapture log;
+    std::unique_ptr<LocalServices> services;
+
+    void SetUp() override {
+        server.ClearFaults();
+        server.ClearRequests();
+        quill::storage::DataFolders::SetPersistent(persistent.Path());
+        services = std::make_unique<LocalServices>(world, persistent.Path(), server.BaseUrl(), quill::test::StandInServer::CaFile());
+    }
+
+    void TearDown() override {
+        server.ClearFaults();
+        services.reset();
+    }
+
+    void Build(LoginStatusSetting::LoginMode saved = LoginStatusSetting::LoginMode::Unknown) {
+        LoginStatusSetting::instance()->changeMode(saved);
+        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+    }
+
+    void Step() {
+        world.Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    template <class Done>
+    bool StepUntil(Done done, int frames = 6000) {
+        for (int frame = 0; frame < frames && !done(); ++frame) Step();
+        return done();
+    }
+};
