@@ -51,6 +51,8 @@ void EventUIPopupSelectGameLevelBtn::OnClickButton() {
     if (TaskUIPopupSelectGameLevel_OnClickSelectLevelBtn::IsUnderWay()) return;
     using Quillamor::Mgrs::GameMgr;
     if (auto* rooms = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler)) {
+        // The room is one of the casino this popup shows, whichever tile was tapped since.
+        quill::data::TryParse(_casinoId, rooms->_selectedCasinoId);
         rooms->_selectedRoomIndex = _roomIndex;
         rooms->_selectedRoomId = _roomId;
     }

@@ -194,6 +194,22 @@ TEST_F(RoomEntryTest, ASecondRoomTappedInTheSameFrameLeavesTheFirstChoice) {
     EXPECT_EQ(RequestCount("slot/api/rooms/103/themejackpot/"), 0u);
 }
 
+// Another tile tapped while the room choice shows changes the chosen casino; a room of the popup
+// still enters that room of the popup's casino.
+TEST_F(RoomEntryTest, ARoomButtonEntersARoomOfTheCasinoItsPopupShows) {
+    auto* popup = OpenRoomChoice();
+    ASSERT_NE(popup, nullptr) << log.Text();
+    auto* rooms = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);
+    rooms->_selectedCasinoId = 2;
+    ASSERT_TRUE(quill::ui::Tap(*RoomButtons(*popup)[0]->GetComponent<quill::ui::Button>()));
+    QueueLabels("On Click Select Level Btn");
+    ASSERT_TRUE(WaitForQueueEnd()) << log.Text();
+    EXPECT_EQ(rooms->_selectedCasinoId, 1);
+    EXPECT_EQ(rooms->GetCurrentRoomID(), "101");
+    EXPECT_EQ(RequestCount("slot/api/casino/1/icons/"), 1u);
+    EXPECT_EQ(RequestCount("slot/api/casino/2/icons/"), 0u);
+}
+
 // While a spin runs the back button shows but takes no tap; once the machine is free it does.
 TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
     const auto* player = Quillamor::API::Stores::PlayerInfo();
