@@ -14,6 +14,6 @@ struct HeadlessRoomResult {
 // The headless visit to a room, from the lobby: the first casino's bundle is fetched as its tile
 // does, the room choice opens, its first room button is tapped through the input path, the room
 // is played for `spins` spins (the spin handler's own entry) and the back button is tapped. What
-// is on the screen is written to `out` (none when null) at each step; when the visit stops short
-// within `seconds` of real time, the reason.
+// is on the screen is written to `out` (none when null) at each step, with the frame counted from
+// the visit's start; when the visit stops short within `seconds` of real time, the reason.
 HeadlessRoomResult RunHeadlessRoom(quill::engine::World& world, std::FILE* out, int spins = 3, double seconds = 60);
