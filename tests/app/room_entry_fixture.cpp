@@ -36,6 +36,11 @@ void RoomEntryTest::SetUp() {
     MainSceneTestBase::SetUp();
     Build();
     bets = world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
+    auto& container = Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->_uiContainer;
+    rankingPanel = world.CreateObject("UIInGameJackpotNRanking")->AddComponent<PanelDouble<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>>();
+    themeJackpotPanel = world.CreateObject("UIInGameRoomThemeJackpot")->AddComponent<PanelDouble<Quillamor::Data::UIs::DataUIInGameRoomThemeJackpot>>();
+    container._inGameJackpotNRankingUI = rankingPanel;
+    container._inGameRoomThemeJackpotUI = themeJackpotPanel;
     ASSERT_TRUE(StepUntil(LoginTakesInput)) << log.Text();
     ASSERT_TRUE(quill::ui::Tap(*LoginScreen().btnPlayNow->GetComponent<quill::ui::Button>()));
     ASSERT_TRUE(StepUntil([] { return CurrentView() == UIViewType::UILobby && !LoginScreen().LoginRunning(); })) << log.Text();

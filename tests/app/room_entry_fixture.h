@@ -14,6 +14,7 @@
 #include "server/ties/slot_interaction_set_up.h"
 #include "server/ties/spin_bet_source.h"
 #include "tests/app/main_scene_test_base.h"
+#include "tests/core/ui/screen_doubles.h"
 
 namespace Quillamor::App::Testing {
 
@@ -41,6 +42,9 @@ protected:
 class RoomEntryTest : public MainSceneTestBase {
 protected:
     SlotInteractionDouble* bets = nullptr;
+    // The two in-room side panels the view handler shows or hides by the chosen room.
+    PanelDouble<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>* rankingPanel = nullptr;
+    PanelDouble<Quillamor::Data::UIs::DataUIInGameRoomThemeJackpot>* themeJackpotPanel = nullptr;
 
     void SetUp() override;
 

@@ -69,15 +69,15 @@ struct EntryCase {
     int roomIndex;
     std::string roomId;
     bool tournament;
-    const char* panelLog;  // what the in-room panel toggles wrote of the room's flags
+    bool themeJackpotShown;  // a jackpot room of a casino with theme jackpots
 };
 
 class EnterEachRoom : public RoomEntryTest, public ::testing::WithParamInterface<EntryCase> {};
 
 // A room button closes the popup, records the room, reports the choice and runs the queue: the
 // enter-room and tournament requests only for the tournament room, then the room's jackpots, the
-// player record and the casino's pay table; the room scene loads and the panels are toggled from
-// the chosen room's flags.
+// player record and the casino's pay table; the room scene loads and the side panels show by the
+// chosen room's flags.
 TEST_P(EnterEachRoom, ARoomButtonEntersItsRoomWithItsRequests) {
     const EntryCase& c = GetParam();
     auto* popup = OpenRoomChoice();
@@ -117,7 +117,8 @@ TEST_P(EnterEachRoom, ARoomButtonEntersItsRoomWithItsRequests) {
     ASSERT_NE(SlotMachineMgr::instance(), nullptr);
     EXPECT_TRUE(SlotMachineMgr::instance()->isInitialized()) << log.Text();
     EXPECT_TRUE(Shown(BackButton()));
-    EXPECT_TRUE(log.Contains(c.panelLog)) << log.Text();
+    EXPECT_EQ(rankingPanel->gameObject()->activeSelf(), c.tournament) << "the ranking panel of a tournament room";
+    EXPECT_EQ(themeJackpotPanel->gameObject()->activeSelf(), c.themeJackpotShown);
     auto* selected = Quillamor::Frameworks::Provided<Quillamor::UIs::ISelectedRoomSource>();
     ASSERT_NE(selected, nullptr);
     ASSERT_TRUE(selected->FindSelectedRoom().has_value());
@@ -125,9 +126,8 @@ TEST_P(EnterEachRoom, ARoomButtonEntersItsRoomWithItsRequests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EnterEachRoom,
-                         ::testing::Values(EntryCase{"Plain", 0, "101", false, "After Update isTournament : false"},
-                                           EntryCase{"Tournament", 1, "102", true, "After Update isTournament : true"},
-                                           EntryCase{"Jackpot", 2, "103", false, "[1-2]isJackpotStr : true"}),
+                         ::testing::Values(EntryCase{"Plain", 0, "101", false, false}, EntryCase{"Tournament", 1, "102", true, false},
+                                           EntryCase{"Jackpot", 2, "103", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Leaving runs "On Back Btn" in its order, tells the server the player left, unloads the room and
@@ -148,6 +148,8 @@ TEST_F(RoomEntryTest, LeavingAndEnteringAgainBuildsTheRoomAnew) {
     EXPECT_EQ(SlotMachineMgr::instance(), nullptr) << "the room's managers go with its scene";
     EXPECT_EQ(CurrentView(), UIViewType::UILobby);
     EXPECT_FALSE(Shown(BackButton()));
+    EXPECT_FALSE(Shown(rankingPanel));
+    EXPECT_FALSE(Shown(themeJackpotPanel));
 
     ASSERT_TRUE(EnterRoom(1)) << log.Text();
     ASSERT_NE(SlotMachineMgr::instance(), nullptr);
@@ -155,6 +157,7 @@ TEST_F(RoomEntryTest, LeavingAndEnteringAgainBuildsTheRoomAnew) {
     EXPECT_EQ(bets->initCount, 2);
     EXPECT_EQ(Stage(), GameMgr::GameStage::InGame);
     EXPECT_TRUE(Shown(BackButton()));
+    EXPECT_TRUE(Shown(rankingPanel)) << "room 102 is a tournament room";
 }
 
 // A second tap on back while the leave runs, in the same frame or later, starts nothing more.
