@@ -17,3 +17,8 @@ struct HeadlessLoginResult {
 // step to `out` (none when null): the login screen, each share of the loading bar, the lobby; when
 // the login stops short of the lobby within `seconds` of real time, the reason.
 HeadlessLoginResult RunHeadlessLogin(quill::engine::World& world, std::FILE* out, double seconds = 60);
+
+// The same run on into the lobby: each start-up popup shown and closed, the lobby's tiles, then
+// the first casino that needs its bundle tapped and followed until its tile is ready.
+// `reachedLobby` is true only when all of it worked.
+HeadlessLoginResult RunHeadlessToACasino(quill::engine::World& world, std::FILE* out, double seconds = 90);

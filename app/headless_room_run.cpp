@@ -23,9 +23,7 @@ public:
 
 private:
     int Walk() {
-        if (!RoomVisit::ChooseFirstCasino()) return _steps.Stop("the lobby has no casinos");
-        if (int stopped = FetchBundle()) return stopped;
-        RoomVisit::OpenRoomChoice();
+        if (int stopped = TapTileUnlessChoiceShows()) return stopped;
         Quillamor::UIs::UIPopupSelectGameLevel* choice = nullptr;
         if (!_steps.StepUntil([&] { return (choice = RoomVisit::ShownRoomChoice()) != nullptr; })) return _steps.Stop("the room choice did not open");
         SettleFrames();
@@ -47,11 +45,16 @@ private:
         return 0;
     }
 
-    int FetchBundle() {
-        bool there = false;
-        if (!RoomVisit::FetchChosenCasinoBundle([&there](float, bool done) { there = there || done; }))
-            return _steps.Stop("the casino bundle could not be asked for");
-        return _steps.StepUntil([&] { return there; }) ? 0 : _steps.Stop("the casino bundle did not arrive");
+    // A tile whose download has just ended opens its room choice by itself; otherwise the first
+    // casino the player may enter is tapped, which downloads it first when it must.
+    int TapTileUnlessChoiceShows() {
+        // A popup asked for shows at the end of a frame: the choice a download asked for shows
+        // within these frames, and a tile tapped on top of it would ask for a second one.
+        SettleFrames();
+        if (RoomVisit::ShownRoomChoice() != nullptr) return 0;
+        auto* tile = RoomVisit::FirstUnlockedTile(_steps.world());
+        if (tile == nullptr) return _steps.Stop("the lobby has no casino to enter");
+        return Tap(*tile) ? 0 : _steps.Stop("the tile of " + tile->CasinoInfo().casinoName + " could not be tapped");
     }
 
     // The player's spin, through the spin handler's own entry until the spin button takes it.
@@ -85,10 +88,7 @@ private:
     }
 
     // Buttons take taps, and a fade leaves the screen, a few frames after they show.
-    void SettleFrames() {
-        int frames = 0;
-        _steps.StepUntil([&] { return ++frames > 30; });
-    }
+    void SettleFrames() { _steps.Frames(30); }
 
     HeadlessSteps _steps;
     int _spins;

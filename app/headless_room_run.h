@@ -11,8 +11,9 @@ struct HeadlessRoomResult {
     int spins = 0;             // spins that ran to their end
 };
 
-// The headless visit to a room, from the lobby: the first casino's bundle is fetched as its tile
-// does, the room choice opens, its first room button is tapped through the input path, the room
+// The headless visit to a room, from the lobby: unless a tile's finished download has opened its
+// room choice already, the first casino tile the player may enter is tapped, which opens it (after
+// its download when it needs one); its first room button is tapped through the input path, the room
 // is played for `spins` spins (the spin handler's own entry) and the back button is tapped. What
 // is on the screen is written to `out` (none when null) at each step, with the frame counted from
 // the visit's start; when the visit stops short within `seconds` of real time, the reason.

@@ -21,6 +21,10 @@ public:
         }
         return true;
     }
+    // Steps `count` frames.
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) StepFrame();
+    }
     // Writes "== <step> (frame, stage)" and what is on the screen.
     void Print(const std::string& step);
     // Writes a line of its own.

@@ -16,6 +16,8 @@
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
 #include "lobby/room_entry/register_room_entry_components.h"
+#include "lobby/screen/lobby_screen_template.h"
+#include "lobby/screen/ui_lobby.h"
 #include "platform/anim/register.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -61,6 +63,16 @@ Quillamor::UIs::UIMain* BuildLoginScreen(World& world, GameObject* layer3) {
     return screen->GetComponent<Quillamor::UIs::UIMain>();
 }
 
+// The lobby, from its template, on layer 1 below the loading screen; hidden until the login enters it.
+Quillamor::UIs::UIView* BuildLobby(World& world, GameObject* layer1) {
+    Quillamor::UIs::RegisterLobbyScreenComponents(world);
+    auto description = Quillamor::UIs::LoadLobbyTemplate(world);
+    if (description == nullptr) return nullptr;
+    GameObject* screen = world.Instantiate(*description, layer1);
+    screen->SetActive(false);
+    return screen->GetComponent<Quillamor::UIs::UILobby>();
+}
+
 // The bundle cache with its game-config, casino and pay-line handlers.
 void BuildAssetBundleMgr(World& world) {
     GameObject* object = world.CreateObject("AssetBundleMgr");
@@ -102,6 +114,7 @@ void BuildScreens(World& world) {
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);
+    container._lobbyUI = BuildLobby(world, layer1);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     BuildBackButton(world, layer1);
     views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);

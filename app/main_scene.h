@@ -15,9 +15,9 @@ struct MainSceneOptions {
 // Builds the main scene: the managers (the game and player stores and the session's Facebook and
 // Apple managers among them), the three UI layers
 // with their input raycasters, the screens of the app core in the screen manager's container and
-// the fading view above them all.
+// the fading view above them all, and the lobby.
 // Managers register in their creation hooks, before any first frame; on the first frame the
 // start-up flow (`TaskAppGameStart`) switches screen input off and enters the game. The screens of
-// the login, lobby, overlay bars and in-room panels join the container as their subsystems bring
+// the overlay bars and in-room panels join the container as their subsystems bring
 // them.
 void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options = {});

@@ -4,6 +4,7 @@
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_load_scene.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/screen/ui_lobby.h"
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
 #include "server/state/game_mgr.h"
@@ -30,6 +31,17 @@ bool FetchChosenCasinoBundle(CBWithFloatNBool onProgress) {
                                                    bundles->GetCasinoAssetBundleLocalFullPath(casino), std::move(onProgress));
 }
 
+Quillamor::Events::EventUILobbySlotMachineBtn* FirstUnlockedTile(quill::engine::World& world) {
+    auto* lobby = world.FindObjectOfType<Quillamor::UIs::UILobby>();
+    if (lobby == nullptr) return nullptr;
+    for (auto* row : {lobby->_basicGameSlotMachineGenerator.Get(), lobby->_normalGameSlotMachineGenerator.Get()}) {
+        if (row == nullptr) continue;
+        for (const auto& tile : row->Tiles())
+            if (tile && !tile->islocked) return tile.Get();
+    }
+    return nullptr;
+}
+
 void OpenRoomChoice() {
     if (auto* ui = Quillamor::Mgrs::UIMgr::instance())
         ui->_uiPopupHandler->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::SelectGameLevel, {}, nullptr, 0, false, false);
@@ -51,18 +63,20 @@ Quillamor::Events::EventUIOverlayBarBackBtn* BackButton(quill::engine::World& wo
     return world.FindObjectOfType<Quillamor::Events::EventUIOverlayBarBackBtn>();
 }
 
+bool Ended(const quill::engine::Ref<Quillamor::Task::Task>& last) { return !last || last->_isDone; }
+
 std::vector<std::string> QueueLabels(quill::engine::World& world, const std::string& name, quill::engine::Ref<Quillamor::Task::Task>& last) {
     std::vector<std::string> labels;
     for (auto* queue : world.FindObjectsOfType<Quillamor::Task::TaskQueue>()) {
-        if (queue->gameObject()->name() != name || queue->tasks().empty()) continue;
-        labels.clear();
+        // Finished queues of that name stay as records; the one still running counts.
+        if (queue->gameObject()->name() != name || queue->tasks().empty() || Ended(queue->tasks().back())) continue;
         for (const auto& task : queue->tasks()) labels.push_back(task ? task->gameObject()->name() : "(gone)");
         last = queue->tasks().back();
+        return labels;
     }
+    last = {};
     return labels;
 }
-
-bool Ended(const quill::engine::Ref<Quillamor::Task::Task>& last) { return !last || last->_isDone; }
 
 bool InRoom(quill::engine::World& world) {
     return world.scenes().IsLoaded(Quillamor::Task::TaskUC_LoadScene::kRoomScene) && SlotMachineMgr::instance() != nullptr &&

@@ -37,6 +37,11 @@ void AssetBundleDownloadHandler::Fields(quill::engine::FieldVisitor& v) {
 
 bool AssetBundleDownloadHandler::GetAssetBundle(std::string serverRelativePath, std::filesystem::path localFullPath,
                                                 CBWithFloatNBool cb) {
+    return GetAssetBundle(std::move(serverRelativePath), std::move(localFullPath), std::move(cb), AssetBundleDownloadLimit{});
+}
+
+bool AssetBundleDownloadHandler::GetAssetBundle(std::string serverRelativePath, std::filesystem::path localFullPath,
+                                                CBWithFloatNBool cb, AssetBundleDownloadLimit limit) {
     isSaving = false;
     quill::net::Url url = BundleUrl(Common::API_HOST_URL_JSON, serverRelativePath);
     GameLog(DebugMsgCategory::AssetBundle, "serverRelativePath : " + serverRelativePath);
@@ -49,7 +54,7 @@ bool AssetBundleDownloadHandler::GetAssetBundle(std::string serverRelativePath, 
     }
     // Refused (with its own log line) while the handler's object is inactive: the caller then
     // reports the preparation over instead of waiting for a download that never runs.
-    return static_cast<bool>(StartRoutine(GetAssetBundleCoroutine(std::move(url), std::move(localFullPath), std::move(cb))));
+    return static_cast<bool>(StartRoutine(GetAssetBundleCoroutine(std::move(url), std::move(localFullPath), std::move(cb), std::move(limit))));
 }
 
 std::string AssetBundleDownloadHandler::FailureOf(const quill::net::HttpReply& reply) {
@@ -62,10 +67,10 @@ std::string AssetBundleDownloadHandler::FailureOf(const quill::net::HttpReply& r
 float AssetBundleDownloadHandler::NextRetryDelay(float delay, float limit) { return std::min(delay * 2, limit); }
 
 Routine AssetBundleDownloadHandler::GetAssetBundleCoroutine(quill::net::Url serverUrl, std::filesystem::path localStoreUrl,
-                                                            CBWithFloatNBool cb) {
+                                                            CBWithFloatNBool cb, AssetBundleDownloadLimit limit) {
     quill::net::HttpClient& http = GameHttp::Of(world()).client();
     float delay = retryDelaySeconds;
-    for (;;) {
+    for (int32_t attempts = 1;; ++attempts) {
         auto download = std::make_shared<AssetBundleDownload>();
         auto request = quill::net::HttpRequest::Get(serverUrl);
         // A large bundle on a slow link may take long: only a transfer that stops moving fails.
@@ -94,6 +99,12 @@ Routine AssetBundleDownloadHandler::GetAssetBundleCoroutine(quill::net::Url serv
         }
         if (failure.empty()) failure = "the bundle could not be saved";
         GameLogError(DebugMsgCategory::AssetBundle, "GetAssetBundle error : " + failure);
+        if (limit.maxAttempts > 0 && attempts >= limit.maxAttempts) {
+            GameLogError(DebugMsgCategory::AssetBundle,
+                         "GetAssetBundle gave up after " + std::to_string(attempts) + " attempts: " + serverUrl.text());
+            if (limit.onGiveUp) limit.onGiveUp();
+            co_return;
+        }
         co_await quill::engine::WaitForSecondsRealtime{delay};
         delay = NextRetryDelay(delay, maxRetryDelaySeconds);
     }

@@ -24,6 +24,13 @@ struct AssetBundleDownload {
     quill::net::HttpReply reply;
 };
 
+// How many attempts a caller that can offer a retry of its own lets a download make: after
+// `maxAttempts` failed attempts (0: no bound) the download stops and `onGiveUp` runs.
+struct AssetBundleDownloadLimit {
+    int32_t maxAttempts = 0;
+    CB onGiveUp;
+};
+
 // The download and file side of a bundle handler: fetches a bundle from the JSON host into the
 // cache, reports progress every 0.1 s, and retries until it has it. Retries wait, from
 // `retryDelaySeconds` doubling up to `maxRetryDelaySeconds`; a transfer that receives nothing for
@@ -39,7 +46,10 @@ public:
     // Fetches `serverRelativePath` from the JSON host into `localFullPath`, then calls cb(1, true);
     // while it runs, cb(progress, false). False (logged, nothing started) when the path would
     // leave the JSON host or the local path is not a cache file.
-    virtual bool GetAssetBundle(std::string serverRelativePath, std::filesystem::path localFullPath, CBWithFloatNBool cb);
+    bool GetAssetBundle(std::string serverRelativePath, std::filesystem::path localFullPath, CBWithFloatNBool cb);
+    // The same within `limit`: once it has given up, `limit.onGiveUp` runs and cb is not called again.
+    virtual bool GetAssetBundle(std::string serverRelativePath, std::filesystem::path localFullPath, CBWithFloatNBool cb,
+                                AssetBundleDownloadLimit limit);
     // True when the file was written; a failure is logged and leaves any older file as it was.
     virtual bool SaveFile(const std::string& bytes, const std::filesystem::path& localSavePath);
     virtual void RemoveFile(const std::filesystem::path& localloadPath);
@@ -56,7 +66,7 @@ public:
 
 protected:
     virtual quill::engine::Routine GetAssetBundleCoroutine(quill::net::Url serverUrl, std::filesystem::path localStoreUrl,
-                                                           CBWithFloatNBool cb);
+                                                           CBWithFloatNBool cb, AssetBundleDownloadLimit limit);
     virtual quill::engine::Routine ShowProgress(std::shared_ptr<AssetBundleDownload> download, CBWithFloatNBool cb);
     // Logs that a cached bundle could not be loaded and deletes it, so it counts as absent.
     void DiscardDamaged(const std::filesystem::path& file);

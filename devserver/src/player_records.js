@@ -6,6 +6,12 @@
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
+// A new account is at level 1, where the spins count from too.
+const FRESH_LEVEL = {
+  levelExp: '0', currentLevelNumber: '1', nextLevelNumber: '2', currentLevelExp: '0', nextLevelExp: '50000',
+  currentLevelTitle: 'Lv.1', nextLevelTitle: 'Lv.2',
+};
+
 const { dateText: serverDate } = require('./server_date');
 
 function wholeNumber(text) {
@@ -30,7 +36,7 @@ class PlayerRecords {
     if (!record) {
       const seed = this.seeds[player.playerId] ?? {};
       record = {
-        level: seed.level ?? {},
+        level: seed.level ?? clone(FRESH_LEVEL),
         vip: seed.vip ?? {},
         statistics: seed.statistics ?? {},
         paidChips: seed.paidChips ?? '0',

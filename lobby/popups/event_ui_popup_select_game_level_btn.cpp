@@ -23,6 +23,7 @@ void EventUIPopupSelectGameLevelBtn::Fields(quill::engine::FieldVisitor& v) {
     v("_jackPot", _jackPot);
     v("_lockedObj", _lockedObj);
     v("_lockedMinLvTxt", _lockedMinLvTxt);
+    v("_jackpotTextObj", _jackpotTextObj);
 }
 
 void EventUIPopupSelectGameLevelBtn::Init(std::shared_ptr<Quillamor::Data::UIPopups::DataUIPopupMsg> data) {
@@ -37,7 +38,13 @@ void EventUIPopupSelectGameLevelBtn::Init(std::shared_ptr<Quillamor::Data::UIPop
     int32_t maxBet = 0;
     quill::data::TryParse(room.maxBetAmount, maxBet);
     if (_maxBetTxt) _maxBetTxt->text = quill::data::Decimal(maxBet).ToStringN(0);
-    if (_jackPot) _jackPot->gameObject()->SetActive(quill::data::EqualsIgnoreCase(room.jackpot, "true"));
+    const bool jackpotRoom = quill::data::EqualsIgnoreCase(room.jackpot, "true");
+    if (_jackPot) _jackPot->gameObject()->SetActive(jackpotRoom);
+    if (jackpotRoom && _jackpotTextObj) _jackpotTextObj->Init(_casinoId);
+}
+
+void EventUIPopupSelectGameLevelBtn::CleanUp() {
+    if (_jackpotTextObj) _jackpotTextObj->CleanUp();
 }
 
 void EventUIPopupSelectGameLevelBtn::ShowStars() {

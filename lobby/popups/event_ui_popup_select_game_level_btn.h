@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/popups/event_popup_confirm_button.h"
+#include "lobby/screen/event_ui_lobby_slot_machine_jackpot_text.h"
 #include "platform/engine/handles.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -29,11 +30,14 @@ public:
     quill::engine::Ref<quill::ui::Image> _jackPot;
     quill::engine::ObjectRef _lockedObj;                    // editor wiring; nothing here uses it
     quill::engine::Ref<quill::ui::Text> _lockedMinLvTxt;    // editor wiring; nothing here uses it
+    quill::engine::Ref<EventUILobbySlotMachineJackpotText> _jackpotTextObj;  // a jackpot room's theme jackpot
 
     // Keeps the popup's record (a `DataUIPopupSelectGameLevel`) and shows the room at `_roomIndex`
     // of its casino.
     void Init(std::shared_ptr<Quillamor::Data::UIPopups::DataUIPopupMsg> data) override;
     void OnClickButton() override;
+    // Its jackpot text stops following the store.
+    void CleanUp();
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

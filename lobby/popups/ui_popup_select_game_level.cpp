@@ -12,6 +12,7 @@ void UIPopupSelectGameLevel::Fields(quill::engine::FieldVisitor& v) {
     GenericUIPopup::Fields(v);
     v("_gameLvBtnPool", _gameLvBtnPool);
     v("_gameLvBtnPrefab", _gameLvBtnPrefab);
+    v("_jackpotText", _jackpotText);
     v("_slotIconImg", _slotIconImg);
     v("casinoID", casinoID);
     v("tx_lines", tx_lines);
@@ -27,7 +28,15 @@ void UIPopupSelectGameLevel::OnEnter(std::shared_ptr<Record> data) {
     AddRoomButtons(data, data->_selectedCasinos->rooms.size());
 }
 
+void UIPopupSelectGameLevel::OnExit() {
+    GenericUIPopup::OnExit();
+    if (_jackpotText) _jackpotText->CleanUp();
+    for (const auto& button : _gameLvBtnPool)
+        if (button) button->CleanUp();
+}
+
 void UIPopupSelectGameLevel::ShowCasino(const Quillamor::API::AllCasinoNRoomReply::Casinos& casino) {
+    if (_jackpotText) _jackpotText->Init(casino.casinoId);
     casinoID = casino.casinoId;
     if (_slotIconImg) {
         Quillamor::Mgrs::AssetBundleMgr* bundles = Quillamor::Mgrs::AssetBundleMgr::instance();

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/local_services.h"
 #include "app/main_scene.h"
@@ -12,6 +10,7 @@
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
+#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,13 +41,9 @@ protected:
         BuildMainScene(world, {.serverUrl = server.BaseUrl()});
     }
 
-    void Step() {
-        world.Step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    void Step() { quill::test::StepNetworkFrame(world); }
     template <class Done>
     bool StepUntil(Done done, int frames = 6000) {
-        for (int frame = 0; frame < frames && !done(); ++frame) Step();
-        return done();
+        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_login_run.h"
 #include "app/headless_room_run.h"
 #include "core/framework/provided.h"
 #include "core/ties/selected_room_source.h"
@@ -60,7 +61,9 @@ TEST_F(RoomEntryTest, TheRoomChoiceShowsOneButtonPerRoomWithItsStarsMaximumBetAn
                   expected[i].stars);
         EXPECT_EQ(buttons[i]->_maxBetTxt->text, expected[i].maxBet);
         EXPECT_EQ(Shown(buttons[i]->_jackPot.Get()), expected[i].jackpot);
+        EXPECT_EQ(buttons[i]->_jackpotTextObj->IsAddedListener(), expected[i].jackpot) << "a jackpot room follows the theme jackpot";
     }
+    EXPECT_EQ(popup->_jackpotText->CachedCasinoId(), "1");
     EXPECT_FALSE(Shown(popup->_gameLvBtnPrefab.Get())) << "the template stays hidden";
 }
 
@@ -234,23 +237,30 @@ TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
     EXPECT_TRUE(LeaveRoom()) << log.Text();
 }
 
-// The README run's visit: from the lobby into the first casino's first room, three spins, back to
-// the lobby, the screen written at each step.
-TEST_F(RoomEntryTest, TheHeadlessVisitEntersSpinsThreeTimesAndLeaves) {
-    server.SetPlayerChips(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, "1000000");
+// The README run: the login to the lobby and a casino's download, then the visit into its first
+// room, three spins and back to the lobby, the screen written at each step.
+class HeadlessRunTest : public MainSceneTestBase {};
+
+TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAndLeaves) {
+    Build();
+    world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
-    const HeadlessRoomResult result = RunHeadlessRoom(world, out, 3, 120);
+    ASSERT_TRUE(RunHeadlessToACasino(world, out, 120).reachedLobby);
+    server.SetPlayerChips(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, "1000000");
+    const HeadlessRoomResult result = RunHeadlessRoom(world, out, 3, 30);
     std::rewind(out);
     std::string written;
     for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) written.push_back(static_cast<char>(c));
     std::fclose(out);
-    EXPECT_TRUE(result.backInLobby) << written.substr(written.size() > 3000 ? written.size() - 3000 : 0);
+    const size_t visit = written.find("== room choice");
+    ASSERT_NE(visit, std::string::npos) << written.substr(written.size() > 3000 ? written.size() - 3000 : 0);
+    EXPECT_TRUE(result.backInLobby) << written.substr(written.find("== stopped") == std::string::npos ? visit : written.find("== stopped"), 3000);
     EXPECT_EQ(result.spins, 3);
-    for (const char* step : {"== room choice", "== tapped RoomBtn", "== room 101", "== spin 1", "== spin 3", "== tapped EventUIOverlayBarBackBtn", "== lobby"})
-        EXPECT_NE(written.find(step), std::string::npos) << step;
-    EXPECT_EQ(RequestCount("slot/api/101/game/bet/"), 3u);
-    EXPECT_EQ(RequestCount("slot/api/player/room/leave/"), 1u);
+    for (const char* step : {"== tapped RoomBtn", "== room 101", "== spin 1", "== spin 3", "== tapped EventUIOverlayBarBackBtn", "== lobby"})
+        EXPECT_NE(written.find(step, visit), std::string::npos) << step;
+    EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u);
+    EXPECT_EQ(server.Requests("/tomcat/slot/api/player/room/leave/").size(), 1u);
     EXPECT_FALSE(RoomLoaded());
 }
 

@@ -143,6 +143,34 @@ TEST_F(AssetBundleMgrTest, AServerErrorIsAFailedAttemptRetriedAfterAGrowingWait)
     EXPECT_EQ(reports->calls.size(), reports->Progress() + 1) << "done is reported once";
 }
 
+// A caller that bounds the attempts is told once they are used up, and nothing is tried or
+// reported after; without failures the bound changes nothing.
+TEST_F(AssetBundleMgrTest, ABoundedDownloadGivesUpAfterItsAttempts) {
+    auto* casinos = world.CreateObject("Casinos")->AddComponent<AssetBundleMgr_AssetBundleCasinoHandler>();
+    casinos->retryDelaySeconds = 0.05f;
+    constexpr const char* kCasinoPath = "/json/bundles/golden_quill";
+    server.InjectFault({.kind = FaultKind::Status500, .path = kCasinoPath, .times = 2});
+    ConsoleCapture log;
+    int gaveUp = 0;
+    auto reports = std::make_shared<Reports>();
+    AssetBundleDownloadLimit limit{.maxAttempts = 2, .onGiveUp = [&gaveUp] { ++gaveUp; }};
+    ASSERT_TRUE(casinos->GetAssetBundle("bundles/golden_quill", Cached("golden_quill"), Recorder(reports), limit));
+    ASSERT_TRUE(StepUntil([&] { return gaveUp == 1; }));
+    for (int frame = 0; frame < 60; ++frame) {  // well past another retry's wait
+        Quillamor::GameHttp::Of(world).client().WaitForActivity(std::chrono::milliseconds(5));
+        world.Step(1.0f / 60);
+    }
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_FALSE(reports->Done());
+    EXPECT_EQ(server.Requests(kCasinoPath).size(), 2u);
+    EXPECT_TRUE(log.Contains("AssetBundle : GetAssetBundle gave up after 2 attempts: ")) << log.Text();
+    EXPECT_FALSE(std::filesystem::exists(Cached("golden_quill")));
+
+    ASSERT_TRUE(casinos->GetAssetBundle("bundles/golden_quill", Cached("golden_quill"), Recorder(reports), limit));
+    ASSERT_TRUE(StepUntil([&] { return reports->Done(); }));
+    EXPECT_EQ(gaveUp, 1);
+}
+
 TEST_F(AssetBundleMgrTest, AStalledTransferTimesOutAndIsTriedAgain) {
     handler->stallTimeoutSeconds = 1;
     server.InjectFault({.kind = FaultKind::Delay, .path = kGameConfigPath, .delayMs = 4000});
