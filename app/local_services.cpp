@@ -3,6 +3,7 @@
 #include "core/analytics/game_analytics.h"
 #include "core/device/game_device.h"
 #include "core/net/game_http.h"
+#include "features/store/store_sdk.h"
 #include "server/session/identity_sdks.h"
 
 namespace {
@@ -24,10 +25,12 @@ LocalServices::LocalServices(quill::engine::World& world, const std::filesystem:
     Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.facebook());
     Quillamor::IdentitySdks::Of(world).Use(&sdk.apple());
+    Quillamor::StoreSdk::Of(world).Use(&sdk.store());
 }
 
 LocalServices::~LocalServices() {
     Quillamor::IdentitySdks::Of(_world).Clear();
+    Quillamor::StoreSdk::Of(_world).Clear();
     Quillamor::GameAnalytics::Of(_world).Use(nullptr);
     Quillamor::GameAnalytics::Of(_world).UseEngine(nullptr);
     Quillamor::GameDevice::Of(_world).Use(nullptr);

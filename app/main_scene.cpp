@@ -16,6 +16,9 @@
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
 #include "lobby/room_entry/register_room_entry_components.h"
+#include "features/store/my_iap_button_manager.h"
+#include "lobby/overlay_bar/overlay_bar_template.h"
+#include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/screen/lobby_screen_template.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/anim/register.h"
@@ -85,8 +88,9 @@ void BuildAssetBundleMgr(World& world) {
     mgr->_paylineContinerConfigABHandler = payLines;
 }
 
-// The way back from a room to the lobby, top left on layer 1, above the screens of that layer and
-// below the loading screen; it shows itself only while a room is loaded.
+// The way back from a room to the lobby, top left on layer 1 just under the overlay bar's top
+// strip, above the screens of that layer and below the loading screen; it shows itself only while
+// a room is loaded.
 void BuildBackButton(World& world, GameObject* layer1) {
     Quillamor::UIs::RegisterRoomEntryComponents(world);
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "EventUIOverlayBarBackBtn", "widgets/EventUIOverlayBarBackBtn.template.json");
@@ -112,6 +116,8 @@ void BuildScreens(World& world) {
     auto& container = views->_uiContainer;
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
+    // Above the lobby and the rooms, below the loading screen that covers a room change.
+    container._overlayBarUI = Quillamor::UIs::BuildOverlayBar(world, layer2);
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);
     container._lobbyUI = BuildLobby(world, layer1);
@@ -159,5 +165,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Quillamor::Mgrs::BuildPromotionMgr(world);
     Quillamor::Mgrs::BuildSocketIOMgr(world);
     Quillamor::Mgrs::BuildSessionMgrs(world);
+    // Before the first catalogue arrives, which it takes to set the store up.
+    MyIAPButtonManager::Instance();
     world.CreateObject("TaskAppGameStart")->AddComponent<TaskAppGameStart>();
 }

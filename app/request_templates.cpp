@@ -13,6 +13,7 @@
 #include "server/requests/catalogue/api_get_icons_detail.h"
 #include "server/requests/catalogue/api_get_promotion_info.h"
 #include "server/requests/catalogue/api_get_special_promotion.h"
+#include "server/requests/player/api_get_piggy_bank.h"
 #include "server/requests/player/api_get_player_daily_gift.h"
 #include "server/requests/player/api_get_player_gift.h"
 #include "server/requests/player/api_get_player_inbox.h"
@@ -36,6 +37,9 @@
 #include "server/requests/spin/api_post_create_slot_bet.h"
 #include "server/requests/spin/api_post_player_enter_room.h"
 #include "server/requests/spin/api_post_player_leave_room.h"
+#include "server/requests/social/api_put_redeem.h"
+#include "server/requests/store/api_post_android_inapp_purchase.h"
+#include "server/requests/store/api_post_ios_inapp_purchase.h"
 
 namespace {
 
@@ -67,7 +71,9 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPromotionInfo>(api, m._apiGetPromotionList);
     Add<Quillamor::API::APIGetPlayerInbox>(api, m._apiGetPlayerInbox);
     Add<Quillamor::API::APIGetPlayerDailyGift>(api, m._apiGetPlayerDailyGift);
+    Add<Quillamor::API::APIGetPiggyBank>(api, m._apiGetPiggyBank);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
+    Add<Quillamor::API::APIPutRedeem>(api, m._apiPutRedeem);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
     Add<Quillamor::API::APIAppleLogin>(api, m._apiAppleLogin);
@@ -84,4 +90,6 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIPostCreateSlotBet>(api, m._apiPostCreateSlotBetGame);
     Add<Quillamor::API::APICreateMiniGameBonus>(api, m._apiPostCreateMiniGameBonus);
     Add<Quillamor::API::APIPostPlayerLeaveRoom>(api, m._apiPostPlayerLeaveRoom);
+    Add<Quillamor::API::APIPostAndroidInappPurchase>(api, m._apiPostAndroidInappPurchase);
+    Add<Quillamor::API::APIPostiOSInappPurchase>(api, m._apiPostiOSInappPurchase);
 }

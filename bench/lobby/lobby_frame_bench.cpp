@@ -1,7 +1,7 @@
 // The lobby with two full rows of casino tiles (half of them locked, every one with a theme
 // jackpot), in the main scene without a server: the cost of one frame of game logic once the
-// lobby has settled (the game-config bundle cached, as after a login), of building its rows on entry, and of one theme-jackpot update reaching
-// every tile. Counter "per_tile" is the cost divided by the tiles.
+// lobby has settled (the game-config bundle cached, as after a login), of building its rows on entry, of one theme-jackpot update reaching
+// every tile, and of drawing the settled lobby. Counter "per_tile" is the cost divided by the tiles.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "core/ui/ui_mgr.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/engine/world.h"
+#include "platform/render/ui_renderer.h"
 #include "platform/storage/data_folders.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
@@ -110,5 +111,16 @@ void BM_LobbyJackpotUpdate(benchmark::State& state) {
     PerTile(state);
 }
 BENCHMARK(BM_LobbyJackpotUpdate)->Unit(benchmark::kMicrosecond);
+
+// Drawing the settled lobby (every tile of both rows, on screen or past its edges) with the
+// software renderer at 1920 x 1080.
+void BM_DrawLobbyFrame(benchmark::State& state) {
+    LobbyScene scene;
+    quill::render::FontLibrary fonts;
+    quill::render::Frame frame(1920, 1080);
+    for (auto _ : state) quill::render::RenderUi(scene.world, frame, fonts);
+    PerTile(state);
+}
+BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

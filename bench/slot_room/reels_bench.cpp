@@ -1,8 +1,9 @@
 // The reels in the frame loop: a full spin of the room scene's five reels on a casino theme (start,
 // a second of spinning, the result's names, the stop, the fall and the bounce), the same spin run
 // by the room's spin handler (its staggered stop routine up to the data sync), one frame of five
-// spinning reels against one frame of the same world with the reels at rest, and drawing one frame
-// of the room with its reels spinning (the software renderer, 1920 x 1080).
+// spinning reels against one frame of the same world with the reels at rest, one frame of the
+// win-line cycle with all 50 lines winning (pulsing lines, wild animation, blinking symbols), and
+// drawing one frame of the room with its reels spinning (the software renderer, 1920 x 1080).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/bundles/asset_bundle_mgr.h"
 #include "core/bundles/bundled_record.h"
+#include "core/bundles/game_config.h"
 #include "platform/engine/console.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
@@ -41,8 +44,10 @@ public:
         auto record = Quillamor::Mgrs::BundledRecord::Load(QUILL_BENCH_BUNDLE_DIR "/golden_quill", "golden_quill");
         _world.CreateObject("Theme")->AddComponent<Quillamor::Mgrs::SlotSceneMgr>()->_slotSceneConfig = SceneSlotConfig::FromRecord(*record);
         auto* game = _world.CreateObject("GameMgr");
-        game->AddComponent<Quillamor::Mgrs::GameMgr>()->_casinoRoomSlotBetHandler =
-            game->AddComponent<Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
+        _results = game->AddComponent<Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
+        game->AddComponent<Quillamor::Mgrs::GameMgr>()->_casinoRoomSlotBetHandler = _results;
+        auto config = Quillamor::Mgrs::BundledRecord::Load(QUILL_BENCH_BUNDLE_DIR "/gameconfig", "gameconfig");
+        _world.CreateObject("AssetBundleMgr")->AddComponent<Quillamor::Mgrs::AssetBundleMgr>()->_gameConfig = GameConfig::FromRecord(*config);
         Step(180);
         _handler = SlotMachineMgr::instance()->_slotMachineHandler.Get();
         _spinHandler = SlotMachineMgr::instance()->_spinHandler.Get();
@@ -83,6 +88,19 @@ public:
         return 252;
     }
 
+    // A spin whose every line wins on its first three reels, stopped, with its win-line cycle
+    // started.
+    void WinOnEveryLine() {
+        auto reply = std::make_shared<Quillamor::API::CreateSlotBetReply::ResponseData>(_reply);
+        for (int line = 1; line <= 50; ++line) reply->winPayLine.push_back({"1", std::to_string(line), "3"});
+        _results->_curSlotGameInfo = reply;
+        _spinHandler->Spin();
+        Step(60);
+        _spinHandler->StopSpin(reply);
+        for (int frame = 0; frame < 600 && !SlotMachineMgr::instance()->_showPayLineHandler->_isShownWinPayLineAnim; ++frame) Step(1);
+        _spinHandler->_isProcessSpinning = false;
+    }
+
 private:
     static quill::engine::Template MachinePart() {
         auto text = quill::storage::ReadTextFile(QUILL_BENCH_SCENE_DIR "/scene_InGame.template.json");
@@ -97,6 +115,7 @@ private:
     quill::engine::World _world;
     SlotMachineMgr_SlotMachineHandler* _handler = nullptr;
     SlotMachineMgr_SpinHandler* _spinHandler = nullptr;
+    Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* _results = nullptr;
     Quillamor::API::CreateSlotBetReply::ResponseData _reply;
 };
 
@@ -129,6 +148,14 @@ void BM_FrameOfReelsAtRest(benchmark::State& state) {
     for (auto _ : state) room.Step(1);
 }
 BENCHMARK(BM_FrameOfReelsAtRest);
+
+// Frames through the cycle's phases: all lines, each alone, the gaps.
+void BM_FrameOfWinLineCycle(benchmark::State& state) {
+    Room room;
+    room.WinOnEveryLine();
+    for (auto _ : state) room.Step(1);
+}
+BENCHMARK(BM_FrameOfWinLineCycle);
 
 void BM_DrawRoomFrame(benchmark::State& state) {
     Room room;

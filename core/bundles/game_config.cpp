@@ -2,6 +2,7 @@
 
 #include "core/bundles/bundled_asset_resolver.h"
 #include "core/debug/game_log.h"
+#include "platform/bundles/json_document.h"
 #include "platform/data/json_reader.h"
 #include "platform/engine/console.h"
 
@@ -38,7 +39,11 @@ std::shared_ptr<GameConfig> GameConfig::FromRecord(const Quillamor::Mgrs::Bundle
         entry.ReadText("casino_id", icon.casino_id);
         icon.casinoSprites = sprite(entry.Text("casinoSprites"));
     });
-    const std::string problem = assets.Problem(reader);
+    config->_payLinePrefab = assets.Find<quill::engine::Template>(reader.Text("_payLinePrefab"));
+    std::string problem;
+    if (auto table = assets.Find<quill::bundles::JsonDocument>(reader.Text("_paylineContainerConfig")))
+        config->_paylineContainerConfig = PayLineContainerConfig::FromJson(table->name(), table->root(), problem);
+    if (problem.empty()) problem = assets.Problem(reader);
     if (problem.empty()) return config;
     quill::engine::Console::Error("Game config '" + record.name() + "' does not fit: " + problem);
     return nullptr;

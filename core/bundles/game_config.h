@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/bundles/bundled_record.h"
+#include "core/bundles/pay_line_container_config.h"
+#include "platform/engine/template.h"
 #include "platform/ui/sprite.h"
 
 // The configuration the game-config bundle carries: login and lobby artwork, the advertisement
-// sprites and each casino's icon. In the bundle it is the JSON record named like the bundle, whose
-// sprite members name sprites of the same bundle.
+// sprites, each casino's icon, the pay-line table and the template each pay line is drawn with. In
+// the bundle it is the JSON record named like the bundle, whose members name assets of the same
+// bundle (the table is a JSON record of its own).
 class GameConfig : public quill::engine::Asset {
 public:
     using Sprite = std::shared_ptr<quill::ui::Sprite>;
@@ -26,6 +29,8 @@ public:
     Sprite _lobbyWallpaper;
     std::vector<Sprite> _adSprites;
     std::vector<CasinoIconData> _casinoIconSprites;
+    std::shared_ptr<PayLineContainerConfig> _paylineContainerConfig;  // null: the room uses the standard lines
+    std::shared_ptr<quill::engine::Template> _payLinePrefab;
 
     // The icon of the first entry for that casino, or null.
     Sprite getIconByID(std::string_view casinoID) const;

@@ -51,6 +51,7 @@ class PlayerRecords {
         notices: clone(seed.notices) ?? [],
         boosters: [],
         nextBoosterId: 1,
+        holdings: {},  // bought boosters and other assets by type code, amounts as texts
         startedAt: this.now(),
       };
       this.records.set(player.playerId, record);
@@ -83,6 +84,7 @@ class PlayerRecords {
       assets: [
         { amount: player.chips, typeName: 'Chips', typeSubCode: 'GIFT_CHIP', typeCode: 'CHIP' },
         { amount: r.paidChips, typeName: 'Chips', typeSubCode: 'PAID_CHIP', typeCode: 'CHIP' },
+        ...Object.entries(r.holdings).map(([typeCode, amount]) => ({ amount, typeName: typeCode, typeSubCode: typeCode, typeCode })),
       ],
       sysdate: serverDate(this.now()),
       unreadMsgAmount: r.inbox.giftInbox.length + r.inbox.inbox.length,
@@ -135,8 +137,57 @@ class PlayerRecords {
     return this.of(player).missions;
   }
 
+  // What a test changes between refreshes (POST /_control/player/state): the free wheel spins,
+  // the unread messages, the claimable daily missions (each count a whole number from 0) and the
+  // piggy bank's savings (a text). The named ones are replaced; an error text for a bad value.
+  changeState(player, changes) {
+    const counts = ['freeWheels', 'unreadMessages', 'claimableMissions'];
+    for (const name of counts) {
+      if (changes[name] !== undefined && !(Number.isInteger(changes[name]) && changes[name] >= 0 && changes[name] <= 1000)) {
+        return `${name} must be a whole number from 0 to 1000`;
+      }
+    }
+    if (changes.piggyBankAmt !== undefined && typeof changes.piggyBankAmt !== 'string') return 'piggyBankAmt must be a text';
+    if (changes.chips !== undefined && !(typeof changes.chips === 'string' && /^[0-9]{1,40}$/.test(changes.chips))) {
+      return 'chips must be whole coins as text';
+    }
+    const r = this.of(player);
+    const numbered = (count, make) => Array.from({ length: count }, (_, i) => make(i + 1));
+    if (changes.freeWheels !== undefined) {
+      const roulette = r.inbox.roulette ?? { freeSpinMsg: 'Spin the wheel!', dbupList: [] };
+      roulette.list = numbered(changes.freeWheels, (i) => ({
+        playerGiftId: `w-control-${i}`, giftId: '801', sortKey: String(i), giftTypeCode: 'FREE_WHEEL', giftTypeCodeId: '11',
+        vipLvNum: '1', casinoId: '1', rouletteInfo: [{ sortKey: '1', assetAmount: '1000' }], asset: [],
+      }));
+      r.inbox.roulette = roulette;
+    }
+    if (changes.unreadMessages !== undefined) {
+      r.inbox.giftInbox = [];
+      r.inbox.inbox = numbered(changes.unreadMessages, (i) => ({ playerGiftId: '', days: '1', content: `Message ${i}` }));
+    }
+    if (changes.claimableMissions !== undefined) {
+      r.missions.daily = numbered(changes.claimableMissions, (i) => ({
+        amount: '1', name: `Mission ${i}`, achieveAmount: '1', bonus: '1000', vp: '1', claimBtn: 'true', playerGiftId: `m-control-${i}`,
+      }));
+      r.missions.main = [];
+    }
+    if (changes.piggyBankAmt !== undefined) r.piggyBankAmt = changes.piggyBankAmt;
+    if (changes.chips !== undefined) player.chips = changes.chips;
+    return null;
+  }
+
   notices(player) {
     return { message: this.of(player).notices };
+  }
+
+  addVipPoints(player, amount) {
+    const vip = this.of(player).vip;
+    vip.vipExp = String(wholeNumber(vip.vipExp) + wholeNumber(amount));
+  }
+
+  addHolding(player, typeCode, amount) {
+    const holdings = this.of(player).holdings;
+    holdings[typeCode] = String(wholeNumber(holdings[typeCode]) + wholeNumber(amount));
   }
 
   // Boosters that have run out are dropped before any answer.

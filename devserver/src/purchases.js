@@ -1,19 +1,33 @@
 'use strict';
 // Receipt validation: a purchase is granted once, by its store's order (Google Play) or
-// transaction (App Store) id; posting it again answers as before without granting again. Goods
-// come from the server's own catalogue by the purchase's product; the double-up wheel product
-// grants a spin of its wheel instead of coins.
+// transaction (App Store) id; posting it again answers as before without granting again. The
+// server sells one catalogue, the one its catalogue route serves: a purchase grants what its
+// product's record says — its main asset (coins, VIP points or a booster kind) by `assetTypeCode`
+// and `assetAmount`, plus `vpAmount` VIP points — and a product of the `dbUpRoulette` list grants a
+// spin of the double-up wheel instead.
 
-const { addChips, pickSegment, wheelGift } = require('./grants');
+const { addChips, pickSegment, wheelGift, whole } = require('./grants');
 
 // A Google Play purchase token, an App Store receipt: the stand-in signs nothing, so it can only
 // check that they are there and have the right form.
 const base64 = /^[A-Za-z0-9+/]+={0,2}$/;
 
+// Every product of the catalogue's lists by id, with the list it is in.
+function productsById(catalogueProducts) {
+  const byId = new Map();
+  for (const [list, records] of Object.entries(catalogueProducts ?? {})) {
+    if (!Array.isArray(records)) continue;
+    for (const record of records) if (record?.id && !byId.has(record.id)) byId.set(record.id, { list, record });
+  }
+  return byId;
+}
+
 class Purchases {
-  constructor(seed = {}, now = Date.now) {
-    this.products = seed.products ?? {};
-    this.doubleUpWheel = seed.doubleUpWheel ?? { productId: '', segments: [] };
+  // `records` keeps the players' VIP points and booster holdings.
+  constructor(catalogueProducts = {}, seed = {}, records = null, now = Date.now) {
+    this.products = productsById(catalogueProducts);
+    this.doubleUpSegments = seed.doubleUpWheel?.segments ?? [];
+    this.records = records;
     this.now = now;
     this.granted = new Map();  // "<store>:<order or transaction id>" -> the reply
     this.spins = 0;
@@ -34,17 +48,29 @@ class Purchases {
   }
 
   grant(player, productId, transactionId) {
-    if (productId === this.doubleUpWheel.productId) {
-      const segment = pickSegment(this.doubleUpWheel.segments, this.spins++);
+    const product = this.products.get(productId);
+    if (!product) return null;
+    const { list, record } = product;
+    const sold = { productName: record.name ?? '', productPrice: record.price ?? '' };
+    if (list === 'dbUpRoulette') {
+      const segment = pickSegment(this.doubleUpSegments, this.spins++);
       if (!segment) return null;
       addChips(player, segment.assetAmount);
-      const dbupGift = wheelGift(`dbup-${transactionId}`, this.doubleUpWheel.productName, 'DBUP_ROULETTE', segment, this.now());
-      return { productName: this.doubleUpWheel.productName, productPrice: this.doubleUpWheel.productPrice, playerGiftId: dbupGift.playerGiftId, dbupGift };
+      this.grantAsset(player, 'VIPPT', record.vpAmount);
+      const dbupGift = wheelGift(`dbup-${transactionId}`, sold.productName, 'DBUP_ROULETTE', segment, this.now());
+      return { ...sold, playerGiftId: dbupGift.playerGiftId, dbupGift };
     }
-    const product = this.products[productId];
-    if (!product) return null;
-    addChips(player, product.chips);
-    return { productName: product.productName, productPrice: product.productPrice, playerGiftId: '' };
+    this.grantAsset(player, record.assetTypeCode, record.assetAmount);
+    this.grantAsset(player, 'VIPPT', record.vpAmount);
+    return { ...sold, playerGiftId: '' };
+  }
+
+  grantAsset(player, typeCode, amount) {
+    if (whole(amount) === 0n) return;
+    if (typeCode === 'CHIP') return addChips(player, amount);
+    if (!this.records) return;
+    if (typeCode === 'VIPPT') return this.records.addVipPoints(player, amount);
+    this.records.addHolding(player, typeCode, amount);
   }
 }
 

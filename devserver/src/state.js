@@ -49,7 +49,7 @@ class State {
     for (const seed of readSeed(seedDir, 'players.json', [])) this.addPlayer(seed);
     this.playerRecords = new PlayerRecords(readSeed(seedDir, 'player_state.json', {}));
     const purchases = readSeed(seedDir, 'purchases.json', {});
-    this.purchases = new Purchases(purchases);
+    this.purchases = new Purchases(this.catalogue.products, purchases, this.playerRecords);
     this.redeems = new Redeems(this.playerRecords, purchases);
     this.friends = new Friends(this, purchases);
   }

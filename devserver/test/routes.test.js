@@ -236,11 +236,46 @@ test('a bet sent again with its Idempotency-Key is answered as first decided and
   }
 });
 
-test('the chips control sets a player balance and refuses what is no whole amount', async () => {
+test('the player-state and special-sale controls change what the next refreshes answer', async () => {
+  const device = { username: 'test-device-controls', password: 'test-device-controls' };
+  await call('POST', '/tomcat/slot/auth/player/register/device/', { body: form({ ...device, nickname: 'Controlled', playerimage: 'p.png' }) });
+  const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
+  const headers = { authorization: `Bearer ${login.json.access_token}` };
+  const player = await call('GET', '/tomcat/slot/api/player/', { headers });
+  const control = (operation, body) => call('POST', `/_control/${operation}`, { body: JSON.stringify(body) });
+
+  const changed = await control('player/state', {
+    playerId: player.json.playerId, freeWheels: 5, unreadMessages: 2, claimableMissions: 3, piggyBankAmt: '1200',
+  });
+  assert.equal(changed.status, 200);
+  const inbox = (await call('GET', '/tomcat/slot/api/player/inbox/', { headers })).json;
+  assert.equal(inbox.roulette.amount, '5');
+  assert.equal(inbox.inbox.length, 2);
+  const info = (await call('GET', '/tomcat/slot/api/player/', { headers })).json;
+  assert.equal(info.unreadMsgAmount, '2');
+  assert.equal(info.playerPiggyBankAmt, '1200');
+  const missions = (await call('GET', '/tomcat/slot/api/player/mission/', { headers })).json;
+  assert.equal(missions.daily.filter((m) => m.claimBtn === 'true').length, 3);
+
+  assert.equal((await control('player/state', { playerId: player.json.playerId, freeWheels: -1 })).status, 400);
+  assert.equal((await control('player/state', { playerId: 'nobody' })).status, 404);
+
+  const saleEnd = async () => {
+    const sale = (await call('GET', '/tomcat/slot/api/products/android/special/', { headers })).json;
+    return Date.parse(sale.special.endDate.replace(' ', 'T') + 'Z') - Date.parse(sale.sysDate.replace(' ', 'T') + 'Z');
+  };
+  assert.equal((await control('special-sale', { hoursLeft: 0 })).status, 200);
+  assert.ok((await saleEnd()) <= 0);
+  assert.equal((await control('special-sale', { hoursLeft: 'soon' })).status, 400);
+  assert.equal((await control('special-sale', { hoursLeft: 48 })).status, 200);
+  assert.ok((await saleEnd()) > 0);
+});
+
+test('the player-state control sets a player balance and refuses what is no whole amount', async () => {
   const device = { username: 'seed-device-0001', password: 'seed-device-0001' };
   const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
   const headers = { authorization: `Bearer ${login.json.access_token}` };
-  const chips = (body) => call('POST', '/_control/player/chips', { body: JSON.stringify(body) });
+  const chips = (body) => call('POST', '/_control/player/state', { body: JSON.stringify(body) });
   assert.equal((await chips({ playerId: '1001', chips: '777' })).status, 200);
   assert.equal((await call('GET', '/tomcat/slot/api/player/?roomId=', { headers })).json.chips, '777');
   assert.equal((await chips({ playerId: '1001', chips: '-5' })).status, 400);

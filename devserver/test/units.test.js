@@ -77,7 +77,7 @@ test('the piggy bank takes its share of each bet up to its capacity', () => {
 
 test('receipts are refused without their credential, of another player, or for an unknown product', () => {
   const { Purchases } = require('../src/purchases');
-  const purchases = new Purchases({ products: { coins: { productName: 'Coins', productPrice: '1', chips: '10' } } });
+  const purchases = new Purchases({ chip: [{ id: 'coins', name: 'Coins', price: '1', assetTypeCode: 'CHIP', assetAmount: '10', vpAmount: '0' }] });
   const ann = { playerId: '1', chips: '5' };
   const bob = { playerId: '2', chips: '0' };
   const post = (player, store, fields) => purchases.purchase(player, store, { productId: 'coins', purchaseTime: '1', credential: 'QUJD', ...fields });
@@ -110,4 +110,28 @@ test('the replies kept by key are a player\'s most recent successes', () => {
     ['the third key of a player drops the first', () => [bet('1', 's'), bet('1', 't'), bet('1', 'r'), bet('1', 't')], ['4', '5', '6', '5']],
   ];
   for (const [what, run, expected] of cases) assert.deepEqual(run(), expected, what);
+});
+
+test('a collected mailbox gift leaves the inbox and a claimed mission cannot be claimed again', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const seed = {
+    players: {
+      7: {
+        inbox: { giftInbox: [{ playerGiftId: 'i-1' }, { playerGiftId: 'i-2' }], inbox: [] },
+        missions: { daily: [{ playerGiftId: 'm-d', claimBtn: 'true', bonus: '10' }], main: [{ playerGiftId: 'm-m', claimBtn: 'true', bonus: '20' }] },
+      },
+    },
+  };
+  const records = new PlayerRecords(seed, () => 0);
+  const redeems = new Redeems(records);
+  const player = { playerId: '7', chips: '0' };
+  assert.ok(redeems.redeem(player, 'i-1'));
+  assert.deepEqual(records.inbox(player).giftInbox.map((g) => g.playerGiftId), ['i-2']);
+  assert.ok(redeems.redeem(player, 'm-m'));
+  assert.deepEqual(records.missions(player).main.map((m) => m.claimBtn), ['false']);
+  assert.deepEqual(records.missions(player).daily.map((m) => m.claimBtn), ['true']);
+  assert.equal(redeems.redeem(player, 'i-1'), null);
+  assert.equal(redeems.redeem(player, 'm-m'), null);
+  assert.equal(player.chips, '10020');
 });

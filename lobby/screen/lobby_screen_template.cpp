@@ -5,9 +5,13 @@
 #include "core/framework/register_game_components.h"
 #include "core/popups/content_template.h"
 #include "lobby/screen/event_ui_lobby_slot_machine_btn.h"
+#include "lobby/screen/event_show_ui_popup_msg_button.h"
 #include "lobby/screen/event_ui_lobby_slot_machine_jackpot_text.h"
 #include "lobby/screen/ui_lobby.h"
+#include "lobby/screen/scroll_border_fade.h"
+#include "lobby/screen/ui_lobby_scroll_view.h"
 #include "lobby/screen/ui_lobby_slot_machine_generator.h"
+#include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
@@ -33,11 +37,21 @@ constexpr std::string_view kTilePartMachine = R"({
   ]
 })";
 
-bool AddTilePartMachine(quill::engine::World& world) {
+// An arrow at the end of the rows rests where its last state left it.
+constexpr std::string_view kScrollBorderMachine = R"({
+  "defaultState": "Shown",
+  "states": [
+    { "name": "Shown" },
+    { "name": "OnEnter", "length": 0.25, "behaviours": [ "ScrollBorderFade" ] },
+    { "name": "OnExit", "length": 0.25, "behaviours": [ "ScrollBorderFade" ] }
+  ]
+})";
+
+bool AddMachine(quill::engine::World& world, const std::string& name, std::string_view machine) {
     std::string error;
-    auto controller = quill::anim::AnimatorController::Parse("LobbyTilePart", kTilePartMachine, &error);
+    auto controller = quill::anim::AnimatorController::Parse(name, machine, &error);
     if (controller == nullptr) {
-        quill::engine::Console::Error("LobbyTilePart: " + error);
+        quill::engine::Console::Error(name + ": " + error);
         return false;
     }
     world.assets().Add(std::move(controller));
@@ -47,12 +61,15 @@ bool AddTilePartMachine(quill::engine::World& world) {
 }  // namespace
 
 void RegisterLobbyScreenComponents(quill::engine::World& world) {
-    RegisterGameComponents<UILobby, UILobbySlotMachineGenerator, Quillamor::Events::EventUILobbySlotMachineBtn,
-                           Quillamor::Events::EventUILobbySlotMachineJackpotText>(world);
+    RegisterGameComponents<UILobby, UILobbySlotMachineGenerator, UILobbyScrollView, UILobbyScrollViewBorder,
+                           Quillamor::Events::EventUILobbySlotMachineBtn, Quillamor::Events::EventUILobbySlotMachineJackpotText,
+                           Quillamor::Events::EventShowUIPopupMsgButton>(world);
+    quill::anim::Animation(world).behaviours().Register<ScrollBorderFade>();
 }
 
 std::shared_ptr<quill::engine::Template> LoadLobbyTemplate(quill::engine::World& world) {
-    if (!AddTilePartMachine(world)) return nullptr;
+    if (!AddMachine(world, "LobbyTilePart", kTilePartMachine) || !AddMachine(world, "LobbyScrollBorder", kScrollBorderMachine))
+        return nullptr;
     if (Quillamor::Mgrs::LoadContentTemplate(world, "UILobbySlotMachineBtn", "screens/UILobbySlotMachineBtn.template.json") == nullptr)
         return nullptr;
     return Quillamor::Mgrs::LoadContentTemplate(world, "UILobby", "screens/UILobby.template.json");

@@ -50,6 +50,7 @@ void UILobby::Fields(quill::engine::FieldVisitor& v) {
     v("_basicGameSlotMachineGenerator", _basicGameSlotMachineGenerator);
     v("_imgBg", _imgBg);
     v("content", content);
+    v("_scrollView", _scrollView);
 }
 
 void UILobby::OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entered) {
@@ -92,6 +93,7 @@ void UILobby::BuildRows() {
     if (UILobbySlotMachineGenerator* basic = _basicGameSlotMachineGenerator.Get()) basic->Init();
     GameLog(DebugMsgCategory::GameInfo, "_normalGameSlotMachineGenerator");
     if (UILobbySlotMachineGenerator* normal = _normalGameSlotMachineGenerator.Get()) normal->Init();
+    if (UILobbyScrollView* scroll = _scrollView.Get()) scroll->FitContentToRows();
 }
 
 quill::engine::Routine UILobby::StartUpRoutine() {

@@ -6,12 +6,20 @@
 #include "platform/ui/tap.h"
 
 namespace quill::device {
+namespace {
+
+bool BeyondDragThreshold(Vec2 travel) {
+    return travel.x * travel.x + travel.y * travel.y > PointerInput::kDragThreshold * PointerInput::kDragThreshold;
+}
+
+}  // namespace
 
 void PointerInput::Down(engine::World& world, Vec2 point) {
     ui::Input& input = ui::Input::Of(world);
     input.PressMouse(point);
     input.AddTouch({0, point, ui::TouchPhase::Began});
     _down = true;
+    _downPoint = point;
     ui::UpdateCanvases(world);
     ui::Button* button = ui::ButtonAt(world, point);
     _held = button != nullptr && ui::Press(*button) ? engine::Ref<ui::Button>(button) : engine::Ref<ui::Button>();
@@ -20,7 +28,12 @@ void PointerInput::Down(engine::World& world, Vec2 point) {
 void PointerInput::Move(engine::World& world, Vec2 point) {
     ui::Input& input = ui::Input::Of(world);
     input.SetMousePosition(point);
-    if (_down) input.AddTouch({0, point, ui::TouchPhase::Moved});
+    if (!_down) return;
+    input.AddTouch({0, point, ui::TouchPhase::Moved});
+    ui::Button* held = _held.Get();
+    if (held == nullptr || !BeyondDragThreshold(point - _downPoint)) return;
+    _held = {};
+    ui::Cancel(*held);
 }
 
 void PointerInput::Up(engine::World& world, Vec2 point) {

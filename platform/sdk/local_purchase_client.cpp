@@ -17,10 +17,26 @@ int64_t NowMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+StoreStandInSettings WithLedger(StoreStandInSettings settings) {
+    if (settings.ledger == nullptr) settings.ledger = std::make_shared<StoreLedger>();
+    return settings;
+}
+
 }  // namespace
 
 LocalPurchaseClient::LocalPurchaseClient(DeliveryQueue& deliveries, StoreStandInSettings settings)
-    : StandIn(deliveries, "Store"), _settings(std::move(settings)), _random(std::random_device{}()) {}
+    : StandIn(deliveries, "Store"), _settings(WithLedger(std::move(settings))), _ledger(*_settings.ledger), _random(std::random_device{}()) {}
+
+StorePlatform LocalPurchaseClient::Platform() const {
+    if (_settings.platform) return *_settings.platform;
+    if (_settings.store == StandInStore::AppleAppStore) return {RuntimePlatform::IPhonePlayer, AndroidStore::GooglePlay};
+    return {};
+}
+
+void LocalPurchaseClient::SetSimulatedStoreMode(SimulatedStoreMode mode) {
+    // Nothing to show here: the stand-in is the simulated store and asks the player nothing.
+    Record("SetSimulatedStoreMode", {{"mode", static_cast<int>(mode)}});
+}
 
 std::optional<ProductMetadata> LocalPurchaseClient::MetadataFor(const std::string& id) const {
     if (auto it = _settings.catalogue.find(id); it != _settings.catalogue.end()) return it->second;
@@ -53,7 +69,9 @@ void LocalPurchaseClient::Initialize(std::vector<std::string> consumableProductI
         }
         _products = products;
         _initialized = true;
-        if (listener) listener->OnInitialized();
+        if (!listener) return;
+        listener->OnInitialized();
+        DeliverUnfinished();
     });
 }
 
@@ -77,20 +95,40 @@ std::string LocalPurchaseClient::RandomText(size_t length, std::string_view alph
     return text;
 }
 
-Product LocalPurchaseClient::NewPurchase(const Product& product) {
-    // Random parts keep ids apart across runs against the same server; the count keeps them
-    // apart within one run.
-    constexpr std::string_view digits = "0123456789";
-    std::string count = std::to_string(++_purchaseCount);
-    std::string orderId = "GPA." + RandomText(4, digits) + "-" + RandomText(4, digits) + "-" + RandomText(4, digits) +
-                          "-" + std::string(count.size() < 5 ? 5 - count.size() : 0, '0') + count;
+std::string LocalPurchaseClient::GooglePlayReceipt(const Product& product, const std::string& orderId, int64_t timeMs,
+                                                   const std::string& count) {
     std::string token = RandomText(24, "abcdefghijklmnopqrstuvwxyz") + ".AO-J1O" +
                         RandomText(40, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") + count;
+    return MakeGooglePlayReceipt({orderId, _settings.packageName, product.id, timeMs, std::move(token), "stand-in-unsigned"});
+}
+
+// Random parts keep ids apart across runs against the same server; the count keeps them apart
+// within one set of books.
+std::string LocalPurchaseClient::NewTransaction(const Product& product) {
+    constexpr std::string_view digits = "0123456789";
+    std::string count = std::to_string(++_ledger.purchaseCount);
+    const bool apple = _settings.store == StandInStore::AppleAppStore;
+    std::string id = apple ? "2000" + RandomText(8, digits) + std::string(count.size() < 4 ? 4 - count.size() : 0, '0') + count
+                           : "GPA." + RandomText(4, digits) + "-" + RandomText(4, digits) + "-" + RandomText(4, digits) + "-" +
+                                 std::string(count.size() < 5 ? 5 - count.size() : 0, '0') + count;
     Product purchase = product;
-    purchase.transactionId = orderId;
-    purchase.receipt = MakeGooglePlayReceipt(
-        {orderId, _settings.packageName, product.id, NowMilliseconds(), std::move(token), "stand-in-unsigned"});
-    return purchase;
+    purchase.transactionId = id;
+    const int64_t now = NowMilliseconds();
+    _ledger.transactions[id] = {purchase, State::InFlight, now};
+    _ledger.order.push_back(id);
+    // An App Store purchase's payload is the app receipt, which lists this purchase too.
+    _ledger.transactions[id].purchase.receipt = apple ? MakeAppleReceiptEnvelope(id, AppReceipt()) : GooglePlayReceipt(product, id, now, count);
+    return id;
+}
+
+std::string LocalPurchaseClient::AppReceipt() const {
+    if (_settings.store != StandInStore::AppleAppStore) return "";
+    AppleAppReceipt receipt{_settings.packageName, NowMilliseconds(), {}};
+    for (const auto& id : _ledger.order) {
+        const Product& purchase = _ledger.transactions.at(id).purchase;
+        receipt.inAppPurchaseReceipts.push_back({purchase.id, id, _ledger.transactions.at(id).purchaseTimeMs});
+    }
+    return MakeAppleAppReceipt(receipt);
 }
 
 void LocalPurchaseClient::InitiatePurchase(std::string_view productId) {
@@ -103,15 +141,12 @@ void LocalPurchaseClient::InitiatePurchase(std::string_view productId) {
     auto answer = _purchaseAnswers.Next().value_or(Answer<NoData, PurchaseFailureReason>::Succeed({}));
     if (answer.kind == AnswerKind::Cancel) return Fail(product, PurchaseFailureReason::UserCancelled);
     if (answer.kind == AnswerKind::Fail) return Fail(product, answer.error);
-    Product purchase = NewPurchase(*product);
-    std::string id = purchase.transactionId;
-    _transactions[id] = {std::move(purchase), State::InFlight};
-    _transactionOrder.push_back(id);
+    std::string id = NewTransaction(*product);
     Deliver([this, id] { DeliverPurchase(id); });
 }
 
 void LocalPurchaseClient::DeliverPurchase(const std::string& transactionId) {
-    Transaction& transaction = _transactions[transactionId];
+    StoreLedger::Transaction& transaction = _ledger.transactions[transactionId];
     transaction.state = State::Open;  // until the game answers Complete or confirms it
     auto listener = _listener.lock();
     if (!listener) {
@@ -121,13 +156,13 @@ void LocalPurchaseClient::DeliverPurchase(const std::string& transactionId) {
     Product purchase = transaction.purchase;  // the listener may start another purchase
     PurchaseProcessingResult answer = listener->ProcessPurchase(purchase);
     Record("ProcessPurchase answered", {{"productId", purchase.id}, {"transactionId", transactionId}, {"answer", NameOf(answer)}});
-    if (answer == PurchaseProcessingResult::Complete) _transactions[transactionId].state = State::Closed;
+    if (answer == PurchaseProcessingResult::Complete) _ledger.transactions[transactionId].state = State::Closed;
 }
 
 void LocalPurchaseClient::ConfirmPendingPurchase(const Product& purchase) {
     Record("ConfirmPendingPurchase", {{"productId", purchase.id}, {"transactionId", purchase.transactionId}});
-    auto it = _transactions.find(purchase.transactionId);
-    if (it == _transactions.end()) {
+    auto it = _ledger.transactions.find(purchase.transactionId);
+    if (it == _ledger.transactions.end()) {
         Warn("ConfirmPendingPurchase for a transaction the store does not know");
         return;
     }
@@ -138,20 +173,37 @@ void LocalPurchaseClient::ConfirmPendingPurchase(const Product& purchase) {
     it->second.state = State::Closed;
 }
 
-void LocalPurchaseClient::RestoreTransactions(engine::Callback<bool> onRestored) {
-    Record("RestoreTransactions");
+// Every purchase not closed yet, in the order they were made: those the game left open, and
+// those made but never delivered (the game went before their delivery).
+void LocalPurchaseClient::DeliverUnfinished() {
+    std::vector<std::string> unfinished = TransactionsIn(State::Open);
+    for (const auto& id : TransactionsIn(State::InFlight)) unfinished.push_back(id);
+    for (const auto& id : unfinished) DeliverPurchase(id);
+}
+
+void LocalPurchaseClient::Restore(std::function<void(bool succeeds)> onRestored) {
     bool succeeds = _initialized && _restoreAnswers.Next().value_or(Answer<NoData>::Succeed({})).kind == AnswerKind::Succeed;
-    Deliver([this, succeeds, onRestored] {
+    Deliver([this, succeeds, onRestored = std::move(onRestored)] {
         if (succeeds)
             for (const auto& id : TransactionsIn(State::Open)) DeliverPurchase(id);
         onRestored(succeeds);
     });
 }
 
+void LocalPurchaseClient::RestoreTransactions(engine::Callback<bool> onRestored) {
+    Record("RestoreTransactions");
+    Restore([onRestored](bool succeeds) { onRestored(succeeds); });
+}
+
+void LocalPurchaseClient::RestoreTransactionsByIdState(engine::Callback<RestoreTransactionIDState> onRestored) {
+    Record("RestoreTransactionsByIdState");
+    Restore([onRestored](bool succeeds) { onRestored(succeeds ? RestoreTransactionIDState::RestoreSucceed : RestoreTransactionIDState::RestoreFailed); });
+}
+
 std::vector<std::string> LocalPurchaseClient::TransactionsIn(State state) const {
     std::vector<std::string> ids;
-    for (const auto& id : _transactionOrder)
-        if (_transactions.at(id).state == state) ids.push_back(id);
+    for (const auto& id : _ledger.order)
+        if (_ledger.transactions.at(id).state == state) ids.push_back(id);
     return ids;
 }
 

@@ -25,4 +25,19 @@ std::string_view NameOf(PurchaseFailureReason reason) {
     return "Unknown";
 }
 
+std::string_view NameOf(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+        case RuntimePlatform::tvOS: return "tvOS";
+        case RuntimePlatform::WSAPlayerX86: return "WSAPlayerX86";
+        case RuntimePlatform::WSAPlayerX64: return "WSAPlayerX64";
+        case RuntimePlatform::WSAPlayerARM: return "WSAPlayerARM";
+        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    }
+    return "Unknown";
+}
+
 }  // namespace quill::sdk

@@ -23,9 +23,25 @@ enum class PurchaseFailureReason {
     Unknown,
 };
 
-// The reason's name as the game logs it ("UserCancelled").
+// Where the game runs and, on Android, which store sells: how earlier purchases are restored
+// depends on both.
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, tvOS, WSAPlayerX86, WSAPlayerX64, WSAPlayerARM, LinuxPlayer, WindowsPlayer };
+enum class AndroidStore { GooglePlay, SamsungApps, CloudMoolah };
+struct StorePlatform {
+    RuntimePlatform runtime = RuntimePlatform::Android;
+    AndroidStore androidStore = AndroidStore::GooglePlay;
+};
+
+// How a restore by transaction-id state ended (the CloudMoolah store's form of a restore).
+enum class RestoreTransactionIDState { NoAction, RestoreSucceed, RestoreFailed, NotKnown };
+
+// What a simulated store (used only where no real store is present) shows when the player buys.
+enum class SimulatedStoreMode { Default, StandardUser, DeveloperUser };
+
+// The reason's name as the game logs it ("UserCancelled"); the platform's name ("Android").
 std::string_view NameOf(InitializationFailureReason reason);
 std::string_view NameOf(PurchaseFailureReason reason);
+std::string_view NameOf(RuntimePlatform platform);
 
 // The store's texts for a product, in the player's language and currency.
 struct ProductMetadata {
@@ -43,7 +59,7 @@ struct Product {
     ProductMetadata metadata;
     bool availableToPurchase = false;
     std::string transactionId;
-    std::string receipt;  // the JSON envelope {"Store","TransactionID","Payload"}
+    std::string receipt;  // the JSON envelope {"Store","TransactionID","Payload"} (purchase_receipt.h)
 
     bool hasReceipt() const { return !receipt.empty(); }
 };
@@ -83,6 +99,14 @@ public:
     // Asks the store for earlier transactions: open ones are delivered to ProcessPurchase again,
     // then `onRestored` learns whether the restore succeeded.
     virtual void RestoreTransactions(engine::Callback<bool> onRestored) = 0;
+    // The same, told as the CloudMoolah store tells it.
+    virtual void RestoreTransactionsByIdState(engine::Callback<RestoreTransactionIDState> onRestored) = 0;
+
+    virtual void SetSimulatedStoreMode(SimulatedStoreMode mode) = 0;
+    virtual StorePlatform Platform() const = 0;
+    // The App Store's app receipt (Base64) holding every in-app purchase of the app; empty from
+    // other stores. A credential: never logged.
+    virtual std::string AppReceipt() const = 0;
 };
 
 }  // namespace quill::sdk

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/data/base64.h"
 #include "platform/data/json.h"
 
 namespace quill::sdk {
@@ -47,13 +48,22 @@ std::string MakeGooglePlayReceipt(const GooglePlayPurchase& purchase) {
     return envelope.dump();
 }
 
-GooglePlayReceiptFields ReadGooglePlayReceipt(std::string_view envelope) {
+ReceiptEnvelope ReadReceiptEnvelope(std::string_view envelope) {
     auto parsed = data::ParseJson(envelope, data::JsonFractions::AsDouble);
-    if (!parsed || !parsed->is_object()) return Problem("the receipt is not a JSON object" + (parsed ? "" : " (" + parsed.error() + ")"));
+    if (!parsed || !parsed->is_object()) return {"the receipt is not a JSON object", {}, {}, {}};
     const json& outer = *parsed;
+    auto store = TextOf(outer, "Store");
     auto transactionId = TextOf(outer, "TransactionID");
-    if (!transactionId) return Problem("the receipt has no \"TransactionID\"");
-    json payload = NestedObject(outer, "Payload");
+    auto payload = TextOf(outer, "Payload");
+    if (!transactionId) return {"the receipt has no \"TransactionID\"", {}, {}, {}};
+    if (!store || !payload) return {"the receipt lacks \"Store\" or \"Payload\"", {}, {}, {}};
+    return {{}, *store, *transactionId, *payload};
+}
+
+GooglePlayReceiptFields ReadGooglePlayReceipt(std::string_view envelope) {
+    ReceiptEnvelope outer = ReadReceiptEnvelope(envelope);
+    if (!outer.error.empty()) return Problem(outer.error);
+    json payload = NestedObject(json{{"Payload", outer.payload}}, "Payload");
     if (payload.is_null()) return Problem("the receipt's \"Payload\" is not a JSON object text");
     json data = NestedObject(payload, "json");
     if (data.is_null()) return Problem("the payload's \"json\" is not a JSON object text");
@@ -62,7 +72,39 @@ GooglePlayReceiptFields ReadGooglePlayReceipt(std::string_view envelope) {
     auto purchaseToken = TextOf(data, "purchaseToken");
     if (!productId || !purchaseTime || !purchaseToken)
         return Problem("the purchase data lacks \"productId\", \"purchaseTime\" or \"purchaseToken\"");
-    return {{}, *transactionId, *productId, *purchaseTime, *purchaseToken};
+    return {{}, outer.transactionId, *productId, *purchaseTime, *purchaseToken};
+}
+
+std::string MakeAppleAppReceipt(const AppleAppReceipt& receipt) {
+    nlohmann::ordered_json inApp = nlohmann::ordered_json::array();
+    for (const AppleInAppReceipt& r : receipt.inAppPurchaseReceipts)
+        inApp.push_back({{"product_id", r.productId}, {"transaction_id", r.transactionId}, {"purchase_date_ms", r.purchaseDateMs}});
+    nlohmann::ordered_json body{{"bundle_id", receipt.bundleId}, {"receipt_creation_date_ms", receipt.creationDateMs}, {"in_app", inApp}};
+    return data::EncodeBase64(body.dump());
+}
+
+std::string MakeAppleReceiptEnvelope(std::string_view transactionId, std::string_view appReceipt) {
+    nlohmann::ordered_json envelope{{"Store", kAppleAppStore}, {"TransactionID", transactionId}, {"Payload", appReceipt}};
+    return envelope.dump();
+}
+
+AppleReceiptValidation ValidateAppleAppReceipt(std::string_view appReceipt) {
+    auto bytes = data::DecodeBase64(appReceipt);
+    if (!bytes) return {"the app receipt is not Base64", {}};
+    auto parsed = data::ParseJson(*bytes, data::JsonFractions::AsDouble);
+    if (!parsed || !parsed->is_object()) return {"the app receipt is not one the store made", {}};
+    const json& body = *parsed;
+    AppleReceiptValidation result;
+    try {
+        result.receipt.bundleId = body.at("bundle_id").get<std::string>();
+        result.receipt.creationDateMs = body.at("receipt_creation_date_ms").get<int64_t>();
+        for (const json& r : body.at("in_app"))
+            result.receipt.inAppPurchaseReceipts.push_back(
+                {r.at("product_id").get<std::string>(), r.at("transaction_id").get<std::string>(), r.at("purchase_date_ms").get<int64_t>()});
+    } catch (const json::exception&) {
+        return {"the app receipt lacks the bundle, its date or its purchases", {}};
+    }
+    return result;
 }
 
 }  // namespace quill::sdk

@@ -1,6 +1,8 @@
 #include "platform/ui/scroll_rect.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/raycast.h"
 
 namespace quill::ui {
 namespace {
@@ -55,5 +57,48 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition({value, normalizedPosition().y}); }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition({normalizedPosition().x, value}); }
+
+void ScrollRect::DragBy(Vec2 distance) {
+    Rect view, contentRect;
+    if (!Bounds(view, contentRect)) return;
+    Vec2 hidden = contentRect.size - view.size;
+    Vec2 at = normalizedPosition();
+    // Content follows the finger: a finger moving right shows more of the content's left end.
+    if (horizontal && hidden.x > 0) at.x -= distance.x / hidden.x;
+    if (vertical && hidden.y > 0) at.y -= distance.y / hidden.y;
+    SetNormalizedPosition(at);
+}
+
+void ScrollRect::Update() {
+    for (const Touch& touch : Input::Of(world()).touches()) Follow(touch);
+}
+
+void ScrollRect::Follow(const Touch& touch) {
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            if (_dragging || !TakesTapAt(touch.position)) return;
+            _dragging = true;
+            _finger = touch.fingerId;
+            _lastPoint = touch.position;
+            return;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (!_dragging || touch.fingerId != _finger) return;
+            DragBy(touch.position - _lastPoint);
+            _lastPoint = touch.position;
+            return;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (touch.fingerId == _finger) _dragging = false;
+            return;
+    }
+}
+
+bool ScrollRect::TakesTapAt(Vec2 point) {
+    Graphic* hit = GraphicAt(world(), point);
+    for (engine::GameObject* at = hit != nullptr ? hit->gameObject() : nullptr; at != nullptr; at = at->parent())
+        if (at == gameObject()) return true;
+    return false;
+}
 
 }  // namespace quill::ui

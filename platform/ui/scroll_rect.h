@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/delegate.h"
+#include "platform/ui/input.h"
 #include "platform/ui/rect_transform.h"
 
 namespace quill::ui {
@@ -12,6 +15,8 @@ namespace quill::ui {
 // changed. On an axis where the content fits in the view nothing scrolls; the position there
 // reads 0, or 1 when the content lies below the view's edge. Positions are read from the rects as
 // they are placed now: after a layout change, update the canvases first.
+// A finger that goes down on the view (the topmost tap target there lies inside it) drags the
+// content along the scrolling axes, each move by the finger's own distance, until it lifts.
 class ScrollRect : public engine::Component {
     QUILL_COMPONENT(ScrollRect)
 public:
@@ -35,10 +40,24 @@ public:
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value);
 
+    bool dragging() const { return _dragging; }
+    // Moves the content by a distance in screen pixels, kept within the content's ends.
+    void DragBy(Vec2 distance);
+
+protected:
+    void Update() override;
+    void OnDisable() override { _dragging = false; }
+
 private:
+    void Follow(const Touch& touch);
+    bool TakesTapAt(Vec2 point);
     // The view's and the content's screen rects; false without a content or a view rect.
     bool Bounds(Rect& view, Rect& contentRect);
     RectTransform* View();
+
+    bool _dragging = false;
+    int32_t _finger = 0;
+    Vec2 _lastPoint;
 };
 
 }  // namespace quill::ui

@@ -221,7 +221,7 @@ std::shared_ptr<Quillamor::Data::DataNode> APIBase<T>::JudgeReply(const quill::n
 template <class T>
 void APIBase<T>::CallAPICB(bool isSucess, std::shared_ptr<Quillamor::Data::DataNode> data) {
     const Quillamor::Mgrs::APIMgr* mgr = Quillamor::Mgrs::APIMgr::instance();
-    if (isSucess || (mgr != nullptr && mgr->_byPass)) {
+    if (isSucess || (mgr != nullptr && mgr->_byPass && BypassApplies())) {
         CallAPISuccesCB(std::move(data));
         return;
     }

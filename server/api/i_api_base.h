@@ -27,6 +27,10 @@ public:
     // template only through the API manager's slot; returns the clone, or null when it could not
     // be prepared.
     virtual IAPIBase* PrepareCall(std::shared_ptr<Quillamor::Data::API::DataAPIRequest> requestData) = 0;
+    // Whether the API manager's bypass switch (every finished call counts as successful) applies
+    // to this request. A request whose success moves money (a store receipt) says no: a refused
+    // receipt must never read as an accepted one.
+    virtual bool BypassApplies() const { return true; }
 
 protected:
     // `request` with this call's Idempotency-Key, for a request that must take effect once however

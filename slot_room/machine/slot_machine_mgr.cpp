@@ -4,10 +4,13 @@
 #include "core/framework/provided.h"
 #include "server/state/game_mgr.h"
 #include "server/state/game_mgr_casino_room_slot_bet_handler.h"
+#include "slot_room/machine/win_presentation_steps.h"
 
 void SlotMachineMgr::Awake() {
     Singleton::Awake();
-    if (IsRegistered()) Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotMachineState>(this);
+    if (!IsRegistered()) return;
+    Quillamor::Frameworks::Provide<Quillamor::Mgrs::ISlotMachineState>(this);
+    Quillamor::Mgrs::Machine::AddWinPresentationSteps(*this);
 }
 
 void SlotMachineMgr::Init() {

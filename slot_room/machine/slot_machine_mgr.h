@@ -8,9 +8,14 @@
 #include "platform/engine/handles.h"
 #include "server/ties/slot_machine_state.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
+#include "slot_room/machine/slot_machine_mgr_pay_line_coloring_handler.h"
 #include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
+#include "slot_room/machine/slot_machine_mgr_show_pay_line_handler.h"
 #include "slot_room/machine/slot_machine_mgr_slot_machine_handler.h"
+#include "slot_room/machine/slot_machine_mgr_slot_machine_pay_line_handler.h"
 #include "slot_room/machine/slot_machine_mgr_spin_handler.h"
+#include "slot_room/machine/slot_machine_mgr_wild_handler.h"
+#include "slot_room/machine/slot_machine_mgr_win_line_bingo_icons_handler.h"
 
 namespace Quillamor::API::CreateSlotBetReply {
 class ResponseData;
@@ -27,10 +32,15 @@ public:
     using ResponseData = Quillamor::API::CreateSlotBetReply::ResponseData;
 
     quill::engine::Ref<SlotMachineMgr_SlotMachineHandler> _slotMachineHandler;
+    quill::engine::Ref<SlotMachineMgr_SlotMachinePayLineHandler> _slotMachinePayLineHandler;
+    quill::engine::Ref<SlotMachineMgr_ShowPayLineHandler> _showPayLineHandler;
+    quill::engine::Ref<SlotMachineMgr_PayLineColoringHandler> _payLineColoringHandler;
     quill::engine::Ref<SlotMachineMgr_SpinHandler> _spinHandler;
     quill::engine::Ref<SlotMachineMgr_SpinHandler> _autoSpinHandler;
     quill::engine::Ref<SlotMachineMgr_ScatterHandler> _scatterHandler;
     quill::engine::Ref<SlotMachineMgr_BonusHandler> _bonusHandler;
+    quill::engine::Ref<SlotMachineMgr_WildHandler> _wildHandler;
+    quill::engine::Ref<SlotMachineMgr_WinLineBingoIconsHandler> _winlineBingoIconsHandler;
     bool _isScatterEffect = false;              // the spin in progress is a free spin
     quill::data::Decimal _accumulatedScatterAmt;  // the wins of the running free-spin series
     int32_t _accumulatedScatterTimes = 0;       // how many wins that total holds
@@ -46,10 +56,15 @@ public:
 
     void Fields(quill::engine::FieldVisitor& v) override {
         v("_slotMachineHandler", _slotMachineHandler);
+        v("_slotMachinePayLineHandler", _slotMachinePayLineHandler);
+        v("_showPayLineHandler", _showPayLineHandler);
+        v("_payLineColoringHandler", _payLineColoringHandler);
         v("_spinHandler", _spinHandler);
         v("_autoSpinHandler", _autoSpinHandler);
         v("_scatterHandler", _scatterHandler);
         v("_bonusHandler", _bonusHandler);
+        v("_wildHandler", _wildHandler);
+        v("_winlineBingoIconsHandler", _winlineBingoIconsHandler);
     }
 
     // Runs the set-up once; a second call is logged and does nothing.

@@ -1,6 +1,7 @@
 #include "slot_room/scene/register_slot_scene_components.h"
 
 #include "core/framework/register_game_components.h"
+#include "slot_room/machine/pay_line_prefab.h"
 #include "slot_room/machine/slot_machine.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
@@ -31,7 +32,10 @@ void RegisterSlotSceneComponents(quill::engine::World& world) {
     using namespace Quillamor::Mgrs;
     RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachineMgr_SlotMachineHandler, SlotMachineMgr_SpinHandler,
                            SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine, SlotMachine_Slot,
-                           SpriteFrameAnimator>(world);
+                           SpriteFrameAnimator, SlotMachineMgr_SlotMachinePayLineHandler, SlotMachineMgr_ShowPayLineHandler,
+                           SlotMachineMgr_PayLineColoringHandler, SlotMachineMgr_WildHandler, SlotMachineMgr_WinLineBingoIconsHandler>(world);
+    // The game-config bundle carries the pay-line template: its fields are its own segments and numbers.
+    world.registry().Register<PayLinePrefab>(true);
     RegisterThemeContentComponents<SlotSceneMgr, SlotSceneMgr_ChangeSkinHandler, SlotSceneMgr_FreeSpinEffectHandler,
                                    SlotSceneMgr_FreeSpinEffect_Base, SlotSceneMgr_FreeSpinEffect_ImageSwape,
                                    SlotSceneMgr_FreeSpinEffect_ImageSwitchOn>(world);

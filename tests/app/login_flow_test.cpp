@@ -21,7 +21,7 @@
 #include "server/session/task_ui_main_builders.h"
 #include "server/session/ui_main.h"
 #include "server/state/game_mgr.h"
-#include "tests/app/main_scene_test_base.h"
+#include "tests/app/local_run_test.h"
 #include "tests/support/alert_buttons.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
@@ -38,9 +38,15 @@ using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 constexpr const char* kGameConfigPath = "/json/slot/gameConfig.js";
 constexpr const char* kDeviceLoginPath = "/tomcat/slot/auth/player/device/";
 
-class LoginFlowTest : public MainSceneTestBase {
+// The main scene against the stand-in server (`Build`), with the services of a local run.
+class LoginFlowTest : public LocalRunTest {
 protected:
     quill::sdk::LocalDevice& device() { return services->device; }
+
+    void Build(LoginMode saved = LoginMode::Unknown) {
+        LoginStatusSetting::instance()->changeMode(saved);
+        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+    }
 
     static UIMain& Screen() {
         return *dynamic_cast<UIMain*>(Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->_uiContainer._mainUI.Get());

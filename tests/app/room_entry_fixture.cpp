@@ -1,6 +1,8 @@
 #include "tests/app/room_entry_fixture.h"
 
+#include "app/main_scene.h"
 #include "app/room_visit.h"
+#include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -33,8 +35,9 @@ bool LoginTakesInput() {
 }  // namespace
 
 void RoomEntryTest::SetUp() {
-    MainSceneTestBase::SetUp();
-    Build();
+    LocalRunTest::SetUp();
+    LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Unknown);
+    BuildMainScene(world, {.serverUrl = server.BaseUrl()});
     bets = world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
     auto& container = Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->_uiContainer;
     rankingPanel = world.CreateObject("UIInGameJackpotNRanking")->AddComponent<PanelDouble<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>>();

@@ -13,7 +13,7 @@
 #include "platform/engine/world.h"
 #include "server/ties/slot_interaction_set_up.h"
 #include "server/ties/spin_bet_source.h"
-#include "tests/app/main_scene_test_base.h"
+#include "tests/app/local_run_test.h"
 #include "tests/core/ui/screen_doubles.h"
 
 namespace Quillamor::App::Testing {
@@ -39,7 +39,7 @@ protected:
 
 // The main scene against the stand-in server, signed in by device and in the lobby, with the
 // first casino chosen as its ready tile would choose it.
-class RoomEntryTest : public MainSceneTestBase {
+class RoomEntryTest : public LocalRunTest {
 protected:
     SlotInteractionDouble* bets = nullptr;
     // The two in-room side panels the view handler shows or hides by the chosen room.

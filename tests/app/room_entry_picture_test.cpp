@@ -5,6 +5,7 @@
 #include "platform/render/ui_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "server/state/game_mgr.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "tests/app/room_entry_fixture.h"
 #include "tests/support/screenshot.h"
@@ -30,8 +31,8 @@ uint32_t Shown(quill::device::GameWindow& window, quill::render::Frame& captured
 }
 
 // The room choice in a window on a virtual display: its room buttons where its tree puts them, a
-// click at the first one in the window enters that room, and the room shows on its casino's theme
-// with the back button.
+// click at the first one in the window enters that room, the room shows on its casino's theme with
+// the back button, and a click at that button in the window leaves.
 TEST_F(RoomEntryTest, TheRoomChoiceAndTheRoomShowInTheWindowAndAClickThereEntersTheRoom) {
     quill::test::GameScreenWindow desktop;
     ASSERT_TRUE(desktop.Open()) << desktop.error;
@@ -71,6 +72,13 @@ TEST_F(RoomEntryTest, TheRoomChoiceAndTheRoomShowInTheWindowAndAClickThereEnters
     const quill::ui::Rect backRect = ScreenRect(back);
     const quill::ui::Vec2 backFace{backRect.min.x + 4, backRect.min.y + 4};
     EXPECT_TRUE(Near(room.PixelAt(backFace), Face(back), 3)) << Hex(room.PixelAt(backFace));
+    // Nothing of the bars above takes the click meant for it.
+    quill::test::ClickInWindow(*desktop.window, backRect.center());
+    ASSERT_TRUE(desktop.window->Pump(world));
+    Step();
+    EXPECT_EQ(Quillamor::Mgrs::GameMgr::instance()->currentStge(), Quillamor::Mgrs::GameMgr::GameStage::Lobby) << log.Text();
+    QueueLabels("On Back Btn");
+    EXPECT_TRUE(WaitForQueueEnd()) << log.Text();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/headless_login_run.h"
 #include "app/headless_room_run.h"
+#include "app/main_scene.h"
 #include "core/framework/provided.h"
 #include "core/ties/selected_room_source.h"
 #include "core/ui/ui_mgr.h"
@@ -220,7 +221,7 @@ TEST_F(RoomEntryTest, ARoomButtonEntersARoomOfTheCasinoItsPopupShows) {
 TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
     const auto* player = Quillamor::API::Stores::PlayerInfo();
     ASSERT_TRUE(player != nullptr && player->_playerInfo != nullptr);
-    server.SetPlayerChips(player->_playerInfo->playerId, "1000000");
+    server.ChangePlayerState(player->_playerInfo->playerId, {.chips = "1000000"});
     ASSERT_TRUE(EnterRoom(0)) << log.Text();
     auto& back = *BackButton()->GetComponent<quill::ui::Button>();
     ASSERT_TRUE(SlotMachineMgr::instance()->_spinHandler->BetAndSpin()) << log.Text();
@@ -239,15 +240,15 @@ TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
 
 // The README run: the login to the lobby and a casino's download, then the visit into its first
 // room, three spins and back to the lobby, the screen written at each step.
-class HeadlessRunTest : public MainSceneTestBase {};
+class HeadlessRunTest : public LocalRunTest {};
 
 TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAndLeaves) {
-    Build();
+    BuildMainScene(world, {.serverUrl = server.BaseUrl()});
     world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
     ASSERT_TRUE(RunHeadlessToACasino(world, out, 120).reachedLobby);
-    server.SetPlayerChips(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, "1000000");
+    server.ChangePlayerState(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, {.chips = "1000000"});
     const HeadlessRoomResult result = RunHeadlessRoom(world, out, 3, 30);
     std::rewind(out);
     std::string written;

@@ -86,8 +86,17 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
-    // The player's balance from now on: whole coins as text.
-    void SetPlayerChips(const std::string& playerId, const std::string& chips);
+    // What the player's next refreshes answer: the members of `PlayerStateChange` that are set.
+    struct PlayerStateChange {
+        std::optional<int> freeWheels;
+        std::optional<int> unreadMessages;
+        std::optional<int> claimableMissions;
+        std::optional<std::string> piggyBankAmt;
+        std::optional<std::string> chips;  // the balance, whole coins as text
+    };
+    void ChangePlayerState(const std::string& playerId, const PlayerStateChange& change);
+    // The special sale ends that many hours after each reply; 0 or less: none runs.
+    void SetSpecialSaleHoursLeft(double hoursLeft);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

@@ -27,21 +27,20 @@ function boosterRoutes(router, state) {
   }));
 }
 
-// Tests set a player's balance between requests: POST /_control/player/chips
-// {"playerId": id, "chips": whole coins as text}.
-function chipsControl(state) {
+// Tests change a player's state between refreshes: POST /_control/player/state
+// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?}.
+function playerStateControl(state) {
   return (method, operation, body) => {
-    if (method !== 'POST' || operation !== 'player/chips') return null;
+    if (method !== 'POST' || operation !== 'player/state') return null;
     const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
     if (!player) return jsonReply(404, { error: 'no such player' });
-    if (typeof body.chips !== 'string' || !/^[0-9]{1,40}$/.test(body.chips)) return jsonReply(400, { error: 'chips: whole coins as text' });
-    player.chips = body.chips;
-    return jsonReply(200, { ok: true });
+    const error = state.playerRecords.changeState(player, body);
+    return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
   };
 }
 
 module.exports = function playerRoutes(router, state, ctx) {
-  ctx?.controls.push(chipsControl(state));
+  ctx.controls.push(playerStateControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));

@@ -25,6 +25,8 @@ public:
 
     void Fields(quill::engine::FieldVisitor& v) override;
     quill::engine::Routine CallAPI(std::shared_ptr<Quillamor::Data::DataNode> data) override;
+    // Only the server's acceptance confirms a purchase.
+    bool BypassApplies() const override { return false; }
 };
 
 }  // namespace Quillamor::API

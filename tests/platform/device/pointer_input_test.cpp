@@ -40,6 +40,22 @@ TEST_F(PointerTest, LiftedAwayFromTheButtonItIsLetGoWithoutTheClick) {
     EXPECT_FALSE(play->pressed());
 }
 
+TEST_F(PointerTest, APressThatTravelsPastTheDragThresholdIsADragNotAClick) {
+    struct Case {
+        float travel;
+        std::string clicks;
+    };
+    for (const Case& c : {Case{PointerInput::kDragThreshold - 1, "Play;"}, Case{PointerInput::kDragThreshold + 1, ""}}) {
+        clicks.clear();
+        pointer.Down(world, {110, 150});
+        pointer.Move(world, {110 + c.travel, 150});
+        EXPECT_EQ(play->pressed(), c.clicks != "") << c.travel;
+        pointer.Move(world, {110, 150});  // back over the button before the up
+        pointer.Up(world, {110, 150});
+        EXPECT_EQ(clicks, c.clicks) << c.travel;
+    }
+}
+
 TEST_F(PointerTest, ADownAwayFromEveryButtonPressesNothing) {
     pointer.Down(world, {600, 400});
     pointer.Up(world, {150, 150});

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/console.h"
+#include "platform/sdk/purchase_receipt.h"
 #include "tests/platform/sdk/sdk_harness.h"
 
 using namespace quill::sdk;
@@ -233,6 +234,61 @@ TEST(StoreStandIn, ReceiptsAndTokensNeverReachTheConsole) {
     EXPECT_TRUE(console.Contains("[Store stand-in] InitiatePurchase"));
     EXPECT_FALSE(console.Contains(data["purchaseToken"].get<std::string>()));
     EXPECT_FALSE(console.Contains("Payload"));
+}
+
+// A store delivers every purchase still open each time it starts, also to a game started again
+// over the same books.
+TEST(StoreStandIn, OpenPurchasesComeAgainAtEveryInitialisationAndAfterARestart) {
+    LocalSdkSettings settings;
+    auto books = settings.store.ledger;
+    std::string id;
+    {
+        Harness h(settings);
+        h.InitStore();
+        h.listener->answer = PurchaseProcessingResult::Pending;
+        id = Buy(h).transactionId;
+        h.listener->calls.clear();
+        h.store().Initialize({"chip_1"}, h.listener);
+        h.Step();
+        EXPECT_EQ(h.listener->calls, (std::vector<std::string>{"OnInitialized", "ProcessPurchase chip_1"}));
+        EXPECT_EQ(h.store().OpenTransactions(), std::vector<std::string>{id});
+    }
+    Harness again(settings);
+    again.store().Initialize({"chip_1"}, again.listener);
+    again.Step();
+    ASSERT_EQ(again.listener->purchases.size(), 1u);
+    EXPECT_EQ(again.listener->purchases[0].transactionId, id);
+    EXPECT_TRUE(again.store().OpenTransactions().empty()) << "answered Complete this time";
+    EXPECT_EQ(books->transactions.at(id).state, StoreLedger::State::Closed);
+}
+
+// As the App Store: the envelope names the store and carries the app receipt, which the
+// validator reads back with the purchase in it; the platform is an iPhone's.
+TEST(StoreStandIn, TheAppStoreModeCarriesTheAppReceipt) {
+    LocalSdkSettings settings;
+    settings.store.store = StandInStore::AppleAppStore;
+    Harness h(settings);
+    EXPECT_EQ(h.store().Platform().runtime, RuntimePlatform::IPhonePlayer);
+    h.InitStore();
+    Product purchase = Buy(h);
+    ReceiptEnvelope envelope = ReadReceiptEnvelope(purchase.receipt);
+    EXPECT_EQ(envelope.store, "AppleAppStore");
+    EXPECT_EQ(envelope.transactionId, purchase.transactionId);
+    EXPECT_FALSE(ReadGooglePlayReceipt(purchase.receipt).error.empty()) << "not a Google Play receipt";
+    for (const std::string& appReceipt : {envelope.payload, h.store().AppReceipt()}) {
+        AppleReceiptValidation read = ValidateAppleAppReceipt(appReceipt);
+        ASSERT_TRUE(read.error.empty()) << read.error;
+        EXPECT_EQ(read.receipt.bundleId, "com.quillamor.standin");
+        ASSERT_EQ(read.receipt.inAppPurchaseReceipts.size(), 1u);
+        EXPECT_EQ(read.receipt.inAppPurchaseReceipts[0].productId, "chip_1");
+        EXPECT_EQ(read.receipt.inAppPurchaseReceipts[0].transactionId, purchase.transactionId);
+        EXPECT_GT(read.receipt.inAppPurchaseReceipts[0].purchaseDateMs, 1700000000000);
+    }
+    EXPECT_FALSE(ValidateAppleAppReceipt("not base64!").error.empty());
+    EXPECT_FALSE(ValidateAppleAppReceipt("e30=").error.empty()) << "{} is no receipt";
+    Harness google;
+    EXPECT_EQ(google.store().Platform().runtime, RuntimePlatform::Android);
+    EXPECT_EQ(google.store().AppReceipt(), "");
 }
 
 }  // namespace

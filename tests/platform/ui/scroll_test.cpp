@@ -58,3 +58,53 @@ TEST_F(ScrollTest, ContentThatFitsDoesNotScroll) {
     scroll->SetNormalizedPosition({1, 1});
     EXPECT_EQ(scroll->normalizedPosition(), (Vec2{0, 0}));
 }
+
+namespace {
+
+// The same view, taking taps, with a cover from another layer over its right half.
+struct DragTest : ScrollTest {
+    void SetUp() override {
+        ScrollTest::SetUp();
+        scroll->gameObject()->AddComponent<Image>();
+        Box("Cover", Layer("Popup", 1), {200, 100}, {100, 100})->AddComponent<Image>();
+    }
+
+    void Finger(Vec2 at, TouchPhase phase) {
+        Input::Of(world).AddTouch({0, at, phase});
+        world.Step(1.0f / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(DragTest, AFingerOnTheViewDragsTheContentWithinItsEnds) {
+    UpdateCanvases(world);
+    Finger({150, 150}, TouchPhase::Began);
+    EXPECT_TRUE(scroll->dragging());
+    Finger({50, 130}, TouchPhase::Moved);  // 100 of 400 hidden pixels left, 20 of 200 down
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.25f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.1f);
+    Finger({-1000, 130}, TouchPhase::Moved);  // far past the right end
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
+    Finger({-1000, 130}, TouchPhase::Ended);
+    EXPECT_FALSE(scroll->dragging());
+    Finger({0, 0}, TouchPhase::Moved);  // a lifted finger drags nothing
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
+
+    scroll->vertical = false;  // an axis switched off stays where it is
+    Finger({150, 150}, TouchPhase::Began);
+    Finger({250, 250}, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.75f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.1f);
+}
+
+TEST_F(DragTest, AFingerOnWhatCoversTheViewOrOutsideItDragsNothing) {
+    UpdateCanvases(world);
+    for (Vec2 at : {Vec2{250, 150}, Vec2{500, 400}}) {
+        Finger(at, TouchPhase::Began);
+        Finger({at.x - 100, at.y}, TouchPhase::Moved);
+        EXPECT_FALSE(scroll->dragging());
+        EXPECT_EQ(scroll->normalizedPosition(), (Vec2{0, 0}));
+        Finger({at.x - 100, at.y}, TouchPhase::Ended);
+    }
+}

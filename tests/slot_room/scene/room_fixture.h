@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,10 +97,16 @@ protected:
     }
 
 private:
+    // With the game configuration of the demo game-config bundle loaded, as after the login.
     void BuildBundleCache() {
         auto* object = world.CreateObject("AssetBundleMgr");
         casinoBundles = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr_AssetBundleCasinoHandler>();
-        object->AddComponent<Quillamor::Mgrs::AssetBundleMgr>()->_casinoABHandler = casinoBundles;
+        auto* bundles = object->AddComponent<Quillamor::Mgrs::AssetBundleMgr>();
+        bundles->_casinoABHandler = casinoBundles;
+        auto record = Quillamor::Mgrs::BundledRecord::Load(std::filesystem::path(QUILL_DEMO_BUNDLE_DIR) / "gameconfig", "gameconfig");
+        ASSERT_NE(record, nullptr) << log.Text();
+        bundles->_gameConfig = GameConfig::FromRecord(*record);
+        ASSERT_NE(bundles->_gameConfig, nullptr) << log.Text();
     }
 
     void BuildAudio() {

@@ -24,13 +24,13 @@ struct SentCase {
 TEST_F(SocialTest, EachRequestSendsItsVerbPathHeadersAndBody) {
     auto& m = apiMgr->_apiMethods;
     const SentCase cases[] = {
-        {"Google Play receipt", [&] { SetAndroidPurchase("quill.coins.2", "GPA.77-sent", "tok-sent");
+        {"Google Play receipt", [&] { SetAndroidPurchase("quill.chip.large", "GPA.77-sent", "tok-sent");
                                                       return Start<APIPostAndroidInappPurchase>(m._apiPostAndroidInappPurchase); },
-         "POST", "slot/api/products/android/quill.coins.2/GPA.77-sent/1766700000000/purchase/",
+         "POST", "slot/api/products/android/quill.chip.large/GPA.77-sent/1766700000000/purchase/",
          R"({"purchaseToken":"tok-sent","fbFriendCount":"2"})", true},
-        {"App Store receipt", [&] { SetIOSPurchase("quill.coins.2", "1000000077");
+        {"App Store receipt", [&] { SetIOSPurchase("quill.chip.large", "1000000077");
                                                     return Start<APIPostiOSInappPurchase>(m._apiPostiOSInappPurchase); },
-         "POST", "slot/api/products/ios/quill.coins.2/1000000077/1766700000123/purchase/",
+         "POST", "slot/api/products/ios/quill.chip.large/1000000077/1766700000123/purchase/",
          R"({"receiptData":"UkVDRUlQVA==","fbFriendCount":"0"})", true},
         {"product item", [&] { return Start<APIPostBuyProductItem>(m._apiPostBuyProductItem); },
          "POST", "slot/api/player/update/", "", false},
@@ -209,10 +209,10 @@ TEST_F(SocialTest, InvitationIdsWithQuotesStayWholeElements) {
 TEST_F(SocialTest, DotSegmentIdsAreRefusedNotSent) {
     auto& m = apiMgr->_apiMethods;
     const std::pair<const char*, std::function<std::shared_ptr<Outcome>()>> cases[] = {
-        {"order id ..", [&] { SetAndroidPurchase("quill.coins.1", ".."); return Start<APIPostAndroidInappPurchase>(m._apiPostAndroidInappPurchase); }},
-        {"purchase time .", [&] { SetAndroidPurchase("quill.coins.1", "dot-1"); android->purchaseTime = ".";
+        {"order id ..", [&] { SetAndroidPurchase("quill.chip.small", ".."); return Start<APIPostAndroidInappPurchase>(m._apiPostAndroidInappPurchase); }},
+        {"purchase time .", [&] { SetAndroidPurchase("quill.chip.small", "dot-1"); android->purchaseTime = ".";
                                   return Start<APIPostAndroidInappPurchase>(m._apiPostAndroidInappPurchase); }},
-        {"transaction id .", [&] { SetIOSPurchase("quill.coins.1", "."); return Start<APIPostiOSInappPurchase>(m._apiPostiOSInappPurchase); }},
+        {"transaction id .", [&] { SetIOSPurchase("quill.chip.small", "."); return Start<APIPostiOSInappPurchase>(m._apiPostiOSInappPurchase); }},
         {"gift id ..", [&] { redeem->_redeemGiftId = ".."; return Start<APIPutRedeem>(m._apiPutRedeem); }},
         {"friend id .", [&] { return Start<APIGetFriendProfile>(m._APIGetFriendInfo, Text(".")); }},
         {"friend id ..", [&] { return Start<APIPostCreateFriendGift>(m._APIPostCreateFriendGift, Text("..")); }},

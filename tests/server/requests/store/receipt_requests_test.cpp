@@ -3,23 +3,13 @@
 #include <string>
 
 #include "tests/server/requests/social/social_fixture.h"
+#include "tests/support/digit_sum.h"
 
 namespace Quillamor::API::Testing {
 namespace {
 
-constexpr std::string_view kCoins = "quill.coins.1";  // 100000 coins in the server's catalogue
+constexpr std::string_view kCoins = "quill.chip.small";  // 100000 coins in the server's catalogue
 
-// Sum of two whole amounts as digit texts (balances pass 64 bits).
-std::string Plus(const std::string& a, const std::string& b) {
-    std::string sum;
-    int carry = 0;
-    for (size_t i = 0; i < a.size() || i < b.size() || carry != 0; ++i) {
-        const int digit = carry + (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
-        sum.insert(sum.begin(), static_cast<char>('0' + digit % 10));
-        carry = digit / 10;
-    }
-    return sum;
-}
 
 // A coins purchase hands the pending purchase back unchanged, refreshes the player record once
 // with the bars, keeps the reply, and leaves no wheel gift; the double-up wheel product instead
@@ -80,7 +70,7 @@ TEST_F(SocialTest, GooglePlayReplyFillsItsRecord) {
     Finish(*outcome);
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->success, "true");
-    EXPECT_EQ(reply->productName, "Pile of Coins");
+    EXPECT_EQ(reply->productName, "quill.chip.small");
     EXPECT_EQ(reply->productPrice, "0.99");
     EXPECT_FALSE(reply->dbupGift.has_value());
 }
@@ -107,7 +97,7 @@ TEST_F(SocialTest, APurchasePostedTwiceIsGrantedOnce) {
             SetAndroidPurchase(std::string(kCoins), id);
         }
         const std::string afterFirst = post();
-        EXPECT_EQ(afterFirst, Plus(before, "100000"));
+        EXPECT_EQ(afterFirst, quill::test::PlusDigits(before, "100000"));
         EXPECT_EQ(post(), afterFirst);
     }
 }
@@ -121,7 +111,7 @@ TEST_F(SocialTest, APurchaseExchangeLogsNoTokenReceiptOrId) {
     SetIOSPurchase(std::string(kCoins), "secret-txn-40001", "c2VjcmV0LXJlY2VpcHQ=");
     Finish(*Start<APIPostiOSInappPurchase>(apiMgr->_apiMethods._apiPostiOSInappPurchase));
 
-    auto sent = server.Requests(Path("slot/api/products/android/quill.coins.1/GPA.3321-secret-order/1766700000000/purchase/"));
+    auto sent = server.Requests(Path("slot/api/products/android/quill.chip.small/GPA.3321-secret-order/1766700000000/purchase/"));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, R"({"purchaseToken":"token-secret-7f3a","fbFriendCount":"2"})");
     const std::string text = log.Text();

@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "app/local_services.h"
-#include "app/main_scene.h"
-#include "core/save/login_status_setting.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
@@ -14,9 +12,9 @@
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
-// The main scene against the stand-in server, with the device, SDK and HTTP services a run has,
-// its saves in a temporary folder. `Build` makes the scene with the login mode saved before.
-class MainSceneTestBase : public ::testing::Test {
+// A world with the device, SDK and HTTP services a local run has, against the stand-in server,
+// its saves in a temporary folder; the test builds its scene and steps it in network frames.
+class LocalRunTest : public ::testing::Test {
 protected:
     quill::test::StandInServer& server = quill::test::SharedStandInServer();
     quill::testing::TempFolder persistent;
@@ -34,11 +32,6 @@ protected:
     void TearDown() override {
         server.ClearFaults();
         services.reset();
-    }
-
-    void Build(LoginStatusSetting::LoginMode saved = LoginStatusSetting::LoginMode::Unknown) {
-        LoginStatusSetting::instance()->changeMode(saved);
-        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
     }
 
     void Step() { quill::test::StepNetworkFrame(world); }

@@ -1,0 +1,33 @@
+#include "features/store/my_iap_button_template.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/popups/content_template.h"
+#include "features/store/register_store_components.h"
+#include "platform/anim/animator_controller.h"
+#include "platform/engine/console.h"
+#include "platform/engine/world.h"
+
+namespace {
+
+// The coins tab lights a package with "OnShow", which plays once and goes back to rest.
+constexpr std::string_view kLightMachine = R"({
+  "defaultState": "Idle",
+  "states": [ { "name": "Idle" }, { "name": "OnShow", "clip": "OnShow", "length": 1 } ],
+  "transitions": [ { "from": "OnShow", "to": "Idle", "exitTime": 1 } ]
+})";
+
+}  // namespace
+
+std::shared_ptr<quill::engine::Template> LoadIAPButtonTemplate(quill::engine::World& world) {
+    Quillamor::UIs::RegisterStoreComponents(world);
+    std::string error;
+    auto controller = quill::anim::AnimatorController::Parse("MyIAPButtonLight", kLightMachine, &error);
+    if (controller == nullptr) {
+        quill::engine::Console::Error("MyIAPButtonLight: " + error);
+    } else {
+        world.assets().Add(std::move(controller));
+    }
+    return Quillamor::Mgrs::LoadContentTemplate(world, "MyIAPButton", "widgets/MyIAPButton.template.json");
+}
