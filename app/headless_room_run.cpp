@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tap.h"
+#include "slot_room/buttons/event_ui_game_slot_spin_btn.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 
 namespace {
@@ -57,10 +58,10 @@ private:
         return Tap(*tile) ? 0 : _steps.Stop("the tile of " + tile->CasinoInfo().casinoName + " could not be tapped");
     }
 
-    // The player's spin, through the spin handler's own entry until the spin button takes it.
+    // The player's spin: a tap on the in-room bottom bar's spin button, as a thumb would.
     int Spin(int spin) {
-        SlotMachineMgr* machine = SlotMachineMgr::instance();
-        if (machine == nullptr || !machine->_spinHandler || !machine->_spinHandler->BetAndSpin()) {
+        auto* button = _steps.world().FindObjectOfType<Quillamor::Events::EventUIGameSlotSpinBtn>();
+        if (button == nullptr || !Tap(*button)) {
             _steps.Note("spin " + std::to_string(spin) + " refused (see the log)");
             return 0;
         }
