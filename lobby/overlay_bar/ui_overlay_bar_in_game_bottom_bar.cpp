@@ -13,8 +13,11 @@ namespace {
 using Quillamor::Mgrs::DebugMsgCategory;
 using Quillamor::UIs::IInGameBottomBarTexts;
 
-constexpr quill::engine::Color kLit{1, 1, 1, 1};
-constexpr quill::engine::Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+// The buttons carry their look in their colour (no art ships yet), so white, the tint that leaves
+// a picture as drawn, is their own colour, and gray is that colour at half brightness.
+constexpr float kDimmed = 0.5f;
+
+quill::engine::Color Tinted(quill::engine::Color own, float tint) { return {own.r * tint, own.g * tint, own.b * tint, own.a}; }
 
 void LogMissing(const std::string& what) {
     Quillamor::Mgrs::GameLogError(DebugMsgCategory::UI, "The in-room bottom bar's slot buttons have no " + what);
@@ -71,6 +74,8 @@ void UIOverlayBar_InGameBottomBar::TakeParts(quill::engine::GameObject& buttons)
     _betAmountTxt = Part<quill::ui::Text>(buttons, _slotButtonsParts.betAmountTxt);
     _totalBetTxt = Part<quill::ui::Text>(buttons, _slotButtonsParts.totalBetTxt);
     _dimImages = Parts<quill::ui::Image>(buttons, _slotButtonsParts.dimImages);
+    _dimImageColors.clear();
+    for (auto& image : _dimImages) _dimImageColors.push_back(image->color());
     _dimBtns = Parts<quill::ui::Button>(buttons, _slotButtonsParts.dimBtns);
 }
 
@@ -94,12 +99,12 @@ void UIOverlayBar_InGameBottomBar::IgnoreTotalWin() {
     Zero(_totalWinTxtForFreeSpin);
 }
 
-void UIOverlayBar_InGameBottomBar::LightenButtons() { Shade(kLit, true); }
+void UIOverlayBar_InGameBottomBar::LightenButtons() { Shade(1, true); }
 void UIOverlayBar_InGameBottomBar::DarkenButtons() { Shade(kDimmed, false); }
 
-void UIOverlayBar_InGameBottomBar::Shade(quill::engine::Color color, bool interactable) {
-    for (auto& image : _dimImages)
-        if (image) image->SetColor(color);
+void UIOverlayBar_InGameBottomBar::Shade(float tint, bool interactable) {
+    for (size_t i = 0; i < _dimImages.size() && i < _dimImageColors.size(); ++i)
+        if (_dimImages[i]) _dimImages[i]->SetColor(Tinted(_dimImageColors[i], tint));
     for (auto& button : _dimBtns)
         if (button) button->interactable = interactable;
 }

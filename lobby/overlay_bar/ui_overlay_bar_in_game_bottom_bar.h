@@ -55,7 +55,8 @@ public:
     void UpdateTotalBet();
     // Both total-win counters read "0" at once.
     void IgnoreTotalWin() override;
-    // The shaded parts white and the buttons tappable, or gray and locked (while auto-spin runs).
+    // The shaded parts in their own colour and the buttons tappable, or gray and locked (while
+    // auto-spin runs).
     void LightenButtons() override;
     void DarkenButtons() override;
 
@@ -68,6 +69,8 @@ public:
     void Fields(quill::engine::FieldVisitor& v) override;
 
 private:
-    void Shade(quill::engine::Color color, bool interactable);
+    void Shade(float tint, bool interactable);
     void TakeParts(quill::engine::GameObject& buttons);
+
+    std::vector<quill::engine::Color> _dimImageColors;  // each shaded image's own colour, in order
 };

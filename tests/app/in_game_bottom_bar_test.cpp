@@ -102,17 +102,18 @@ TEST_F(InGameBottomBarTest, ATapOnTheSpinButtonSendsOneBetAndTheReelsSpin) {
 TEST_F(InGameBottomBarTest, DarkenedStakeButtonsTakeNoTapUntilLightened) {
     ASSERT_TRUE(EnterRoom(0)) << log.Text();
     auto& views = *Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler.Get();
+    const quill::engine::Color own = Bar()._dimImages.front()->color();
     views.DarkenButtons();
     const std::string bet = Bar()._betAmountTxt->text;
     EXPECT_FALSE(TapPart("Bet/IncreaseBet"));
     EXPECT_FALSE(TapPart("MaxBet"));
-    EXPECT_LT(Bar()._dimImages.front()->color().r, 1);
+    EXPECT_EQ(Bar()._dimImages.front()->color(), (quill::engine::Color{own.r / 2, own.g / 2, own.b / 2, own.a}));
     Step();
     EXPECT_EQ(Bar()._betAmountTxt->text, bet);
     EXPECT_TRUE(quill::ui::Tap(*Bar()._spinBtn.Get())) << "the spin button stays live to stop the auto-spin";
     ASSERT_TRUE(StepUntil([] { return !SlotMachineMgr::IsMachineBusy(); }, 3000)) << log.Text();
     views.LightenButtons();
-    EXPECT_EQ(Bar()._dimImages.front()->color(), (quill::engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Bar()._dimImages.front()->color(), own) << "back to its own look";
     EXPECT_TRUE(TapPart("Bet/IncreaseBet"));
 }
 
