@@ -86,6 +86,10 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
+    // How many of an asset (a booster, say) the player of that id holds from now on.
+    void SetHolding(const std::string& playerId, const std::string& typeCode, int amount);
+    // The length of each booster of that type started from now on.
+    void SetBoosterLength(const std::string& assetTypeCode, int seconds);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

@@ -2,7 +2,7 @@
 // The signed-in player's own state: the player record, profile, gifts, daily gift, inbox,
 // missions, message notices, running boosters (start and cancel) and the piggy bank.
 
-const { ok, fail, codes } = require('../envelope');
+const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
 
 // The booster code of a {"item": code} body, or null when the body is not such an object.
@@ -18,7 +18,7 @@ function boosterRoutes(router, state) {
     const code = boosterCode(ex);
     if (code === null) return fail(codes.badRequest, 'item is required');
     const started = records.startBooster(ex.player, code);
-    return started ? ok({ sysdate: started.sysdate, success: 'true', usedAsset: started.usedAsset }) : fail(codes.badRequest, `unknown item "${code}"`);
+    return started.refused ? fail(codes.badRequest, started.refused) : ok({ sysdate: started.sysdate, success: 'true', usedAsset: started.usedAsset });
   }));
   router.rest('PUT', 'slot/api/player/asset/cancel/', authenticated(state, (ex) => {
     const code = boosterCode(ex);
@@ -27,7 +27,21 @@ function boosterRoutes(router, state) {
   }));
 }
 
-module.exports = function playerRoutes(router, state) {
+// Tests set a booster type's length, POST /_control/boosters/length {"assetTypeCode", "seconds"},
+// and what a player holds, POST /_control/player/holding {"playerId", "typeCode", "amount"}.
+function boosterControls(state, ctx) {
+  const records = state.playerRecords;
+  const answer = (done) => (done ? jsonReply(200, { ok: true }) : jsonReply(400, { error: 'bad control body' }));
+  ctx.controls.push((method, operation, body) => {
+    if (method !== 'POST') return null;
+    if (operation === 'boosters/length') return answer(records.setBoosterLength(body?.assetTypeCode, body?.seconds));
+    if (operation !== 'player/holding') return null;
+    const player = state.players.get(String(body?.playerId));
+    return player ? answer(records.setHolding(player, body?.typeCode, body?.amount)) : jsonReply(404, { error: 'no such player' });
+  });
+}
+
+module.exports = function playerRoutes(router, state, ctx) {
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));
@@ -39,4 +53,5 @@ module.exports = function playerRoutes(router, state) {
   get('slot/api/player/message/notice/', (player) => records.notices(player));
   get('slot/api/game/android/piggy_bank/', (player) => records.piggyBank(player));
   boosterRoutes(router, state);
+  boosterControls(state, ctx);
 };

@@ -42,6 +42,7 @@ protected:
         AddStores();
         AddOverlayBars();
         LogIn();
+        HoldBoosters(server);
         log.Clear();
         bars->clear();
     }
