@@ -191,6 +191,11 @@ class PlayerRecords {
     return true;
   }
 
+  // Tests stop every booster of a player.
+  clearBoosters(player) {
+    this.of(player).boosters = [];
+  }
+
   // Tests set how many of an asset a player holds.
   setHolding(player, typeCode, amount) {
     if (typeof typeCode !== 'string' || !/^\d+$/.test(String(amount))) return false;

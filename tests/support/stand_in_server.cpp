@@ -171,6 +171,10 @@ void StandInServer::SetHolding(const std::string& playerId, const std::string& t
     Control("POST", "player/holding", json{{"playerId", playerId}, {"typeCode", typeCode}, {"amount", amount}}.dump());
 }
 
+void StandInServer::ClearBoosters(const std::string& playerId) {
+    Control("POST", "player/boosters/clear", json{{"playerId", playerId}}.dump());
+}
+
 void StandInServer::SetBoosterLength(const std::string& assetTypeCode, int seconds) {
     Control("POST", "boosters/length", json{{"assetTypeCode", assetTypeCode}, {"seconds", seconds}}.dump());
 }

@@ -88,6 +88,8 @@ public:
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
     // How many of an asset (a booster, say) the player of that id holds from now on.
     void SetHolding(const std::string& playerId, const std::string& typeCode, int amount);
+    // Stops every booster of the player of that id.
+    void ClearBoosters(const std::string& playerId);
     // The length of each booster of that type started from now on.
     void SetBoosterLength(const std::string& assetTypeCode, int seconds);
 

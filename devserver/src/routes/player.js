@@ -28,16 +28,20 @@ function boosterRoutes(router, state) {
 }
 
 // Tests set a booster type's length, POST /_control/boosters/length {"assetTypeCode", "seconds"},
-// and what a player holds, POST /_control/player/holding {"playerId", "typeCode", "amount"}.
+// what a player holds, POST /_control/player/holding {"playerId", "typeCode", "amount"}, and stop a
+// player's boosters, POST /_control/player/boosters/clear {"playerId"}.
 function boosterControls(state, ctx) {
   const records = state.playerRecords;
   const answer = (done) => (done ? jsonReply(200, { ok: true }) : jsonReply(400, { error: 'bad control body' }));
   ctx.controls.push((method, operation, body) => {
     if (method !== 'POST') return null;
     if (operation === 'boosters/length') return answer(records.setBoosterLength(body?.assetTypeCode, body?.seconds));
-    if (operation !== 'player/holding') return null;
+    if (operation !== 'player/holding' && operation !== 'player/boosters/clear') return null;
     const player = state.players.get(String(body?.playerId));
-    return player ? answer(records.setHolding(player, body?.typeCode, body?.amount)) : jsonReply(404, { error: 'no such player' });
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    if (operation === 'player/holding') return answer(records.setHolding(player, body?.typeCode, body?.amount));
+    records.clearBoosters(player);
+    return answer(true);
   });
 }
 
