@@ -196,10 +196,12 @@ class PlayerRecords {
     this.of(player).boosters = [];
   }
 
-  // Tests set how many of an asset a player holds.
+  // Tests set how many of an asset a player holds; 0 leaves the player none (no holding listed).
   setHolding(player, typeCode, amount) {
     if (typeof typeCode !== 'string' || !/^\d+$/.test(String(amount))) return false;
-    this.of(player).holdings[typeCode] = String(amount);
+    const holdings = this.of(player).holdings;
+    if (BigInt(amount) === 0n) delete holdings[typeCode];
+    else holdings[typeCode] = String(BigInt(amount));
     return true;
   }
 

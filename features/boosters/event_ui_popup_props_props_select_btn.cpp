@@ -7,9 +7,6 @@ namespace Quillamor::Events {
 
 namespace {
 
-constexpr quill::engine::Color kWhite{1, 1, 1, 1};
-constexpr quill::engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
 void SetSprite(const quill::engine::Ref<quill::ui::Image>& image, const std::shared_ptr<quill::ui::Sprite>& sprite) {
     if (image) image->sprite = sprite;
 }
@@ -29,7 +26,7 @@ void EventUIPopupProps_PropsSelectBtn::Init(const Data& data) {
     if (_propAmount) _propAmount->text = data._propAmount.ToString();
     const bool outOfStock = data._propAmount.IsZero();
     ShowDisplays(_isUsing, outOfStock);
-    if (_slotBgImg) _slotBgImg->SetColor(outOfStock || _isUsing ? kGrey : kWhite);
+    if (_slotBgImg) _slotBgImg->SetColor(outOfStock || _isUsing ? Quillamor::UIs::kPropsGrey : Quillamor::UIs::kPropsWhite);
     if (_useButton) _useButton->Init(data._propIndex, data._propAmount, data._propsType, _isUsing);
 }
 

@@ -16,9 +16,6 @@ using Quillamor::Mgrs::DebugMsgCategory;
 using Quillamor::Mgrs::GameMgr;
 using Quillamor::Mgrs::PlayerMgr;
 
-constexpr quill::engine::Color kWhite{1, 1, 1, 1};
-constexpr quill::engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
 Quillamor::Mgrs::PlayerMgr_PlayerUsedAssetHandler* UsedAssets() {
     return PlayerMgr::instance() ? PlayerMgr::Find(&PlayerMgr::_playerUsedAssetHandler) : nullptr;
 }
@@ -189,7 +186,7 @@ UIPopupProps::Slot* UIPopupProps::SlotAt(const Panel& panel, int index) {
 }
 
 void UIPopupProps::Tint(const quill::engine::Ref<quill::ui::Button>& button, bool shown) {
-    if (button && button->targetGraphic) button->targetGraphic->SetColor(shown ? kWhite : kGrey);
+    if (button && button->targetGraphic) button->targetGraphic->SetColor(shown ? Quillamor::UIs::kPropsWhite : Quillamor::UIs::kPropsGrey);
 }
 
 void UIPopupProps::Fields(quill::engine::FieldVisitor& v) {

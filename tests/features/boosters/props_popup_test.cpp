@@ -9,10 +9,8 @@
 namespace Quillamor::Boosters::Testing {
 namespace {
 
-using quill::engine::Color;
-
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr auto kWhite = Quillamor::UIs::kPropsWhite;
+constexpr auto kGrey = Quillamor::UIs::kPropsGrey;
 
 // What a slot shows, read off its displays, texts and pictures.
 struct SlotLook {

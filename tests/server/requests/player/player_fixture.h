@@ -42,11 +42,13 @@ protected:
         AddStores();
         AddOverlayBars();
         LogIn();
-        HoldBoosters(server);
         log.Clear();
         bars->clear();
     }
-    void TearDown() override { GameAnalytics::Of(world).Use(nullptr); }
+    void TearDown() override {
+        GameAnalytics::Of(world).Use(nullptr);
+        HoldBoosters(server, 0);  // the player record of the next test lists no boosters
+    }
 
     // Prepares a call of the template in `slot` and steps until it reports.
     template <class T>

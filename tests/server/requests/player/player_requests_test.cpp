@@ -23,6 +23,7 @@ struct SentCase {
 // What each request puts on the wire, as the server received it: verb, path, query, the session
 // header and the body; each also succeeds against the server's own answer.
 TEST_F(PlayerRequestTest, EachRequestSendsItsVerbPathHeaderAndBody) {
+    HoldBoosters(server);
     auto sendBooster = [this](Slot slot, auto* request, const char* code) {
         request->_usedAssetTypeCode = code;
         using T = std::remove_pointer_t<decltype(request)>;
@@ -88,6 +89,7 @@ TEST_F(PlayerRequestTest, RequestsLogTheirAddress) {
 
 // A template parameter set by one caller is what the next caller sends when it sets none.
 TEST_F(PlayerRequestTest, TemplateParametersCarryOverToTheNextCaller) {
+    HoldBoosters(server);
     auto* info = TemplateIn<APIGetPlayerInfo>(&Methods::_apiGetPlayerInfo);
     EXPECT_TRUE(info->_needUpdateUI);
     info->_needUpdateUI = false;
@@ -129,6 +131,7 @@ TEST_F(PlayerRequestTest, BoosterWithAnEmptyCodeIsSentAFrameLater) {
 // A booster started at the server shows in the running list until it is cancelled; cancelling
 // one that does not run is refused.
 TEST_F(PlayerRequestTest, BoostersStartShowAndCancel) {
+    HoldBoosters(server);
     auto codesRunning = [&] {
         Call<APIGetPlayerUsedAsset>(&Methods::_apiGetPlayerUsedAsset);
         std::vector<std::string> codes;
