@@ -16,6 +16,8 @@
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
 #include "features/store/my_iap_button_manager.h"
+#include "lobby/overlay_bar/overlay_bar_template.h"
+#include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/screen/lobby_screen_template.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/anim/register.h"
@@ -104,6 +106,8 @@ void BuildScreens(World& world) {
     auto& container = views->_uiContainer;
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
+    // Above the lobby and the rooms, below the loading screen that covers a room change.
+    container._overlayBarUI = Quillamor::UIs::BuildOverlayBar(world, layer2);
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);
     container._lobbyUI = BuildLobby(world, layer1);

@@ -18,6 +18,6 @@ struct MainSceneOptions {
 // the fading view above them all, and the lobby.
 // Managers register in their creation hooks, before any first frame; on the first frame the
 // start-up flow (`TaskAppGameStart`) switches screen input off and enters the game. The screens of
-// the overlay bars and in-room panels join the container as their subsystems bring
-// them.
+// the login, the lobby and the overlay bars are there (the bars hidden until the lobby first shows
+// them); the in-room panels join the container as their subsystem brings them.
 void BuildMainScene(quill::engine::World& world, const MainSceneOptions& options = {});

@@ -16,6 +16,7 @@
 #include "features/profile/register_profile_components.h"
 #include "features/social/register_social_components.h"
 #include "features/store/register_store_components.h"
+#include "features/store/store_popup_parts.h"
 #include "features/wheel/register_wheel_components.h"
 #include "lobby/popups/register_lobby_popups.h"
 #include "lobby/widgets/register_lobby_widgets.h"
@@ -83,6 +84,7 @@ void RegisterPopupTypes(quill::engine::World& world) {
 
 void LoadPopupTemplates(quill::engine::World& world, PopupUIPrefabContainer& container) {
     container._popupUIErrorPrefab = Quillamor::Mgrs::LoadAlertTemplate(world);
+    Quillamor::UIs::LoadStorePopupParts(world);
     for (const PopupTemplateFile& file : kPopupTemplates)
         container.*file.field = Quillamor::Mgrs::LoadContentTemplate(
             world, file.popupClass, std::string("popups/") + file.popupClass + ".template.json");

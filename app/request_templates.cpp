@@ -12,6 +12,7 @@
 #include "server/requests/catalogue/api_get_game_product.h"
 #include "server/requests/catalogue/api_get_promotion_info.h"
 #include "server/requests/catalogue/api_get_special_promotion.h"
+#include "server/requests/player/api_get_piggy_bank.h"
 #include "server/requests/player/api_get_player_daily_gift.h"
 #include "server/requests/player/api_get_player_gift.h"
 #include "server/requests/player/api_get_player_inbox.h"
@@ -29,6 +30,7 @@
 #include "server/requests/session/api_put_update_player_bind_apple_acc.h"
 #include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_post_player_ranking.h"
+#include "server/requests/social/api_put_redeem.h"
 #include "server/requests/store/api_post_android_inapp_purchase.h"
 #include "server/requests/store/api_post_ios_inapp_purchase.h"
 
@@ -62,7 +64,9 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPromotionInfo>(api, m._apiGetPromotionList);
     Add<Quillamor::API::APIGetPlayerInbox>(api, m._apiGetPlayerInbox);
     Add<Quillamor::API::APIGetPlayerDailyGift>(api, m._apiGetPlayerDailyGift);
+    Add<Quillamor::API::APIGetPiggyBank>(api, m._apiGetPiggyBank);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
+    Add<Quillamor::API::APIPutRedeem>(api, m._apiPutRedeem);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
     Add<Quillamor::API::APIAppleLogin>(api, m._apiAppleLogin);

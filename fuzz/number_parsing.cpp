@@ -111,6 +111,10 @@ void CheckFormats(const uint8_t* data, size_t size) {
     const std::string_view pattern = Text(data + 8, size - 8);
     (void)data::FormatDate(date, pattern, data::DateZone::Utc);
     (void)data::FormatDate(date, pattern, data::DateZone::Local);
+    float single = 0;
+    std::memcpy(&single, data, sizeof single);
+    if (std::isfinite(single))
+        Require(std::strtof(data::GeneralNumberText(single).c_str(), nullptr) == single, "the general number text reads back as the same float");
     if (!std::isfinite(number)) return;
     const std::string text = data::GeneralNumberText(number);
     Require(std::strtod(text.c_str(), nullptr) == number, "the general number text reads back as the same double");

@@ -1,4 +1,4 @@
-// The network thread's share of each received event: a text frame decoded into the event a
+// The decoding thread's share of each received event: a text frame decoded into the event a
 // handler gets (the envelope, the JSON tree of the payload), then freed, as the client frees the
 // events it has handed over. Per-event cost, no sockets; socketio_bench.cpp measures the whole path.
 

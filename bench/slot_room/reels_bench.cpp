@@ -2,8 +2,10 @@
 // a second of spinning, the result's names, the stop, the fall and the bounce), the same spin run
 // by the room's spin handler (its staggered stop routine up to the data sync), one frame of five
 // spinning reels against one frame of the same world with the reels at rest, one frame of the
-// win-line cycle with all 50 lines winning (pulsing lines, wild animation, blinking symbols), and
-// drawing one frame of the room with its reels spinning (the software renderer, 1920 x 1080).
+// win-line cycle with all 50 lines winning (pulsing lines, wild animation, blinking symbols), one
+// frame of the room at rest with the bottom bar's slot buttons (the spin button follows the machine
+// every frame), and drawing one frame of the room with its reels spinning (the software renderer,
+// 1920 x 1080).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,15 +17,18 @@
 #include "core/bundles/asset_bundle_mgr.h"
 #include "core/bundles/bundled_record.h"
 #include "core/bundles/game_config.h"
+#include "lobby/widgets/register_lobby_widgets.h"
 #include "platform/engine/console.h"
 #include "platform/engine/template.h"
 #include "platform/engine/world.h"
 #include "platform/render/ui_renderer.h"
 #include "platform/storage/files.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_components.h"
 #include "server/records/create_slot_bet_reply.h"
 #include "server/state/game_mgr.h"
 #include "server/state/game_mgr_casino_room_slot_bet_handler.h"
+#include "slot_room/buttons/slot_buttons_content.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "slot_room/scene/register_slot_scene_components.h"
 #include "slot_room/scene/slot_scene_mgr.h"
@@ -55,6 +60,16 @@ public:
     }
 
     quill::engine::World& world() { return _world; }
+    // The bottom bar's slot buttons on a screen layer.
+    void AddSlotButtons() {
+        Quillamor::UIs::RegisterLobbyWidgetComponents(_world);
+        Quillamor::Mgrs::RegisterSlotButtonComponents(_world);
+        auto buttons = Quillamor::Mgrs::LoadSlotButtonsContent(_world);
+        auto* layer = _world.CreateObject("UILayer");
+        layer->AddComponent<quill::ui::Canvas>();
+        if (buttons != nullptr) _world.Instantiate(*buttons, layer);
+        Step(2);
+    }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) _world.Step(kFrame);
     }
@@ -148,6 +163,13 @@ void BM_FrameOfReelsAtRest(benchmark::State& state) {
     for (auto _ : state) room.Step(1);
 }
 BENCHMARK(BM_FrameOfReelsAtRest);
+
+void BM_FrameOfReelsAtRestWithSlotButtons(benchmark::State& state) {
+    Room room;
+    room.AddSlotButtons();
+    for (auto _ : state) room.Step(1);
+}
+BENCHMARK(BM_FrameOfReelsAtRestWithSlotButtons);
 
 // Frames through the cycle's phases: all lines, each alone, the gaps.
 void BM_FrameOfWinLineCycle(benchmark::State& state) {

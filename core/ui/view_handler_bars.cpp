@@ -1,26 +1,14 @@
-#include <string>
-
 #include "core/ties/view_contracts.h"
+#include "core/ui/refresh_by_name.h"
 #include "core/ui/view_handler.h"
 #include "platform/engine/game_object.h"
 
 namespace Quillamor::Mgrs {
 namespace {
 
+using Quillamor::UIs::RefreshByName;
 using Quillamor::UIs::UIView;
-
-// Calls on the bar's object, for every value of `Type` in order, the method named by the prefix
-// for that value followed by the value's name.
-template <class Type, class PrefixOf>
-void RefreshByName(UIView* bar, PrefixOf prefixOf) {
-    if (bar == nullptr) return;
-    for (int32_t i = 0; i < static_cast<int32_t>(Type::Count); ++i) {
-        auto type = static_cast<Type>(i);
-        bar->gameObject()->SendMessage(std::string(prefixOf(type)) + std::string(Quillamor::UIs::FunctionTypeName(type)));
-    }
-}
-
-constexpr auto kUpdate = [](auto) { return "Update"; };
+using Quillamor::UIs::UpdateByName;
 
 // Calls `call` with one of the overlay bar's bars when both are there.
 template <class Bar, class Call>
@@ -33,17 +21,17 @@ void OnBar(Quillamor::UIs::OverlayBarView* overlayBar, Bar* (Quillamor::UIs::Ove
 
 void UIMgr_UIViewHandler::UpdateUIOverlayLobbyTopBarText() {
     OnBar(GetUIOverlayBar(), &Quillamor::UIs::OverlayBarView::LobbyTopBar,
-          [](UIView& bar) { RefreshByName<Quillamor::UIs::UIOverlayBar_LobbyTopBarFunctionType>(&bar, kUpdate); });
+          [](UIView& bar) { UpdateByName<Quillamor::UIs::UIOverlayBar_LobbyTopBarFunctionType>(&bar); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayLobbyBottomBarText() {
     OnBar(GetUIOverlayBar(), &Quillamor::UIs::OverlayBarView::LobbyBottomBar,
-          [](UIView& bar) { RefreshByName<Quillamor::UIs::UIOverlayBar_LobbyBottomBarFunctionType>(&bar, kUpdate); });
+          [](UIView& bar) { UpdateByName<Quillamor::UIs::UIOverlayBar_LobbyBottomBarFunctionType>(&bar); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayInGameBottomBarText() {
     OnBar(GetUIOverlayBar(), &Quillamor::UIs::OverlayBarView::InGameBottomBar,
-          [](UIView& bar) { RefreshByName<Quillamor::UIs::UIOverlayBar_InGameBottomBarFunctionType>(&bar, kUpdate); });
+          [](UIView& bar) { UpdateByName<Quillamor::UIs::UIOverlayBar_InGameBottomBarFunctionType>(&bar); });
 }
 
 void UIMgr_UIViewHandler::UpdateUIOverlayInGameBottomBarText(const InGameBottomBarIgnoreDict* ignoreDict) {

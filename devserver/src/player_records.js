@@ -137,6 +137,41 @@ class PlayerRecords {
     return this.of(player).missions;
   }
 
+  // What a test changes between refreshes (POST /_control/player/state): the free wheel spins,
+  // the unread messages, the claimable daily missions (each count a whole number from 0) and the
+  // piggy bank's savings (a text). The named ones are replaced; an error text for a bad value.
+  changeState(player, changes) {
+    const counts = ['freeWheels', 'unreadMessages', 'claimableMissions'];
+    for (const name of counts) {
+      if (changes[name] !== undefined && !(Number.isInteger(changes[name]) && changes[name] >= 0 && changes[name] <= 1000)) {
+        return `${name} must be a whole number from 0 to 1000`;
+      }
+    }
+    if (changes.piggyBankAmt !== undefined && typeof changes.piggyBankAmt !== 'string') return 'piggyBankAmt must be a text';
+    const r = this.of(player);
+    const numbered = (count, make) => Array.from({ length: count }, (_, i) => make(i + 1));
+    if (changes.freeWheels !== undefined) {
+      const roulette = r.inbox.roulette ?? { freeSpinMsg: 'Spin the wheel!', dbupList: [] };
+      roulette.list = numbered(changes.freeWheels, (i) => ({
+        playerGiftId: `w-control-${i}`, giftId: '801', sortKey: String(i), giftTypeCode: 'FREE_WHEEL', giftTypeCodeId: '11',
+        vipLvNum: '1', casinoId: '1', rouletteInfo: [{ sortKey: '1', assetAmount: '1000' }], asset: [],
+      }));
+      r.inbox.roulette = roulette;
+    }
+    if (changes.unreadMessages !== undefined) {
+      r.inbox.giftInbox = [];
+      r.inbox.inbox = numbered(changes.unreadMessages, (i) => ({ playerGiftId: '', days: '1', content: `Message ${i}` }));
+    }
+    if (changes.claimableMissions !== undefined) {
+      r.missions.daily = numbered(changes.claimableMissions, (i) => ({
+        amount: '1', name: `Mission ${i}`, achieveAmount: '1', bonus: '1000', vp: '1', claimBtn: 'true', playerGiftId: `m-control-${i}`,
+      }));
+      r.missions.main = [];
+    }
+    if (changes.piggyBankAmt !== undefined) r.piggyBankAmt = changes.piggyBankAmt;
+    return null;
+  }
+
   notices(player) {
     return { message: this.of(player).notices };
   }
@@ -220,6 +255,14 @@ class PlayerRecords {
       vpAmount: this.piggy.vpAmount, productId: this.piggy.productId, chipAmount: r.piggyBankAmt,
       productPrice: this.piggy.productPrice, full: full ? 'true' : 'false',
     };
+  }
+
+  // The bank's savings and VIP points, paid out once: the bank is empty afterwards.
+  breakPiggyBank(player) {
+    const r = this.of(player);
+    const paid = { chipAmount: r.piggyBankAmt, vpAmount: this.piggy.vpAmount };
+    r.piggyBankAmt = '0';
+    return paid;
   }
 
   // A share of every bet goes into the piggy bank, up to its capacity (the bet route calls this).

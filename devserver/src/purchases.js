@@ -4,7 +4,9 @@
 // server sells one catalogue, the one its catalogue route serves: a purchase grants what its
 // product's record says — its main asset (coins, VIP points or a booster kind) by `assetTypeCode`
 // and `assetAmount`, plus `vpAmount` VIP points — and a product of the `dbUpRoulette` list grants a
-// spin of the double-up wheel instead.
+// spin of the double-up wheel instead. A product of the `piggyBank` list breaks the player's piggy
+// bank: its record says 0 coins, the purchase pays out the bank's savings and VIP points and
+// empties it.
 
 const { addChips, pickSegment, wheelGift, whole } = require('./grants');
 
@@ -59,6 +61,12 @@ class Purchases {
       this.grantAsset(player, 'VIPPT', record.vpAmount);
       const dbupGift = wheelGift(`dbup-${transactionId}`, sold.productName, 'DBUP_ROULETTE', segment, this.now());
       return { ...sold, playerGiftId: dbupGift.playerGiftId, dbupGift };
+    }
+    if (list === 'piggyBank' && this.records) {
+      const bank = this.records.breakPiggyBank(player);
+      addChips(player, bank.chipAmount);
+      this.grantAsset(player, 'VIPPT', bank.vpAmount);
+      return { ...sold, playerGiftId: '' };
     }
     this.grantAsset(player, record.assetTypeCode, record.assetAmount);
     this.grantAsset(player, 'VIPPT', record.vpAmount);

@@ -56,6 +56,14 @@ class Redeems {
     return wheel ? { name: 'Wheel', typeCode: wheel.giftTypeCode, wheel: wheel.rouletteInfo ?? [] } : null;
   }
 
+  // A collected mailbox gift leaves the inbox; a claimed mission stays listed but can no longer
+  // be claimed.
+  settle(r, typeCode, giftId) {
+    if (typeCode === 'INBOX') r.inbox.giftInbox = r.inbox.giftInbox.filter((g) => g.playerGiftId !== giftId);
+    if (typeCode !== 'MISSION') return;
+    for (const m of [...r.missions.daily, ...r.missions.main]) if (m.playerGiftId === giftId) m.claimBtn = 'false';
+  }
+
   // The redeem reply, or null when the gift is unknown or was redeemed already.
   redeem(player, giftId) {
     const redeemed = this.redeemedOf(player);
@@ -68,6 +76,7 @@ class Redeems {
     for (const amount of amounts) addChips(player, amount);
     if (gift.timer) r.timerGiftStart = now + Number(r.timerGiftTotalSec) * 1000;
     else redeemed.add(giftId);
+    this.settle(r, gift.typeCode, giftId);
     const result = segment
       ? wheelGift(giftId, gift.name, gift.typeCode, segment, now)
       : { playerGiftId: giftId, sortKey: '1', endDate: serverDate(now + DAY_MS), giftName: gift.name,

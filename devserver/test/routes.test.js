@@ -235,3 +235,65 @@ test('a bet sent again with its Idempotency-Key is answered as first decided and
     for (const who of ['seed', 'fiona']) assert.equal(await chips(who), before[who] - spent[who], `${c.what}: ${who}`);
   }
 });
+
+test('the player-state and special-sale controls change what the next refreshes answer', async () => {
+  const device = { username: 'test-device-controls', password: 'test-device-controls' };
+  await call('POST', '/tomcat/slot/auth/player/register/device/', { body: form({ ...device, nickname: 'Controlled', playerimage: 'p.png' }) });
+  const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form(device) });
+  const headers = { authorization: `Bearer ${login.json.access_token}` };
+  const player = await call('GET', '/tomcat/slot/api/player/', { headers });
+  const control = (operation, body) => call('POST', `/_control/${operation}`, { body: JSON.stringify(body) });
+
+  const changed = await control('player/state', {
+    playerId: player.json.playerId, freeWheels: 5, unreadMessages: 2, claimableMissions: 3, piggyBankAmt: '1200',
+  });
+  assert.equal(changed.status, 200);
+  const inbox = (await call('GET', '/tomcat/slot/api/player/inbox/', { headers })).json;
+  assert.equal(inbox.roulette.amount, '5');
+  assert.equal(inbox.inbox.length, 2);
+  const info = (await call('GET', '/tomcat/slot/api/player/', { headers })).json;
+  assert.equal(info.unreadMsgAmount, '2');
+  assert.equal(info.playerPiggyBankAmt, '1200');
+  const missions = (await call('GET', '/tomcat/slot/api/player/mission/', { headers })).json;
+  assert.equal(missions.daily.filter((m) => m.claimBtn === 'true').length, 3);
+
+  assert.equal((await control('player/state', { playerId: player.json.playerId, freeWheels: -1 })).status, 400);
+  assert.equal((await control('player/state', { playerId: 'nobody' })).status, 404);
+
+  const saleEnd = async () => {
+    const sale = (await call('GET', '/tomcat/slot/api/products/android/special/', { headers })).json;
+    return Date.parse(sale.special.endDate.replace(' ', 'T') + 'Z') - Date.parse(sale.sysDate.replace(' ', 'T') + 'Z');
+  };
+  assert.equal((await control('special-sale', { hoursLeft: 0 })).status, 200);
+  assert.ok((await saleEnd()) <= 0);
+  assert.equal((await control('special-sale', { hoursLeft: 'soon' })).status, 400);
+  assert.equal((await control('special-sale', { hoursLeft: 48 })).status, 200);
+  assert.ok((await saleEnd()) > 0);
+});
+
+test('the chips control sets a player\'s coins, paid chips none, and refuses what names no player or amount', async () => {
+  const facebook = await call('POST', '/tomcat/slot/auth/player/facebook/?fbAccessToken=fb-token-fiona');
+  const headers = { authorization: `Bearer ${facebook.json.access_token}` };
+  const set = await call('POST', '/_control/player/chips', { body: JSON.stringify({ playerId: '1002', chips: '1234.5' }) });
+  assert.equal(set.status, 200);
+  const info = await call('GET', '/tomcat/slot/api/player/?roomId=101', { headers });
+  const chips = info.json.assets.filter((a) => a.typeCode === 'CHIP').map((a) => a.amount);
+  assert.deepEqual(chips, ['1234.5', '0']);
+  for (const body of [{ playerId: '9999', chips: '1' }, { playerId: '1002', chips: '-1' }, { playerId: '1002', chips: 5 }, {}]) {
+    assert.equal((await call('POST', '/_control/player/chips', { body: JSON.stringify(body) })).status, 400, JSON.stringify(body));
+  }
+});
+
+test('ordered reels are played in order until the control forgets them', async () => {
+  const device = await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0001', password: 'seed-device-0001' }) });
+  const headers = { authorization: `Bearer ${device.json.access_token}` };
+  const reels = (first) => [[first, '1', '1'], ['2', '2', '2'], ['3', '4', '5'], ['6', '7', '8'], ['1', '2', '3']];
+  const order = (r) => call('POST', '/_control/spin/reels', { body: JSON.stringify({ reels: r }) });
+  const spin = async () => (await call('POST', '/tomcat/slot/api/101/game/bet/', { body: JSON.stringify({ lineNum: '1', betAmount: '100', freeSpin: 'false' }), headers })).json;
+  assert.equal((await order(reels('4'))).status, 200);
+  assert.equal((await order(reels('5'))).status, 200);
+  assert.deepEqual((await spin()).reel[0].line, ['4', '1', '1']);
+  assert.equal((await call('DELETE', '/_control/spin/reels')).status, 200);
+  await order(reels('6'));
+  assert.deepEqual((await spin()).reel[0].line, ['6', '1', '1']);
+});

@@ -81,6 +81,25 @@ test('the piggy bank takes its share of each bet up to its capacity', () => {
   assert.equal(records.piggyBank(player).full, 'true');
 });
 
+test('breaking the piggy bank pays out its savings and VIP points once and empties it', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Purchases } = require('../src/purchases');
+  const records = new PlayerRecords({ piggyBank: { max: '1000', sharePercent: '1', productId: 'pig', productPrice: '1', vpAmount: '7' } });
+  const purchases = new Purchases({ piggyBank: [{ id: 'pig', name: 'Pig', price: '1', assetTypeCode: 'CHIP', assetAmount: '0', vpAmount: '10' }] },
+    {}, records);
+  const ann = { playerId: '1', chips: '5' };
+  records.fillPiggyBank(ann, '50000');
+  const vipBefore = records.of(ann).vip.vipExp;
+  const post = (transactionId) => purchases.purchase(ann, 'android', { productId: 'pig', transactionId, purchaseTime: '1', credential: 'QUJD' });
+  assert.equal(post('a').reply.productName, 'Pig');
+  assert.equal(ann.chips, '505');
+  assert.equal(BigInt(records.of(ann).vip.vipExp) - BigInt(vipBefore ?? '0'), 7n);
+  assert.equal(records.piggyBank(ann).chipAmount, '0');
+  post('a');  // the same order again grants nothing
+  post('b');  // an empty bank pays nothing
+  assert.equal(ann.chips, '505');
+});
+
 test('receipts are refused without their credential, of another player, or for an unknown product', () => {
   const { Purchases } = require('../src/purchases');
   const purchases = new Purchases({ chip: [{ id: 'coins', name: 'Coins', price: '1', assetTypeCode: 'CHIP', assetAmount: '10', vpAmount: '0' }] });
@@ -116,4 +135,28 @@ test('the replies kept by key are a player\'s most recent successes', () => {
     ['the third key of a player drops the first', () => [bet('1', 's'), bet('1', 't'), bet('1', 'r'), bet('1', 't')], ['4', '5', '6', '5']],
   ];
   for (const [what, run, expected] of cases) assert.deepEqual(run(), expected, what);
+});
+
+test('a collected mailbox gift leaves the inbox and a claimed mission cannot be claimed again', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const seed = {
+    players: {
+      7: {
+        inbox: { giftInbox: [{ playerGiftId: 'i-1' }, { playerGiftId: 'i-2' }], inbox: [] },
+        missions: { daily: [{ playerGiftId: 'm-d', claimBtn: 'true', bonus: '10' }], main: [{ playerGiftId: 'm-m', claimBtn: 'true', bonus: '20' }] },
+      },
+    },
+  };
+  const records = new PlayerRecords(seed, () => 0);
+  const redeems = new Redeems(records);
+  const player = { playerId: '7', chips: '0' };
+  assert.ok(redeems.redeem(player, 'i-1'));
+  assert.deepEqual(records.inbox(player).giftInbox.map((g) => g.playerGiftId), ['i-2']);
+  assert.ok(redeems.redeem(player, 'm-m'));
+  assert.deepEqual(records.missions(player).main.map((m) => m.claimBtn), ['false']);
+  assert.deepEqual(records.missions(player).daily.map((m) => m.claimBtn), ['true']);
+  assert.equal(redeems.redeem(player, 'i-1'), null);
+  assert.equal(redeems.redeem(player, 'm-m'), null);
+  assert.equal(player.chips, '10020');
 });

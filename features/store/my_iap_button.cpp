@@ -1,11 +1,11 @@
 #include "features/store/my_iap_button.h"
 
-#include <algorithm>
-
 #include "core/debug/game_log.h"
 #include "features/store/my_iap_button_manager.h"
 #include "features/store/purchase_event_log.h"
+#include "features/store/store_flag.h"
 #include "features/store/store_sdk.h"
+#include "features/store/store_slot.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -13,23 +13,6 @@
 
 using Quillamor::Mgrs::DebugMsgCategory;
 using quill::sdk::RuntimePlatform;
-
-namespace {
-
-bool IsTrue(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text == "true";
-}
-
-void SetText(const quill::engine::Ref<quill::ui::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void Show(const quill::engine::Ref<quill::ui::Image>& image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 void MyIAPButton::Fields(quill::engine::FieldVisitor& v) {
     UIPopupStore_CoinsTab_BaseCoinItemPrefab::Fields(v);
@@ -94,12 +77,12 @@ void MyIAPButton::UpdateText() {
         return;
     }
     gameObject()->SetActive(true);
-    SetText(titleText, iapInfo->name);
-    SetText(descriptionText, product->metadata.localizedDescription);
-    SetText(priceText, product->metadata.localizedPriceString);
-    SetText(_vipPtTxt, "+" + iapInfo->vpAmount + " VIP POINTS");
-    Show(_hotSellImg, IsTrue(iapInfo->hotSelling));
-    Show(_bestValueImg, IsTrue(iapInfo->adminChoice));
+    Quillamor::UIs::SetLabel(titleText, iapInfo->name);
+    Quillamor::UIs::SetLabel(descriptionText, product->metadata.localizedDescription);
+    Quillamor::UIs::SetLabel(priceText, product->metadata.localizedPriceString);
+    Quillamor::UIs::SetLabel(_vipPtTxt, "+" + iapInfo->vpAmount + " VIP POINTS");
+    Quillamor::UIs::ShowBadge(_hotSellImg, Quillamor::UIs::IsTrueFlag(iapInfo->hotSelling));
+    Quillamor::UIs::ShowBadge(_bestValueImg, Quillamor::UIs::IsTrueFlag(iapInfo->adminChoice));
 }
 
 void MyIAPButton::PurchaseProduct() {

@@ -78,13 +78,11 @@ private:
 
     static constexpr size_t kPendingReserve = 32;
 
-    // The member named `key`, null; a name given twice keeps its last value. A name past the last
-    // one so far goes in without a search.
+    // The member named `key`, null; a name given twice keeps its last value. Placed with the end
+    // as the hint: a name past the last one so far goes in after one comparison, any other is
+    // searched for.
     static Json& Member(Json::object_t& members, std::string& key) {
-        if (members.empty() || members.rbegin()->first < key) {
-            return members.emplace_hint(members.end(), std::move(key), nullptr)->second;
-        }
-        Json& member = members[key];
+        Json& member = members.emplace_hint(members.end(), std::move(key), nullptr)->second;
         member = nullptr;
         return member;
     }

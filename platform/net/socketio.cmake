@@ -15,6 +15,7 @@ quill_library(quill_net_socketio SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/socketio_backoff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_connection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/socketio_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_packet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socketio_url.cpp
   DEPS quill_data quill_engine quill_net_websocket nlohmann_json::nlohmann_json

@@ -23,7 +23,7 @@ void SocketIoClient::Connect() {
     if (_started) return;
     if (!_url.ok) return Console::Error("socket.io: cannot connect: " + _url.error);
     _started = true;
-    _connection->Start([this, generation = _generation](SocketIoEvent event) { Receive(generation, std::move(event)); });
+    _connection->Start([this, generation = _generation](std::vector<SocketIoEvent>& events) { Receive(generation, events); });
 }
 
 void SocketIoClient::Close() {
@@ -38,13 +38,13 @@ void SocketIoClient::Close() {
     _connection->Stop();
 }
 
-void SocketIoClient::Receive(uint64_t generation, SocketIoEvent event) {
+void SocketIoClient::Receive(uint64_t generation, std::vector<SocketIoEvent>& events) {
     std::vector<SocketIoEvent> handled;  // freed after the lock, here, where it was made
     {
         std::lock_guard lock(_inboxMutex);
         if (generation != _generation) return;
         if (_inbox.capacity() == 0) _inbox.swap(_spareInbox);
-        _inbox.push_back(std::move(event));
+        std::move(events.begin(), events.end(), std::back_inserter(_inbox));
         handled.swap(_handled);
         _inboxFilled.store(true, std::memory_order_release);
     }
@@ -71,7 +71,7 @@ void SocketIoClient::Emit(std::string_view name, const nlohmann::json& payload) 
 
 void SocketIoClient::StepFrame(const engine::FrameClock&) {
     // Looked at before it is cleared: a frame that only reads leaves the flag's cache line shared
-    // with the network thread instead of taking it over every frame.
+    // with the decoding thread instead of taking it over every frame.
     if (!_inboxFilled.load(std::memory_order_relaxed) || !_inboxFilled.exchange(false, std::memory_order_acquire)) {
         return;
     }

@@ -19,7 +19,7 @@
 namespace quill::net {
 
 // The socket.io client the game uses: Engine.IO 4 over a websocket, the default namespace only.
-// Received events are queued by the network thread and handed to the handlers on the main thread
+// Received events are queued by the decoding thread and handed to the handlers on the main thread
 // when the frame's deliveries run (register it for FramePhase::Deliveries), never inside the call
 // that caused them. Everything here is called from the main thread.
 class SocketIoClient final : public engine::FrameSystem {
@@ -27,7 +27,7 @@ public:
     using Handler = std::function<void(const SocketIoEvent& event)>;
 
     explicit SocketIoClient(SocketIoSettings settings);
-    ~SocketIoClient() override;  // closes, then joins the network thread
+    ~SocketIoClient() override;  // closes, then joins the network and decoding threads
     SocketIoClient(const SocketIoClient&) = delete;
     SocketIoClient& operator=(const SocketIoClient&) = delete;
 
@@ -58,8 +58,8 @@ public:
     void StepFrame(const engine::FrameClock& clock) override;
 
 private:
-    void Receive(uint64_t generation, SocketIoEvent event);  // network thread
-    // Gives handled events back for the network thread, which built them, to free: memory freed
+    void Receive(uint64_t generation, std::vector<SocketIoEvent>& events);  // decoding thread
+    // Gives handled events back for the decoding thread, which built them, to free: memory freed
     // by another thread than the one that allocated it contends for the allocator, and costs the
     // game's frame the time.
     void HandBack(std::vector<SocketIoEvent> handled);
@@ -75,7 +75,7 @@ private:
     std::atomic<bool> _inboxFilled{false};  // lets an empty frame skip the lock
     uint64_t _generation = 0;           // bumped by Close; written under _inboxMutex
     std::vector<SocketIoEvent> _handled;  // under _inboxMutex: handed back, freed by the next Receive
-    // Network thread only: the storage of a freed batch, kept for the next inbox. An inbox grown
+    // Decoding thread only: the storage of a freed batch, kept for the next inbox. An inbox grown
     // afresh every frame asks the allocator for a large block each time, which makes it sort all
     // its cached small blocks: every event's tree then costs more to build.
     std::vector<SocketIoEvent> _spareInbox;

@@ -8,14 +8,6 @@ namespace {
 using engine::Console;
 using Kind = IncomingPacket::Kind;
 
-// Enough of a bad frame to recognise it in the log, not enough to flood it.
-constexpr size_t kLoggedFrameBytes = 80;
-
-std::string Excerpt(std::string_view frame) {
-    if (frame.size() <= kLoggedFrameBytes) return std::string(frame);
-    return std::string(frame.substr(0, kLoggedFrameBytes)) + "...";
-}
-
 std::string Millis(std::chrono::milliseconds ms) { return std::to_string(ms.count()) + " ms"; }
 
 }  // namespace
@@ -32,7 +24,7 @@ SocketIoConnection::~SocketIoConnection() {
 void SocketIoConnection::Start(Deliver deliver) {
     _thread.Post([this, deliver = std::move(deliver)]() mutable {
         if (_state != State::Idle) return;
-        _deliver = std::move(deliver);
+        _decoder.Start(std::move(deliver));
         Open();
     });
 }
@@ -41,7 +33,7 @@ void SocketIoConnection::Stop() {
     _thread.Post([this] {
         if (_state == State::Joined) _socket->Send(std::string(kLeavePacket));
         Shut();
-        _deliver = nullptr;
+        _decoder.Stop();
         _state = State::Idle;
         _backoff.Reset();
     });
@@ -72,6 +64,7 @@ void SocketIoConnection::Open() {
 }
 
 void SocketIoConnection::OnFrame(std::string_view frame) {
+    if (_state == State::Joined && IsEventFrame(frame)) return _decoder.Decode(frame);
     IncomingPacket packet = DecodePacket(frame);
     switch (packet.kind) {
         case Kind::Open:
@@ -88,12 +81,11 @@ void SocketIoConnection::OnFrame(std::string_view frame) {
             if (_state == State::Joining) OnJoined();
             break;
         case Kind::Event:
-            if (_state == State::Joined) return _deliver(std::move(packet.event));
             Console::Warning("socket.io: event \"" + packet.event.name + "\" before the join was answered, dropped");
             break;
         case Kind::ConnectError:
             Console::Warning("socket.io: the server refused the join: " + packet.text);
-            _deliver({std::string(kConnectErrorEvent), {{"message", packet.text}}});
+            _decoder.Pass({std::string(kConnectErrorEvent), {{"message", packet.text}}});
             Lost("join refused");
             break;
         case Kind::Disconnect: Lost("the server ended the session"); break;
@@ -101,7 +93,7 @@ void SocketIoConnection::OnFrame(std::string_view frame) {
         case Kind::Pong:
         case Kind::Noop: break;
         case Kind::Malformed:
-            Console::Warning("socket.io: packet dropped (" + packet.text + "): " + Excerpt(frame));
+            Console::Warning(DroppedPacketLine(packet.text, frame));
             break;
     }
 }
@@ -111,7 +103,7 @@ void SocketIoConnection::OnJoined() {
     _backoff.Reset();
     ArmHeartbeat();
     Console::Info("socket.io: connected to " + LoggedAddress(_endpoint));
-    _deliver({std::string(kConnectEvent), nullptr});
+    _decoder.Pass({std::string(kConnectEvent), nullptr});
 }
 
 void SocketIoConnection::ArmHeartbeat() {
@@ -124,7 +116,7 @@ void SocketIoConnection::Lost(const std::string& reason) {
     _state = State::Waiting;
     Console::Warning("socket.io: " + std::string(wasJoined ? "lost the connection to " : "could not connect to ") +
                      LoggedAddress(_endpoint) + ": " + reason);
-    if (wasJoined) _deliver({std::string(kDisconnectEvent), {{"reason", reason}}});
+    if (wasJoined) _decoder.Pass({std::string(kDisconnectEvent), {{"reason", reason}}});
     const auto delay = _backoff.NextDelay();
     Console::Info("socket.io: reconnecting in " + Millis(delay) + " (attempt " + std::to_string(_backoff.Attempt()) +
                   ")");

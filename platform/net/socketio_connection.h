@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/socketio_backoff.h"
+#include "platform/net/socketio_decoder.h"
 #include "platform/net/socketio_packet.h"
 #include "platform/net/websocket.h"
 
@@ -30,10 +31,13 @@ inline constexpr std::string_view kConnectErrorEvent = "connect_error";   // {"m
 // The network-thread half of the socket.io client: one Engine.IO session at a time, joined to the
 // default namespace, answered when the server pings, and opened again after every loss (with a
 // growing wait) until stopped. Start, Stop and SendEvent may be called from any thread; the work
-// happens on the connection's own network thread, in call order.
+// happens on the connection's own network thread, in call order. Event frames are decoded on a
+// thread of their own (SocketIoDecoder), so that reading the next frame overlaps building the
+// last one's tree; every event, the connection's own ones included, is delivered from there, in
+// the order received.
 class SocketIoConnection {
 public:
-    using Deliver = std::function<void(SocketIoEvent event)>;  // called on the network thread
+    using Deliver = SocketIoDecoder::Deliver;  // called on the decoding thread
 
     SocketIoConnection(WebSocketEndpoint endpoint, SocketIoSettings settings);
     ~SocketIoConnection();  // stops and joins the network thread
@@ -68,7 +72,7 @@ private:
     NetworkTimer _heartbeat;  // join deadline, then the server's ping interval plus timeout
     NetworkTimer _retry;
     std::unique_ptr<WebSocket> _socket;
-    Deliver _deliver;
+    SocketIoDecoder _decoder;
     State _state = State::Idle;
     std::chrono::milliseconds _heartbeatLimit{0};
     nlohmann::json _auth;

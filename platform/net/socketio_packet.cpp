@@ -26,6 +26,8 @@ IncomingPacket Simple(Kind kind, std::string_view text = {}) {
     return packet;
 }
 
+constexpr size_t kLoggedFrameBytes = 80;
+
 // A server timing above this is read as this: the heartbeat limit is their sum, and the timers
 // must not overflow on a server's word.
 constexpr std::chrono::milliseconds kLongestServerTiming = std::chrono::minutes(10);
@@ -120,6 +122,12 @@ IncomingPacket DecodePacket(std::string_view frame) {
         case '6': return Simple(Kind::Noop);
         default: return Malformed(std::string("unsupported engine.io packet type ") + type);
     }
+}
+
+std::string DroppedPacketLine(std::string_view reason, std::string_view frame) {
+    const std::string_view shown = frame.substr(0, kLoggedFrameBytes);
+    return "socket.io: packet dropped (" + std::string(reason) + "): " + std::string(shown) +
+           (shown.size() < frame.size() ? "..." : "");
 }
 
 std::string EncodeEvent(std::string_view name, const nlohmann::json& payload) {

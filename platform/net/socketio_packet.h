@@ -47,8 +47,16 @@ struct IncomingPacket {
     SocketIoEvent event;                        // Event
 };
 
+// Whether the frame is an event as far as its first bytes tell: DecodePacket gives an event or a
+// malformed packet for it, never a packet of another kind.
+inline bool IsEventFrame(std::string_view frame) { return frame.starts_with("42"); }
+
 // Never throws; a frame that does not fit comes back as Kind::Malformed with the reason.
 IncomingPacket DecodePacket(std::string_view frame);
+
+// The log line of a frame dropped as malformed: the reason and enough of the frame to recognise
+// it, not enough to flood the log.
+std::string DroppedPacketLine(std::string_view reason, std::string_view frame);
 
 // "42[name,payload]". Text that is not valid UTF-8 is replaced rather than failing the emit.
 std::string EncodeEvent(std::string_view name, const nlohmann::json& payload);

@@ -128,6 +128,8 @@ void RenderUi(engine::World& world, Frame& frame, FontLibrary& fonts) {
     frame.Clear(kScreenBackground);
     const WorldView view = ViewOf(world);
     for (engine::GameObject* root : world.Roots()) DrawOffCanvas(frame, fonts, *root, view);
+    // Lines live in the world with the reels: every canvas, popups included, draws over them.
+    DrawLines(world, frame, view);
     std::vector<DrawItem> items;
     ui::WalkCanvases(world, [&](const ui::WalkNode& node) {
         float alpha = node.path.groups.alpha;
@@ -141,7 +143,6 @@ void RenderUi(engine::World& world, Frame& frame, FontLibrary& fonts) {
     });
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
     for (const DrawItem& item : items) item.draw();
-    DrawLines(world, frame, view);
 }
 
 Frame RenderScreen(engine::World& world, FontLibrary& fonts) {

@@ -11,9 +11,9 @@ namespace Quillamor::API::PlayerMissionReply {
 
 class MissionInfo {
 public:
-    std::string amount;         // target
+    std::string amount;         // progress so far
     std::string name;
-    std::string achieveAmount;  // progress
+    std::string achieveAmount;  // target
     std::string bonus;
     std::string vp;
     std::string claimBtn;       // whether the reward can be claimed

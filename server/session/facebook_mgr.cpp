@@ -70,6 +70,7 @@ void FacebookMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_fbLoginHandler", _fbLoginHandler);
     v("_getFBUserInfoHandler", _getFBUserInfoHandler);
     v("_getFBFdListHandler", _getFBFdListHandler);
+    v("_getFBInviteHandler", _getFBInviteHandler);
 }
 
 }  // namespace Quillamor::Mgrs

@@ -11,6 +11,7 @@
 #include "platform/engine/handles.h"
 #include "server/session/facebook_mgr_get_fb_fd_list.h"
 #include "server/session/facebook_mgr_get_fb_user_info_handler.h"
+#include "server/session/facebook_mgr_inviting_handler.h"
 #include "server/session/facebook_mgr_login_handler.h"
 #include "server/ties/facebook_login_record_source.h"
 #include "server/ties/identity_sources.h"
@@ -50,6 +51,7 @@ public:
     quill::engine::Ref<FacebookMgr_LoginHandler> _fbLoginHandler;
     quill::engine::Ref<FacebookMgr_GetFBUserInfoHandler> _getFBUserInfoHandler;
     quill::engine::Ref<FacebookMgr_GetFBFdList> _getFBFdListHandler;
+    quill::engine::Ref<FacebookMgr_InvitingHandler> _getFBInviteHandler;
     std::optional<FBUserInfo> _fbLoginData;  // nothing until the first user request succeeds
 
     // Starts initialising the SDK unless it is initialised or on its way.

@@ -13,6 +13,7 @@ void BuildSessionMgrs(quill::engine::World& world) {
     mgr->_fbLoginHandler = world.CreateObject("FBLoginHandler", facebook)->AddComponent<FacebookMgr_LoginHandler>();
     mgr->_getFBUserInfoHandler = world.CreateObject("GetFBUserInfoHandler", facebook)->AddComponent<FacebookMgr_GetFBUserInfoHandler>();
     mgr->_getFBFdListHandler = world.CreateObject("GetFBFdListHandler", facebook)->AddComponent<FacebookMgr_GetFBFdList>();
+    mgr->_getFBInviteHandler = world.CreateObject("FBInviteHandler", facebook)->AddComponent<FacebookMgr_InvitingHandler>();
     world.CreateObject("AppleLoginMgr")->AddComponent<AppleLoginMgr>();
     world.CreateObject("DeviceIdentity")->AddComponent<DeviceIdentity>();
 }

@@ -47,6 +47,10 @@ bool PlaceSpinBet(bool isFreeSpin, CB cancelled) {
         GameLogError(DebugMsgCategory::GameInfo, "No spin: the room has no lines and bet or no bet request");
         return false;
     }
+    if (bets->CurrentLineNum() <= 0 || bets->CurrentBetAmount() <= quill::data::Decimal()) {
+        GameLogError(DebugMsgCategory::GameInfo, "No spin: the room has no lines or no bet to play");
+        return false;
+    }
     if (!isFreeSpin) Debit(*bets);
     bet->_isFreeSpin = isFreeSpin;
     auto request = RetriedRequest();

@@ -43,8 +43,9 @@ void SlotMachineMgr::ResetScatterWinAmount() {
 bool SlotMachineMgr::IsMachineBusy() {
     const SlotMachineMgr* machine = instance();
     if (machine == nullptr) return false;
-    for (const auto& handler : {machine->_spinHandler, machine->_autoSpinHandler})
-        if (handler && handler->IsProcessingSpin()) return true;
+    if (machine->_spinHandler && machine->_spinHandler->IsProcessingSpin()) return true;
+    if (const SlotMachineMgr_AutoSpinHandler* autoSpin = machine->_autoSpinHandler.Get())
+        if (autoSpin->IsProcessingSpin() || autoSpin->IsAutoSpinOn()) return true;
     return machine->IsFreeSpin();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/delegate.h"
 #include "platform/engine/handles.h"
 #include "server/ties/slot_machine_state.h"
+#include "slot_room/machine/slot_machine_mgr_auto_spin_handler.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
 #include "slot_room/machine/slot_machine_mgr_pay_line_coloring_handler.h"
 #include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
@@ -36,7 +37,7 @@ public:
     quill::engine::Ref<SlotMachineMgr_ShowPayLineHandler> _showPayLineHandler;
     quill::engine::Ref<SlotMachineMgr_PayLineColoringHandler> _payLineColoringHandler;
     quill::engine::Ref<SlotMachineMgr_SpinHandler> _spinHandler;
-    quill::engine::Ref<SlotMachineMgr_SpinHandler> _autoSpinHandler;
+    quill::engine::Ref<SlotMachineMgr_AutoSpinHandler> _autoSpinHandler;
     quill::engine::Ref<SlotMachineMgr_ScatterHandler> _scatterHandler;
     quill::engine::Ref<SlotMachineMgr_BonusHandler> _bonusHandler;
     quill::engine::Ref<SlotMachineMgr_WildHandler> _wildHandler;
@@ -77,8 +78,8 @@ public:
     quill::data::Decimal addToScatterWinAmount();
     void ResetScatterWinAmount();
 
-    // A spin runs or waits for its result, or a free-spin series is on: no spin of the player's
-    // may start, and the room may not be left.
+    // A spin runs or waits for its result, auto-spin is on, or a free-spin series is on: no spin
+    // of the player's may start, and the room may not be left.
     static bool IsMachineBusy();
 
     bool IsFreeSpin() const override;

@@ -9,6 +9,7 @@
 #include "platform/data/try_parse.h"
 #include "server/records/create_slot_bet_reply.h"
 #include "server/state/player_mgr.h"
+#include "slot_room/bet/slot_mgr.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "slot_room/machine/slot_machine_mgr_spin_handler.h"
 #include "slot_room/theme/room_theme_source.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using Quillamor::Mgrs::DebugMsgCategory;
+using Quillamor::Mgrs::GameLogError;
 using Quillamor::Mgrs::GameLogWarning;
 
 constexpr int kCells = SlotMachine::kVisibleCells;
@@ -137,7 +139,19 @@ void SlotMachineMgr_SlotMachineHandler::PlayPiggyBank(const ResponseData& reply)
 SlotMachineMgr_SpinHandler* SlotMachineMgr_SlotMachineHandler::RunningSpinHandler() const {
     auto* machine = SlotMachineMgr::instance();
     if (machine == nullptr) return nullptr;
-    for (const auto& handler : {machine->_spinHandler, machine->_autoSpinHandler})
-        if (handler && handler->IsProcessingSpin()) return handler.Get();
+    for (SlotMachineMgr_SpinHandler* handler : {machine->_spinHandler.Get(), static_cast<SlotMachineMgr_SpinHandler*>(machine->_autoSpinHandler.Get())})
+        if (handler != nullptr && handler->IsProcessingSpin()) return handler;
     return nullptr;
+}
+
+void SlotMachineMgr_SlotMachineHandler::AutoSpin(int32_t autoSpinTimes) {
+    auto* machine = SlotMachineMgr::instance();
+    SlotMachineMgr_AutoSpinHandler* autoSpin = machine != nullptr ? machine->_autoSpinHandler.Get() : nullptr;
+    auto* bets = Quillamor::Mgrs::SlotMgr::Interaction();
+    if (autoSpin == nullptr || bets == nullptr) {
+        GameLogError(DebugMsgCategory::GameInfo, "The room has no auto-spin handler or no lines and bet; auto-spin does not start");
+        return;
+    }
+    if (SlotMachineMgr::IsMachineBusy() || !bets->IsReadyToSpin()) return;
+    autoSpin->AutoSpin(autoSpinTimes);
 }

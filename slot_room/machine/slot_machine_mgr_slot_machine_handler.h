@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // The entry of every bet reply: level-up analytics, the piggy-bank flight, then the reply to
     // the running spin handler, if one runs.
     void StopSpin(std::shared_ptr<ResponseData> reply) override;
+    // Starts auto-spin with that count (`kWithoutLimit` for no limit) while the machine is free and
+    // the room's stake is ready to spin.
+    void AutoSpin(int32_t autoSpinTimes);
 
 protected:
     void Awake() override;

@@ -67,7 +67,12 @@ bool SlotMachineMgr_SpinHandler::BetAndSpin() {
         Quillamor::Mgrs::GameLog(DebugMsgCategory::GameInfo, "The machine is busy; the spin is not taken");
         return false;
     }
-    if (!Machine::MachineComplete() || !Machine::PlaceSpinBet(false, quill::engine::Callback<>::Method(this, &SlotMachineMgr_SpinHandler::OnBetCancelled)))
+    return PlaceAndSpin();
+}
+
+bool SlotMachineMgr_SpinHandler::PlaceAndSpin() {
+    if (_isProcessSpinning || !Machine::MachineComplete() ||
+        !Machine::PlaceSpinBet(false, quill::engine::Callback<>::Method(this, &SlotMachineMgr_SpinHandler::OnBetCancelled)))
         return false;
     Spin();
     return true;

@@ -33,6 +33,9 @@ public:
     // so a second press before the first result changes nothing. Debits, sends the bet and starts
     // the reels; false when nothing started.
     bool BetAndSpin();
+    // Debits, sends the bet and starts the reels of this handler, busy machine or not (auto-spin
+    // keeps the machine busy between its spins); false when nothing started.
+    bool PlaceAndSpin();
     // The reels start, all at once; nothing while a spin runs.
     void Spin();
     // The last spin's win display goes; whether this spin is a free one is taken now.
@@ -59,7 +62,11 @@ protected:
     quill::engine::Routine ShowFreeSpinReward();
     // The free spin's bet and its reels, once the announcement is closed and no popup shows.
     quill::engine::Routine StartNextFreeSpin();
-    void Finish();
+    virtual void Finish();
+    // The machine is free and no free-spin series runs.
+    void ReleaseMachine();
+    // The auto-spin handler's variant of the sequence (see there).
+    virtual bool IsAutoSpinVariant() const { return false; }
 
     bool _continueSpin = true;  // false while the free-spin announcement is open
 
@@ -68,8 +75,6 @@ private:
     void OnBetCancelled();
     void OnFreeSpinPopupClosed() { _continueSpin = true; }
     void OnFreeSpinRewardClosed();
-    // The machine is free and no free-spin series runs.
-    void ReleaseMachine();
 
     bool _isAwaitingResult = false;
     quill::engine::RoutineHandle _sequence;

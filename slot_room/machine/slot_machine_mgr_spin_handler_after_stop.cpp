@@ -10,7 +10,7 @@
 #include "slot_room/machine/slot_machine_mgr_spin_handler.h"
 #include "slot_room/popups/data_ui_popup_win_effect.h"
 
-// The post-stop sequence of a manual spin or free spin.
+// The post-stop sequence of a manual spin or free spin, and its auto-spin variant.
 
 namespace {
 
@@ -27,6 +27,7 @@ constexpr float kWinCount = 2.0f;
 constexpr float kWinShow = 2.4f;
 constexpr float kFeatureSymbols = 2.0f;
 constexpr float kBonusTitle = 1.5f;
+constexpr float kAutoSpinBonusHold = 2.0f;
 constexpr float kAwardEffectsDelay = 0.5f;
 constexpr float kAwardEffects = 1.0f;
 constexpr float kFreeSpinAfterWin = 1.5f;
@@ -76,6 +77,8 @@ quill::engine::Routine SlotMachineMgr_SpinHandler::HandlingAfterStopCoroutine() 
 // A result's win shows once: a bonus game or a theme jackpot shows it in the run that follows its
 // popup, when the bonus reward is in the total.
 quill::engine::Routine SlotMachineMgr_SpinHandler::PresentWin(Decimal win) {
+    if (win > Decimal() && !Machine::Bonus()._isBonus && IsAutoSpinVariant())
+        Machine::PlaySound(Quillamor::Mgrs::SFXClipType::NormalSlotWinCoinCountClip);
     if (win <= Decimal() || Machine::Bonus()._isBonus || Machine::Results()._hasThemeJackpot) co_return;
     SlotMachineMgr& mgr = Machine::Mgr();
     if (mgr.GetIsScatterEffect()) {
@@ -104,6 +107,7 @@ quill::engine::Routine SlotMachineMgr_SpinHandler::PlayBonusGame() {
     co_await WaitForSeconds{kBonusTitle};
     Machine::OpenPopup(PopUpUIType::BonusMiniGame,
                        Callback<>::Method(this, &SlotMachineMgr_SpinHandler::ContinueToHandlingAferStopCoroutine));
+    if (IsAutoSpinVariant()) co_await WaitForSeconds{kAutoSpinBonusHold};
 }
 
 quill::engine::Routine SlotMachineMgr_SpinHandler::PlayThemeJackpot() {
@@ -125,12 +129,14 @@ quill::engine::Routine SlotMachineMgr_SpinHandler::AwardFreeSpins() {
     co_await WaitForSeconds{kFeatureSymbols};
     _continueSpin = false;
     Machine::OpenPopup(PopUpUIType::FreeSpinPopUp, Callback<>::Method(this, &SlotMachineMgr_SpinHandler::OnFreeSpinPopupClosed));
-    Machine::Mgr().currentScatterBetAmt = ParsedOrZero<Decimal>(Result().betAmount);
+    const Decimal awardBet = ParsedOrZero<Decimal>(Result().betAmount);
+    if (!IsAutoSpinVariant() || awardBet > Decimal()) Machine::Mgr().currentScatterBetAmt = awardBet;
     co_await WaitForSeconds{kAwardEffectsDelay};
     Machine::ToggleFreeSpinEffect(true);
     co_await WaitForSeconds{kAwardEffects};
     scatter.IncreaseScatterCount();
     scatter.RemoveRequiredUpdateImages();
+    if (IsAutoSpinVariant()) co_return;
     if (!scatter._isFreeSpin) Machine::Mgr().ResetScatterWinAmount();
     Machine::RefreshTopBar();
 }

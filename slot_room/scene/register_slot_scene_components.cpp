@@ -1,9 +1,12 @@
 #include "slot_room/scene/register_slot_scene_components.h"
 
 #include "core/framework/register_game_components.h"
+#include "slot_room/bet/slot_mgr.h"
+#include "slot_room/bet/slot_mgr_slot_interaction_handler.h"
 #include "slot_room/machine/pay_line_prefab.h"
 #include "slot_room/machine/slot_machine.h"
 #include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/machine/slot_machine_mgr_auto_spin_handler.h"
 #include "slot_room/machine/slot_machine_mgr_bonus_handler.h"
 #include "slot_room/machine/slot_machine_mgr_scatter_handler.h"
 #include "slot_room/machine/slot_machine_mgr_slot_machine_handler.h"
@@ -31,9 +34,10 @@ void RegisterThemeContentComponents(quill::engine::World& world) {
 void RegisterSlotSceneComponents(quill::engine::World& world) {
     using namespace Quillamor::Mgrs;
     RegisterGameComponents<PreSlotSceneMgr, SlotMachineMgr, SlotMachineMgr_SlotMachineHandler, SlotMachineMgr_SpinHandler,
-                           SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine, SlotMachine_Slot,
-                           SpriteFrameAnimator, SlotMachineMgr_SlotMachinePayLineHandler, SlotMachineMgr_ShowPayLineHandler,
-                           SlotMachineMgr_PayLineColoringHandler, SlotMachineMgr_WildHandler, SlotMachineMgr_WinLineBingoIconsHandler>(world);
+                           SlotMachineMgr_AutoSpinHandler, SlotMachineMgr_ScatterHandler, SlotMachineMgr_BonusHandler, SlotMachine,
+                           SlotMachine_Slot, SpriteFrameAnimator, SlotMachineMgr_SlotMachinePayLineHandler, SlotMachineMgr_ShowPayLineHandler,
+                           SlotMachineMgr_PayLineColoringHandler, SlotMachineMgr_WildHandler, SlotMachineMgr_WinLineBingoIconsHandler, SlotMgr,
+                           SlotMgr_SlotInteractionHandler>(world);
     // The game-config bundle carries the pay-line template: its fields are its own segments and numbers.
     world.registry().Register<PayLinePrefab>(true);
     RegisterThemeContentComponents<SlotSceneMgr, SlotSceneMgr_ChangeSkinHandler, SlotSceneMgr_FreeSpinEffectHandler,

@@ -21,8 +21,8 @@
 #include "server/session/task_ui_main_builders.h"
 #include "server/session/ui_main.h"
 #include "server/state/game_mgr.h"
+#include "tests/app/local_run_test.h"
 #include "tests/support/alert_buttons.h"
-#include "tests/support/network_frames.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -38,39 +38,14 @@ using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 constexpr const char* kGameConfigPath = "/json/slot/gameConfig.js";
 constexpr const char* kDeviceLoginPath = "/tomcat/slot/auth/player/device/";
 
-// The main scene against the stand-in server, with the device, SDK and HTTP services a run has,
-// its saves in a temporary folder.
-class LoginFlowTest : public ::testing::Test {
+// The main scene against the stand-in server (`Build`), with the services of a local run.
+class LoginFlowTest : public LocalRunTest {
 protected:
-    quill::test::StandInServer& server = quill::test::SharedStandInServer();
-    quill::testing::TempFolder persistent;
-    quill::engine::World world;
-    quill::engine::ConsoleCapture log;
-    std::unique_ptr<LocalServices> services;
-
-    void SetUp() override {
-        server.ClearFaults();
-        server.ClearRequests();
-        quill::storage::DataFolders::SetPersistent(persistent.Path());
-        services = std::make_unique<LocalServices>(world, persistent.Path(), server.BaseUrl(), quill::test::StandInServer::CaFile());
-    }
-
-    void TearDown() override {
-        server.ClearFaults();
-        services.reset();
-    }
-
     quill::sdk::LocalDevice& device() { return services->device; }
 
     void Build(LoginMode saved = LoginMode::Unknown) {
         LoginStatusSetting::instance()->changeMode(saved);
         BuildMainScene(world, {.serverUrl = server.BaseUrl()});
-    }
-
-    void Step() { quill::test::StepNetworkFrame(world); }
-    template <class Done>
-    bool StepUntil(Done done, int frames = 6000) {
-        return quill::test::StepNetworkFramesUntil(world, done, frames);
     }
 
     static UIMain& Screen() {

@@ -184,6 +184,23 @@ void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& 
     Control("POST", "spin/reels", json{{"reels", reels}}.dump());
 }
 
+void StandInServer::ChangePlayerState(const std::string& playerId, const PlayerStateChange& change) {
+    json body{{"playerId", playerId}};
+    if (change.freeWheels) body["freeWheels"] = *change.freeWheels;
+    if (change.unreadMessages) body["unreadMessages"] = *change.unreadMessages;
+    if (change.claimableMissions) body["claimableMissions"] = *change.claimableMissions;
+    if (change.piggyBankAmt) body["piggyBankAmt"] = *change.piggyBankAmt;
+    Control("POST", "player/state", body.dump());
+}
+
+void StandInServer::SetSpecialSaleHoursLeft(double hoursLeft) { Control("POST", "special-sale", json{{"hoursLeft", hoursLeft}}.dump()); }
+
+void StandInServer::ClearSpinReels() { Control("DELETE", "spin/reels"); }
+
+void StandInServer::SetPlayerChips(const std::string& playerId, const std::string& chips) {
+    Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
+}
+
 std::vector<RecordedRequest> StandInServer::Requests(std::string_view path) {
     std::string operation = "requests";
     if (!path.empty()) operation += "?path=" + EscapeQueryValue(std::string(path));

@@ -92,6 +92,20 @@ public:
     void ClearBoosters(const std::string& playerId);
     // The length of each booster of that type started from now on.
     void SetBoosterLength(const std::string& assetTypeCode, int seconds);
+    // What the player's next refreshes answer: the members of `PlayerStateChange` that are set.
+    struct PlayerStateChange {
+        std::optional<int> freeWheels;
+        std::optional<int> unreadMessages;
+        std::optional<int> claimableMissions;
+        std::optional<std::string> piggyBankAmt;
+    };
+    void ChangePlayerState(const std::string& playerId, const PlayerStateChange& change);
+    // The special sale ends that many hours after each reply; 0 or less: none runs.
+    void SetSpecialSaleHoursLeft(double hoursLeft);
+    // Forgets the ordered reels not yet played.
+    void ClearSpinReels();
+    // The player's coins from now on, as a decimal text.
+    void SetPlayerChips(const std::string& playerId, const std::string& chips);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

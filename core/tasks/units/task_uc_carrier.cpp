@@ -8,6 +8,12 @@ void TaskUC_Carrier::OnStart() {
     StartRoutine(CarryOut(delayOnStart));
 }
 
+void TaskUC_Carrier::OnTerminate() {
+    Task::OnTerminate();
+    StopAllRoutines();
+    if (_onAbortedCB) _onAbortedCB();
+}
+
 quill::engine::Routine TaskUC_Carrier::CarryOut(float delay) {
     co_await quill::engine::WaitForSeconds{delay};
     if (_cb) _cb();

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "platform/anim/state_behaviour.h"
+#include "platform/anim/played_share_behaviour.h"
 
 namespace Quillamor::Events::UIFading {
 
 // What the fade's clips animate: the fading image's alpha follows the state's normalized time,
 // rising from 0 to 1 on the fade-out and falling from 1 to 0 on the fade-in.
-class FadingClip : public quill::anim::StateBehaviour {
-public:
-    void OnStateEnter(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info, int) override;
-    void OnStateUpdate(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info, int) override;
-
+class FadingClip : public quill::anim::PlayedShareBehaviour {
 protected:
     explicit FadingClip(bool darkens) : _darkens(darkens) {}
+    void Show(quill::anim::Animator& animator, float played) const override;
 
 private:
-    void Write(quill::anim::Animator& animator, const quill::anim::AnimatorStateInfo& info) const;
     bool _darkens;
 };
 

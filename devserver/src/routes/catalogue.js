@@ -4,7 +4,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { ok, fail, codes } = require('../envelope');
+const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
 const { dateText } = require('../server_date');
 
@@ -42,7 +42,19 @@ function promotionFile(state, name) {
   return { status: 200, headers: { 'content-type': type }, body: fs.readFileSync(file) };
 }
 
-module.exports = function catalogueRoutes(router, state) {
+// Tests start or end the special sale between refreshes: POST /_control/special-sale
+// {"hoursLeft": h}, a sale ending h hours after each reply; 0 or less, none running.
+function specialSaleControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'special-sale') return null;
+    if (typeof body?.hoursLeft !== 'number' || !Number.isFinite(body.hoursLeft)) return jsonReply(400, { error: 'hoursLeft must be a number' });
+    state.catalogue.specialSale.hoursLeft = body.hoursLeft;
+    return jsonReply(200, { ok: true });
+  };
+}
+
+module.exports = function catalogueRoutes(router, state, ctx) {
+  ctx.controls.push(specialSaleControl(state));
   const catalogue = state.catalogue;
   const get = (subPath, reply) => router.rest('GET', subPath, authenticated(state, reply));
 

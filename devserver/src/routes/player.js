@@ -4,6 +4,7 @@
 
 const { ok, fail, codes, jsonReply } = require('../envelope');
 const { authenticated } = require('./session');
+const money = require('../money');
 
 // The booster code of a {"item": code} body, or null when the body is not such an object.
 function boosterCode(exchange) {
@@ -30,10 +31,10 @@ function boosterRoutes(router, state) {
 // Tests set a booster type's length, POST /_control/boosters/length {"assetTypeCode", "seconds"},
 // what a player holds, POST /_control/player/holding {"playerId", "typeCode", "amount"}, and stop a
 // player's boosters, POST /_control/player/boosters/clear {"playerId"}.
-function boosterControls(state, ctx) {
+function boosterControl(state) {
   const records = state.playerRecords;
   const answer = (done) => (done ? jsonReply(200, { ok: true }) : jsonReply(400, { error: 'bad control body' }));
-  ctx.controls.push((method, operation, body) => {
+  return (method, operation, body) => {
     if (method !== 'POST') return null;
     if (operation === 'boosters/length') return answer(records.setBoosterLength(body?.assetTypeCode, body?.seconds));
     if (operation !== 'player/holding' && operation !== 'player/boosters/clear') return null;
@@ -42,10 +43,37 @@ function boosterControls(state, ctx) {
     if (operation === 'player/holding') return answer(records.setHolding(player, body?.typeCode, body?.amount));
     records.clearBoosters(player);
     return answer(true);
-  });
+  };
+}
+
+// Tests change a player's state between refreshes: POST /_control/player/state
+// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?}.
+function playerStateControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/state') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    const error = state.playerRecords.changeState(player, body);
+    return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
+  };
+}
+
+// Tests set a player's coins: POST /_control/player/chips {"playerId": "1001", "chips": "50000"}
+// makes them the gift chips, with no paid chips beside them.
+function chipsControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/chips') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    const chips = typeof body?.chips === 'string' ? money.parse(body.chips) : null;
+    if (!player || chips === null || chips < 0n) return jsonReply(400, { error: 'playerId must name a player and chips a non-negative amount' });
+    player.chips = money.format(chips);
+    state.playerRecords.of(player).paidChips = '0';
+    return jsonReply(200, { ok: true });
+  };
 }
 
 module.exports = function playerRoutes(router, state, ctx) {
+  ctx.controls.push(playerStateControl(state), chipsControl(state), boosterControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));
@@ -57,5 +85,4 @@ module.exports = function playerRoutes(router, state, ctx) {
   get('slot/api/player/message/notice/', (player) => records.notices(player));
   get('slot/api/game/android/piggy_bank/', (player) => records.piggyBank(player));
   boosterRoutes(router, state);
-  boosterControls(state, ctx);
 };

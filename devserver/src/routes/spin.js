@@ -114,9 +114,15 @@ module.exports = function spinRoutes(router, state, ctx) {
     return ok({ rewardAmount: money.format(placed.rewardAmount) });
   }));
 
-  // Tests order the reels of the next spins: POST /_control/spin/reels {"reels":[[top,middle,bottom] x5]}.
+  // Tests order the reels of the next spins: POST /_control/spin/reels {"reels":[[top,middle,bottom] x5]};
+  // DELETE /_control/spin/reels forgets the orders not yet played.
   ctx.controls.push((method, operation, body) => {
-    if (method !== 'POST' || operation !== 'spin/reels') return null;
+    if (operation !== 'spin/reels') return null;
+    if (method === 'DELETE') {
+      games.slots.ordered.length = 0;
+      return jsonReply(200, { ok: true });
+    }
+    if (method !== 'POST') return null;
     const error = games.slots.orderReels(body?.reels);
     return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
   });

@@ -56,11 +56,20 @@ protected:
 };
 
 // A spin handler that only notes the results it is handed while it runs.
-class SpinHandlerDouble : public SlotMachineMgr_SpinHandler {
-    QUILL_COMPONENT(SpinHandlerDouble)
+// A spin handler that keeps the results the entry hands it instead of playing them.
+template <class Handler>
+class RecordingHandler : public Handler {
 public:
     std::vector<std::shared_ptr<Reply>> results;
     void StopSpin(std::shared_ptr<Reply> reply) override { results.push_back(std::move(reply)); }
+};
+
+class SpinHandlerDouble : public RecordingHandler<SlotMachineMgr_SpinHandler> {
+    QUILL_COMPONENT(SpinHandlerDouble)
+};
+
+class AutoSpinHandlerDouble : public RecordingHandler<SlotMachineMgr_AutoSpinHandler> {
+    QUILL_COMPONENT(AutoSpinHandlerDouble)
 };
 
 class AnalyticsDouble : public quill::sdk::AnalyticsService {
@@ -94,7 +103,7 @@ protected:
     std::vector<SlotMachine*> reels;
     FlightDouble* flight = nullptr;
     SpinHandlerDouble* manual = nullptr;
-    SpinHandlerDouble* autoSpin = nullptr;
+    AutoSpinHandlerDouble* autoSpin = nullptr;
 
     void SetUp() override {
         world.CreateObject("DebugMgr")->AddComponent<DebugMgr>();
@@ -187,7 +196,7 @@ private:
         auto* mgrObject = world.CreateObject("SlotMachineMgr");
         handler = mgrObject->AddComponent<SlotMachineMgr_SlotMachineHandler>();
         manual = mgrObject->AddComponent<SpinHandlerDouble>();
-        autoSpin = mgrObject->AddComponent<SpinHandlerDouble>();
+        autoSpin = mgrObject->AddComponent<AutoSpinHandlerDouble>();
         machine = mgrObject->AddComponent<SlotMachineMgr>();
         machine->_slotMachineHandler = handler;
         machine->_spinHandler = manual;

@@ -9,6 +9,7 @@
 #include "server/ties/spin_bet_source.h"
 #include "slot_room/machine/slot_machine.h"
 #include "slot_room/machine/slot_machine_mgr.h"
+#include "slot_room/bet/slot_mgr.h"
 #include "tests/slot_room/scene/room_fixture.h"
 
 namespace Quillamor::API::Testing {
@@ -16,16 +17,6 @@ namespace {
 
 using Sprite = std::shared_ptr<quill::ui::Sprite>;
 
-// The lines-and-bet handler of the room: 25 lines of 100.
-class BetDouble : public quill::engine::Component, public ISpinBetSource {
-    QUILL_COMPONENT(BetDouble)
-public:
-    int32_t CurrentLineNum() const override { return 25; }
-    quill::data::Decimal CurrentBetAmount() const override { return 100; }
-
-protected:
-    void Awake() override { Quillamor::Frameworks::Provide<ISpinBetSource>(this); }
-};
 
 // The room scene's reels on a casino theme, with spins dealt by the stand-in server.
 class RoomReelsTest : public RoomTest {
@@ -36,12 +27,13 @@ protected:
         RoomTest::SetUp();
         results = gameMgr->gameObject()->AddComponent<Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler>();
         gameMgr->_casinoRoomSlotBetHandler = results;
-        world.CreateObject("SlotMgr")->AddComponent<BetDouble>();
         apiMgr->_apiMethods._apiPostCreateSlotBetGame = AddTemplate<APIPostCreateSlotBet>();
         DownloadTheme(1);
         EnterRoom(1);
         ASSERT_TRUE(Machine() != nullptr && Machine()->isInitialized()) << log.Text();
         Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedRoomIndex = 0;
+        // The room's stake as entering it sets it: the most lines (25), the lowest bet (100).
+        Quillamor::Mgrs::SlotMgr::Interaction()->Init();
     }
 
     static SlotMachineMgr_SlotMachineHandler& Reels() { return *Machine()->_slotMachineHandler.Get(); }

@@ -151,7 +151,7 @@ TEST_F(Features, FreeSpinRewardWinEffectLevels) {
 
 // Level-up gifts of the spin open the level-up popup when the spin ends.
 TEST_F(Features, LevelUpAtTheEnd) {
-    bets->bet = 5000;
+    bets->MaxBet();  // 25 lines of 5,000
     factory->closeAfter = 0.5f;
     bool levelled = false;
     for (int spin = 0; spin < 6 && !levelled; ++spin) {

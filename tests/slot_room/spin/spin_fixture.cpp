@@ -69,7 +69,6 @@ void SpinTest::SetUp() {
     playerMgr->_playerInfoHandler = player;
     playerMgr->_playerLevelUpHandler = levelUp;
     playerMgr->_playerProfileHandler = profile;
-    bets = world.CreateObject("SlotMgr")->AddComponent<SpinBetDouble>();
     factory = world.CreateObject("PopupFactory")->AddComponent<RoomPopupFactory>();
     auto& m = apiMgr->_apiMethods;
     m._apiPostCreateSlotBetGame = AddTemplate<APIPostCreateSlotBet>();
@@ -79,6 +78,9 @@ void SpinTest::SetUp() {
     Store(&Quillamor::Mgrs::GameMgr::_allCasinoNRoomHandler)->_selectedRoomIndex = 0;
     EnterRoom(1);
     ASSERT_TRUE(Machine() != nullptr && Machine()->isInitialized()) << log.Text();
+    bets = Quillamor::Mgrs::SlotMgr::Interaction();
+    ASSERT_NE(bets, nullptr);
+    bets->Init();  // as entering the room does: 25 lines of 100
     auto record = Record(false);
     APIGetPlayerInfo::PrepareAPI(APIGetPlayerInfo::Template(m._apiGetPlayerInfo), record->request);
     ASSERT_TRUE(StepUntil([&record] { return record->success > 0; })) << log.Text();

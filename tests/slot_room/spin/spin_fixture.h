@@ -15,7 +15,7 @@
 #include "server/state/player_mgr_player_info_handler.h"
 #include "server/state/player_mgr_player_level_up_handler.h"
 #include "server/state/player_mgr_player_profile_handler.h"
-#include "server/ties/spin_bet_source.h"
+#include "slot_room/bet/slot_mgr.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "tests/slot_room/scene/room_fixture.h"
 
@@ -24,18 +24,6 @@ namespace Quillamor::API::Testing {
 using Type = Quillamor::Mgrs::PopUpUIType;
 using Reels = std::vector<std::vector<std::string>>;
 
-// The lines-and-bet handler of the room.
-class SpinBetDouble : public quill::engine::Component, public ISpinBetSource {
-    QUILL_COMPONENT(SpinBetDouble)
-public:
-    int32_t lines = 25;
-    quill::data::Decimal bet = 100;
-    int32_t CurrentLineNum() const override { return lines; }
-    quill::data::Decimal CurrentBetAmount() const override { return bet; }
-
-protected:
-    void Awake() override { Quillamor::Frameworks::Provide<ISpinBetSource>(this); }
-};
 
 // One opened popup of the room: the player closes it after `closeAfter` seconds (never when
 // negative), which runs the opener's close callback.
@@ -91,7 +79,7 @@ class SpinTest : public RoomTest {
 protected:
     Quillamor::Mgrs::GameMgr_CasinoRoomSlotBetHandler* results = nullptr;
     Quillamor::Mgrs::PlayerMgr_PlayerInfoHandler* player = nullptr;
-    SpinBetDouble* bets = nullptr;
+    Quillamor::Mgrs::SlotMgr_SlotInteractionHandler* bets = nullptr;  // the room's lines and bet
     RoomPopupFactory* factory = nullptr;
 
     void SetUp() override;

@@ -104,7 +104,8 @@ TEST_F(CatalogueRecordsTest, EachReplyLandsInItsRecordAndStore) {
              for (const auto* group : {&r->chip, &r->propsExp, &r->vip, &r->lvup, &r->dbUpRoulette, &r->propsReward, &r->renew, &r->festival,
                                        &r->special, &r->first, &r->piggyBank})
                  EXPECT_FALSE(group->empty());
-             ASSERT_EQ(r->chip.size(), 3u);
+             ASSERT_EQ(r->chip.size(), 5u);
+             EXPECT_EQ(r->chip[3].adminChoice, "TRUE");  // the server's flags come in any letter case
              const auto& huge = r->chip[2];
              EXPECT_EQ(Texts({huge.id, huge.assetAmount, huge.price, huge.adminChoice, huge.factor, huge.assetTypeCode}),
                        Texts({"quill.chip.huge", "25000000000000000000", "99.99", "true", "2.5", "CHIP"}));
@@ -142,7 +143,7 @@ TEST_F(CatalogueRecordsTest, PromotionsKeepTheirDefaultsAndReadTheirButtonPositi
                                          &Quillamor::Mgrs::GameMgr_PromotionInfoHandler::_responseData);
     EXPECT_EQ(Texts({r->playerType, r->refreshTimeMin}), Texts({"NORMAL", "30"}));
     EXPECT_GT(quill::data::ParseServerDate(r->sysDate), quill::data::kEarliestDate);
-    ASSERT_EQ(r->promotion.size(), 2u);
+    ASSERT_EQ(r->promotion.size(), 9u);  // 501 and 502, then one per kind of target (601 to 607)
     const auto& full = r->promotion[0];
     const auto& sparse = r->promotion[1];
     EXPECT_EQ(Texts({full.promotionId, sparse.promotionId}), Texts({"501", "502"}));
