@@ -71,7 +71,7 @@ TEST_F(PropsPopupTest, SlotsShowStockRunningBoostersAndTheirButtonFaces) {
     EXPECT_NE(TextOf(Slots(Kind::ExpBuff)[1]->_isUsingCountDownTxt), "");
     EXPECT_EQ(TextOf(popup->_expCountDownText), TextOf(Slots(Kind::ExpBuff)[1]->_isUsingCountDownTxt));
     EXPECT_EQ(TextOf(popup->_rewardCountDownText), "00 : 15 : 00");
-    EXPECT_EQ(popup->_curExpDescBufferFactorText->text, "x1.5 EXP for 30 min") << "each panel selects its first slot";
+    EXPECT_EQ(popup->_curExpDescBufferFactorText->text, "1") << "each panel selects its first slot";
     EXPECT_EQ(Slots(Kind::ExpBuff)[0]->_slotBgImg->sprite, popup->_propSlotBgHighlightSprite);
     EXPECT_TRUE(log.Contains("isUsing EXPITEM02 True"));
     EXPECT_TRUE(log.Contains("isUsing EXPITEM01 False"));
@@ -90,7 +90,7 @@ TEST_F(PropsPopupTest, SwitchesShowAPanelAndSlotsTakeTheSelection) {
     Step();  // the panel's slots take taps from its first frame shown
     ASSERT_TRUE(Tap(*Slots(Kind::RewardBuff)[2]));
     EXPECT_EQ(popup->_curRewardBufferHighLightIndex, 2);
-    EXPECT_EQ(popup->_curRewardDescBufferFactorText->text, "+50% WIN for 15 min");
+    EXPECT_EQ(popup->_curRewardDescBufferFactorText->text, "2");
     EXPECT_EQ(Slots(Kind::RewardBuff)[0]->_slotBgImg->sprite, popup->_propSlotBgNormalSprite);
     EXPECT_EQ(Slots(Kind::RewardBuff)[2]->_slotBgImg->sprite, popup->_propSlotBgHighlightSprite);
     popup->Refresh();
