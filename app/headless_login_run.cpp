@@ -1,9 +1,8 @@
 #include "app/headless_login_run.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
+#include "app/headless_steps.h"
 #include "core/popups/popup_handler.h"
 #include "core/popups/ui_popup_base.h"
 #include "core/ui/ui_mgr.h"
@@ -12,14 +11,12 @@
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic_raycaster.h"
-#include "platform/ui/screen_dump.h"
 #include "platform/ui/tap.h"
 #include "server/session/ui_main.h"
 #include "server/state/game_mgr.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Quillamor::UIs::UIMain;
 using Tile = Quillamor::Events::EventUILobbySlotMachineBtn;
 
@@ -31,36 +28,35 @@ using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 
 class Run {
 public:
-    Run(quill::engine::World& world, std::FILE* out, double seconds)
-        : _world(world), _out(out), _deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))) {}
+    Run(quill::engine::World& world, std::FILE* out, double seconds) : _steps(world, out, seconds) {}
 
-    HeadlessLoginResult Play() { return {Walk() == 0, _frames, _tapFrame}; }
+    HeadlessLoginResult Play() { return {Walk() == 0, _steps.frames(), _tapFrame}; }
     HeadlessLoginResult PlayToACasino() {
         const bool reached = Walk() == 0;
-        return {reached && WalkLobby() == 0, _frames, _tapFrame};
+        return {reached && WalkLobby() == 0, _steps.frames(), _tapFrame};
     }
 
 private:
     int Walk() {
         UIMain* screen = LoginScreen();
-        if (screen == nullptr) return Stop("the main scene has no login screen");
-        if (!StepUntil([&] { return screen->curMode == UIMain::UIMode::Login && Entered(UIViewType::UIMain); }))
-            return Stop("the login screen did not take input");
-        Print("login screen");
+        if (screen == nullptr) return _steps.Stop("the main scene has no login screen");
+        if (!_steps.StepUntil([&] { return screen->curMode == UIMain::UIMode::Login && Entered(UIViewType::UIMain); }))
+            return _steps.Stop("the login screen did not take input");
+        _steps.Print("login screen");
         quill::ui::Button* playNow = screen->btnPlayNow ? screen->btnPlayNow->GetComponent<quill::ui::Button>() : nullptr;
-        if (playNow == nullptr || !quill::ui::Tap(*playNow)) return Stop("the device button could not be tapped");
-        _tapFrame = _frames;
-        if (_out != nullptr) std::fprintf(_out, "== tapped %s\n", playNow->gameObject()->name().c_str());
+        if (playNow == nullptr || !quill::ui::Tap(*playNow)) return _steps.Stop("the device button could not be tapped");
+        _tapFrame = _steps.frames();
+        _steps.Note("tapped " + playNow->gameObject()->name());
         std::string shown = PercentShown(*screen);
-        const bool reached = StepUntil([&] {
+        const bool reached = _steps.StepUntil([&] {
             if (const std::string now = PercentShown(*screen); now != shown && Loading()) {
                 shown = now;
-                Print("loading " + shown);
+                _steps.Print("loading " + shown);
             }
             return Entered(UIViewType::UILobby) && !screen->LoginRunning();
         });
-        if (!reached) return Stop("the login did not reach the lobby");
-        Print("lobby");
+        if (!reached) return _steps.Stop("the login did not reach the lobby");
+        _steps.Print("lobby");
         return 0;
     }
 
@@ -68,38 +64,38 @@ private:
     // bundle downloaded until its tile is ready.
     int WalkLobby() {
         if (int stopped = CloseStartUpPopups()) return stopped;
-        Print("lobby tiles");
+        _steps.Print("lobby tiles");
         Tile* tile = FirstTileToDownload();
         if (tile == nullptr) {
-            if (_out != nullptr) std::fprintf(_out, "== no casino to download\n");
+            _steps.Note("no casino to download");
             return 0;
         }
         const std::string name = tile->CasinoInfo().casinoName;
         quill::ui::Button* button = tile->GetComponent<quill::ui::Button>();
-        if (button == nullptr || !quill::ui::Tap(*button)) return Stop("the tile of " + name + " could not be tapped");
-        if (!StepUntil([&] { return tile->_progressImg && tile->_progressImg->gameObject()->activeInHierarchy(); }))
-            return Stop("the download of " + name + " did not start");
-        Print("downloading " + name);
-        if (!StepUntil([&] { return !tile->IsStartedClickBtnCoroutine(); })) return Stop("the download of " + name + " did not end");
-        if (tile->_dlIcon && tile->_dlIcon->gameObject()->activeInHierarchy()) return Stop("the download of " + name + " failed");
-        Print(name + " ready");
+        if (button == nullptr || !quill::ui::Tap(*button)) return _steps.Stop("the tile of " + name + " could not be tapped");
+        if (!_steps.StepUntil([&] { return tile->_progressImg && tile->_progressImg->gameObject()->activeInHierarchy(); }))
+            return _steps.Stop("the download of " + name + " did not start");
+        _steps.Print("downloading " + name);
+        if (!_steps.StepUntil([&] { return !tile->IsStartedClickBtnCoroutine(); })) return _steps.Stop("the download of " + name + " did not end");
+        if (tile->_dlIcon && tile->_dlIcon->gameObject()->activeInHierarchy()) return _steps.Stop("the download of " + name + " failed");
+        _steps.Print(name + " ready");
         return 0;
     }
 
     int CloseStartUpPopups() {
         for (int popups = 0; popups < kMaxStartUpPopups; ++popups) {
-            if (!StepUntil([&] { return OpenPopup() != nullptr || LobbyTakesTaps(); })) return Stop("the lobby's start-up did not end");
+            if (!_steps.StepUntil([&] { return OpenPopup() != nullptr || LobbyTakesTaps(); })) return _steps.Stop("the lobby's start-up did not end");
             Quillamor::UIs::UIPopupBase* popup = OpenPopup();
             if (popup == nullptr) return 0;
-            for (int frame = 0; frame < kPopupSettleFrames; ++frame) Frame();
-            Print("start-up popup " + popup->gameObject()->name());
+            _steps.Frames(kPopupSettleFrames);
+            _steps.Print("start-up popup " + popup->gameObject()->name());
             quill::engine::GameObject* close = popup->gameObject()->Find("Window/Close");
             quill::ui::Button* button = close != nullptr ? close->GetComponent<quill::ui::Button>() : nullptr;
-            if (button == nullptr || !quill::ui::Tap(*button)) return Stop("the popup could not be closed");
-            if (!StepUntil([&] { return OpenPopup() == nullptr; })) return Stop("the popup did not close");
-            for (int frame = 0; frame < kPopupSettleFrames; ++frame) Frame();  // its object goes at the end of a frame
+            if (button == nullptr || !quill::ui::Tap(*button)) return _steps.Stop("the popup could not be closed");
+            if (!_steps.StepUntil([&] { return OpenPopup() == nullptr; })) return _steps.Stop("the popup did not close");
+            _steps.Frames(kPopupSettleFrames);  // its object goes at the end of a frame
         }
-        return Stop("the start-up popups keep coming");
+        return _steps.Stop("the start-up popups keep coming");
     }
 
     static Quillamor::UIs::UIPopupBase* OpenPopup() {
@@ -127,22 +123,6 @@ private:
         return nullptr;
     }
 
-    void Frame() {
-        _world.Step(1.0f / 60.0f);
-        ++_frames;
-        // Spares the processor while the network works.
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-
-    template <class Done>
-    bool StepUntil(Done done) {
-        while (!done()) {
-            if (Clock::now() > _deadline) return false;
-            Frame();
-        }
-        return true;
-    }
-
     static UIMain* LoginScreen() {
         Quillamor::Mgrs::UIMgr* ui = Quillamor::Mgrs::UIMgr::instance();
         auto* views = ui != nullptr ? ui->_uiViewHandler.Get() : nullptr;
@@ -166,30 +146,7 @@ private:
         return label != nullptr ? label->text : std::string();
     }
 
-    void Print(const std::string& step) {
-        const char* stage = "";
-        if (auto* game = Quillamor::Mgrs::GameMgr::instance()) {
-            switch (game->currentStge()) {
-                case Quillamor::Mgrs::GameMgr::GameStage::Login: stage = "Login"; break;
-                case Quillamor::Mgrs::GameMgr::GameStage::Loading: stage = "Loading"; break;
-                case Quillamor::Mgrs::GameMgr::GameStage::Lobby: stage = "Lobby"; break;
-                case Quillamor::Mgrs::GameMgr::GameStage::InGame: stage = "InGame"; break;
-            }
-        }
-        if (_out != nullptr)
-            std::fprintf(_out, "== %s (frame %d, stage %s)\n%s", step.c_str(), _frames, stage, quill::ui::ScreenDump(_world).c_str());
-    }
-
-    int Stop(const std::string& why) {
-        if (_out != nullptr)
-            std::fprintf(_out, "== stopped: %s (frame %d)\n%s", why.c_str(), _frames, quill::ui::ScreenDump(_world).c_str());
-        return 1;
-    }
-
-    quill::engine::World& _world;
-    std::FILE* _out;
-    Clock::time_point _deadline;
-    int _frames = 0;
+    HeadlessSteps _steps;
     int _tapFrame = 0;
 };
 

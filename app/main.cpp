@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/headless_login_run.h"
+#include "app/headless_room_run.h"
 #include "app/local_services.h"
 #include "app/main_scene.h"
 #include "platform/audio/audio_system.h"
@@ -43,13 +44,15 @@ int main(int argc, char** argv) {
     LocalServices services(world, quill::storage::DataFolders::Persistent(), serverUrl, caFile);
     BuildMainScene(world, {.serverUrl = serverUrl});
     // In a window until it is closed when a display is there (or `--display window`); else
-    // headless: without `--frames`, the run signs in by device, loads to the lobby and downloads a casino.
+    // headless: without `--frames`, the run signs in by device, loads to the lobby, downloads a
+    // casino, enters a room of it, spins a few times and leaves.
     const auto window = quill::device::WindowFromCommandLine(argc, argv);
     if (window && quill::device::PlayInWindow(world, *window)) return 0;
     const std::string frames = FlagValue(argc, argv, "--frames");
     int status = 0;
     if (frames.empty()) {
-        status = RunHeadlessToACasino(world, stdout).reachedLobby ? 0 : 1;
+        const bool atACasino = RunHeadlessToACasino(world, stdout).reachedLobby;
+        status = atACasino && RunHeadlessRoom(world, stdout).backInLobby ? 0 : 1;
     } else {
         RunFrames(world, std::atoi(frames.c_str()));
     }

@@ -15,6 +15,7 @@
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_handler.h"
 #include "core/ui/views/fading_view.h"
+#include "lobby/room_entry/register_room_entry_components.h"
 #include "features/store/my_iap_button_manager.h"
 #include "lobby/overlay_bar/overlay_bar_template.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
@@ -87,6 +88,15 @@ void BuildAssetBundleMgr(World& world) {
     mgr->_paylineContinerConfigABHandler = payLines;
 }
 
+// The way back from a room to the lobby, top left on layer 1 just under the overlay bar's top
+// strip, above the screens of that layer and below the loading screen; it shows itself only while
+// a room is loaded.
+void BuildBackButton(World& world, GameObject* layer1) {
+    Quillamor::UIs::RegisterRoomEntryComponents(world);
+    auto description = Quillamor::Mgrs::LoadContentTemplate(world, "EventUIOverlayBarBackBtn", "widgets/EventUIOverlayBarBackBtn.template.json");
+    if (description != nullptr) world.Instantiate(*description, layer1);
+}
+
 void BuildScreens(World& world) {
     GameObject* layer1 = CreateLayer(world, "UILayer1", 0);
     GameObject* layer2 = CreateLayer(world, "UILayer2", 10);
@@ -112,16 +122,19 @@ void BuildScreens(World& world) {
     container._mainUI = BuildLoginScreen(world, layer3);
     container._lobbyUI = BuildLobby(world, layer1);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
+    BuildBackButton(world, layer1);
     views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
     views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
 }
 
-// The click effect appears in the world plane in front of the camera.
+// The click effect appears in the world plane in front of the camera. The camera sees the
+// 1080-pixel-high screen one world unit a pixel, as the room scene (reels, theme) is laid out.
 void BuildScreenTouch(World& world) {
     GameObject* eye = world.CreateObject("Main Camera");
     eye->transform().localPosition = {0, 0, -10};
     auto* touch = world.CreateObject("ScreenTouchMgr")->AddComponent<Quillamor::Mgrs::ScreenTouchMgr>();
     touch->_camera = eye->AddComponent<quill::ui::Camera>();
+    touch->_camera->orthographicSize = 540;
     touch->_effParent = world.CreateObject("ClickEffects");
 }
 

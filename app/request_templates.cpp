@@ -10,6 +10,7 @@
 #include "server/requests/catalogue/api_get_asset_list.h"
 #include "server/requests/catalogue/api_get_game_config.h"
 #include "server/requests/catalogue/api_get_game_product.h"
+#include "server/requests/catalogue/api_get_icons_detail.h"
 #include "server/requests/catalogue/api_get_promotion_info.h"
 #include "server/requests/catalogue/api_get_special_promotion.h"
 #include "server/requests/player/api_get_piggy_bank.h"
@@ -30,6 +31,12 @@
 #include "server/requests/session/api_put_update_player_bind_apple_acc.h"
 #include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_post_player_ranking.h"
+#include "server/requests/spin/api_create_mini_game_bonus.h"
+#include "server/requests/spin/api_get_room_theme_jackpot.h"
+#include "server/requests/spin/api_get_room_tournament.h"
+#include "server/requests/spin/api_post_create_slot_bet.h"
+#include "server/requests/spin/api_post_player_enter_room.h"
+#include "server/requests/spin/api_post_player_leave_room.h"
 #include "server/requests/social/api_put_redeem.h"
 #include "server/requests/store/api_post_android_inapp_purchase.h"
 #include "server/requests/store/api_post_ios_inapp_purchase.h"
@@ -75,6 +82,14 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIFacebookLogin>(api, m._apiFacebookLogin);
     Add<Quillamor::API::APIPostFacebookRegister>(api, m._apiFacebookRegister);
     Add<Quillamor::API::APIPutUpdatePlayerBindFBAcc>(api, m._apiPutUpdatePlayerBindFBAcc);
+    // Entering, playing and leaving a room.
+    Add<Quillamor::API::APIPostPlayerEnterRoom>(api, m._apiPostPlayerEnterRoom);
+    Add<Quillamor::API::APIGetRoomTournament>(api, m._apiGetRoomTournament);
+    Add<Quillamor::API::APIGetRoomThemeJackpot>(api, m._apiGetRoomThemeJackpot);
+    Add<Quillamor::API::APIGetIconsDetail>(api, m._apiGetIconsDetail);
+    Add<Quillamor::API::APIPostCreateSlotBet>(api, m._apiPostCreateSlotBetGame);
+    Add<Quillamor::API::APICreateMiniGameBonus>(api, m._apiPostCreateMiniGameBonus);
+    Add<Quillamor::API::APIPostPlayerLeaveRoom>(api, m._apiPostPlayerLeaveRoom);
     Add<Quillamor::API::APIPostAndroidInappPurchase>(api, m._apiPostAndroidInappPurchase);
     Add<Quillamor::API::APIPostiOSInappPurchase>(api, m._apiPostiOSInappPurchase);
 }

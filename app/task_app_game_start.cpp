@@ -6,8 +6,7 @@
 #include "core/analytics/game_analytics.h"
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
-#include "core/tasks/units/task_uc_go_to_ui.h"
-#include "core/tasks/units/task_uc_ui_fading.h"
+#include "core/tasks/units/flow_steps.h"
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_records.h"
 #include "platform/engine/console.h"
@@ -17,19 +16,10 @@ namespace {
 using Quillamor::Data::UIs::DataUIFading;
 
 Quillamor::Task::Task* ChangingToMainUI() {
-    auto* unit = Quillamor::Task::TaskUC_GoToUI::CreateSequentialTask("Changing to Main UI");
-    unit->_goToUIType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain;
-    return unit;
+    return Quillamor::Task::GoToUIStep("Changing to Main UI", Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain);
 }
 
-Quillamor::Task::Task* FadeIn() {
-    auto fading = std::make_shared<DataUIFading>();
-    fading->_fadingType = DataUIFading::UIFadingType::FadeIn;
-    fading->_fadeInSpeed = 1;
-    auto* unit = Quillamor::Task::TaskUC_UIFading::CreateSequentialTask("Fade In");
-    unit->SetFading(std::move(fading));
-    return unit;
-}
+Quillamor::Task::Task* FadeIn() { return Quillamor::Task::FadeStep("Fade In", DataUIFading::UIFadingType::FadeIn, 1); }
 
 }  // namespace
 

@@ -13,6 +13,10 @@ const { PlayerRecords } = require('./player_records');
 const { Purchases } = require('./purchases');
 const { Redeems } = require('./redeems');
 
+// What a newly registered account may bet with at once: enough for a few spins at every stake of
+// the first casino's rooms.
+const WELCOME_CHIPS = '1000000';
+
 function readSeed(seedDir, name, fallback) {
   const file = path.join(seedDir, name);
   return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : fallback;
@@ -70,10 +74,10 @@ class State {
     return player;
   }
 
-  // A new player starts with the profile of a fresh account.
+  // A new player starts with the profile of a fresh account and the welcome coins.
   registerDevice(username, password, nickname, playerImg) {
     if (this.deviceLogins.has(username)) return null;
-    return this.addPlayer({ username, password, nickname, playerImg, chips: '0' });
+    return this.addPlayer({ username, password, nickname, playerImg, chips: WELCOME_CHIPS });
   }
 
   loginDevice(username, password) {
@@ -84,7 +88,7 @@ class State {
   // A player who signs up with a Facebook account that has a picture shows it ("playerImg" "1").
   registerFacebook(fbUser) {
     if (this.facebookLogins.has(fbUser.id)) return null;
-    return this.addPlayer({ nickname: fbUser.name, playerImg: fbUser.picture ? '1' : '', fbId: fbUser.id, chips: '0' });
+    return this.addPlayer({ nickname: fbUser.name, playerImg: fbUser.picture ? '1' : '', fbId: fbUser.id, chips: WELCOME_CHIPS });
   }
 
   loginFacebook(fbUser) {
@@ -94,7 +98,7 @@ class State {
 
   registerApple(appleUser, nickname) {
     if (this.appleLogins.has(appleUser.userId)) return null;
-    const player = this.addPlayer({ nickname, playerImg: '', chips: '0' });
+    const player = this.addPlayer({ nickname, playerImg: '', chips: WELCOME_CHIPS });
     this.appleLogins.set(appleUser.userId, player.playerId);
     return player;
   }

@@ -1,13 +1,10 @@
 #include "server/session/task_ui_main_builders.h"
 
-#include <memory>
 #include <string>
 
 #include "core/debug/game_log.h"
 #include "core/tasks/task_mgr.h"
-#include "core/tasks/units/task_uc_go_to_ui.h"
-#include "core/tasks/units/task_uc_ui_fading.h"
-#include "core/ui/view_records.h"
+#include "core/tasks/units/flow_steps.h"
 #include "server/session/login_loading_queue.h"
 
 namespace {
@@ -16,30 +13,14 @@ using namespace Quillamor::Task;
 using Quillamor::Data::UIs::DataUIFading;
 using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 
-Task* GoToUI(const char* label, UIViewType type) {
-    auto* unit = TaskUC_GoToUI::CreateSequentialTask(label);
-    unit->_goToUIType = type;
-    return unit;
-}
-
-Task* Fade(const char* label, DataUIFading::UIFadingType type, float speed) {
-    auto fading = std::make_shared<DataUIFading>();
-    fading->_fadingType = type;
-    fading->_fadeOutSpeed = speed;
-    fading->_fadeInSpeed = speed;
-    auto* unit = TaskUC_UIFading::CreateSequentialTask(label);
-    unit->SetFading(std::move(fading));
-    return unit;
-}
-
-Task* ChangingToLoadingUI() { return GoToUI("Changing to Loading UI", UIViewType::UILoading); }
+Task* ChangingToLoadingUI() { return GoToUIStep("Changing to Loading UI", UIViewType::UILoading); }
 
 // Hands the queue over, once its opening steps are in, with the steps every chain shares.
 void RunChain(TaskQueue* queue) {
     AddDataLoadingSteps(*queue, {});
-    queue->AddtoQueue(Fade("Fade Out", DataUIFading::UIFadingType::FadeOut, 2), {}, -1);
-    queue->AddtoQueue(GoToUI("Changing to Lobby UI", UIViewType::UILobby), {}, -1);
-    queue->AddtoQueue(Fade("Fade In", DataUIFading::UIFadingType::FadeIn, 1), {}, -1);
+    queue->AddtoQueue(FadeStep("Fade Out", DataUIFading::UIFadingType::FadeOut, 2), {}, -1);
+    queue->AddtoQueue(GoToUIStep("Changing to Lobby UI", UIViewType::UILobby), {}, -1);
+    queue->AddtoQueue(FadeStep("Fade In", DataUIFading::UIFadingType::FadeIn, 1), {}, -1);
     queue->AddtoQueue(StartMsgNoticeStep(), {}, -1);
     TaskMgr::instance()->CreateSequentialTask(queue);
     StartLobbyAmbience();

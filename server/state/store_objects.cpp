@@ -6,6 +6,7 @@
 #include "server/state/player_mgr.h"
 #include "server/state/promotion_mgr.h"
 #include "server/state/room_scene_switch_stores.h"
+#include "server/state/selected_room_source.h"
 
 namespace Quillamor::Mgrs {
 
@@ -34,6 +35,7 @@ GameMgr* BuildGameMgr(quill::engine::World& world) {
     AddHandler(mgr, &GameMgr::_promotionInfoHandler);
     AddHandler(mgr, &GameMgr::_megaJackpotHandler);
     mgr->gameObject()->AddComponent<RoomSceneSwitchStores>();
+    mgr->gameObject()->AddComponent<SelectedRoomSource>();
     return mgr;
 }
 

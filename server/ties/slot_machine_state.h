@@ -14,6 +14,8 @@ public:
     virtual bool IsFreeSpin() const = 0;
     // The free-spin total of the current series (`_accumulatedScatterAmt`).
     virtual quill::data::Decimal AccumulatedScatterAmount() const = 0;
+    // The manual spin handler is processing a spin, or auto-spin is on: the room may not be left.
+    virtual bool IsSpinningOrAutoSpinning() const = 0;
 };
 
 }  // namespace Quillamor::Mgrs

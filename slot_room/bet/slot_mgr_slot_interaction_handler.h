@@ -32,7 +32,9 @@ public:
     int32_t curLineCount() const { return _curLineCount; }
     quill::data::Decimal curBetAmount() const { return _curBetAmount; }
 
-    // At room entry: the most lines and the lowest bet.
+    // At room entry: the most lines and the lowest bet. The handler lives in the room scene, so it
+    // takes them when it starts there, after the entry has chosen the room (the entry flow runs
+    // before the scene exists).
     void Init();
     // One step along the room's list, round from one end to the other.
     void IncreaseLines();
@@ -68,6 +70,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override { Init(); }
 
 private:
     struct Lists {

@@ -42,11 +42,13 @@ void SlotMachineMgr::ResetScatterWinAmount() {
 
 bool SlotMachineMgr::IsMachineBusy() {
     const SlotMachineMgr* machine = instance();
-    if (machine == nullptr) return false;
-    if (machine->_spinHandler && machine->_spinHandler->IsProcessingSpin()) return true;
-    if (const SlotMachineMgr_AutoSpinHandler* autoSpin = machine->_autoSpinHandler.Get())
-        if (autoSpin->IsProcessingSpin() || autoSpin->IsAutoSpinOn()) return true;
-    return machine->IsFreeSpin();
+    return machine != nullptr && (machine->IsSpinningOrAutoSpinning() || machine->IsFreeSpin());
+}
+
+bool SlotMachineMgr::IsSpinningOrAutoSpinning() const {
+    if (_spinHandler && _spinHandler->IsProcessingSpin()) return true;
+    const SlotMachineMgr_AutoSpinHandler* autoSpin = _autoSpinHandler.Get();
+    return autoSpin != nullptr && (autoSpin->IsProcessingSpin() || autoSpin->IsAutoSpinOn());
 }
 
 bool SlotMachineMgr::IsFreeSpin() const { return _scatterHandler && _scatterHandler->_isFreeSpin; }

@@ -84,6 +84,8 @@ public:
 
     bool IsFreeSpin() const override;
     quill::data::Decimal AccumulatedScatterAmount() const override { return _accumulatedScatterAmt; }
+    // Either spin handler is processing a spin; the auto-spin handler's run counts while it spins.
+    bool IsSpinningOrAutoSpinning() const override;
 
 protected:
     void Awake() override;

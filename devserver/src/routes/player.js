@@ -47,7 +47,7 @@ function boosterControl(state) {
 }
 
 // Tests change a player's state between refreshes: POST /_control/player/state
-// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?}.
+// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?}.
 function playerStateControl(state) {
   return (method, operation, body) => {
     if (method !== 'POST' || operation !== 'player/state') return null;

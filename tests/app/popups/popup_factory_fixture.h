@@ -31,6 +31,7 @@ public:
 
     bool IsFreeSpin() const override { return false; }
     quill::data::Decimal AccumulatedScatterAmount() const override { return accumulatedScatterAmount; }
+    bool IsSpinningOrAutoSpinning() const override { return false; }
     std::shared_ptr<quill::engine::Template> UIBonusGamePrefab() const override { return bonusGamePrefab; }
 
 protected:

@@ -132,6 +132,7 @@ public:
     void Awake() override { Quillamor::Frameworks::Provide<ISlotMachineState>(this); }
     bool IsFreeSpin() const override { return freeSpin; }
     quill::data::Decimal AccumulatedScatterAmount() const override { return {}; }
+    bool IsSpinningOrAutoSpinning() const override { return false; }
 };
 
 // The coin flight and the notice bar of the lobby: what they were asked to show.
