@@ -21,6 +21,17 @@ function(quill_apply_flags target)
   endif()
 endfunction()
 
+# A sanitizer test binary takes about 2.5 GB to link and every test links the whole client: on a
+# machine whose cores outnumber its memory in 4 GB shares, unbounded parallel links run it out of
+# memory. Ninja runs at most one link per such share at a time.
+cmake_host_system_information(RESULT QUILL_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR QUILL_LINK_JOBS "${QUILL_MEMORY_MB} / 4096")
+if(QUILL_LINK_JOBS LESS 1)
+  set(QUILL_LINK_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quill_link=${QUILL_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK quill_link)
+
 # Where our includes are resolved from ("platform/engine/world.h"); the layering check reads the same.
 set(QUILL_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR})
 

@@ -199,11 +199,15 @@ class PlayerRecords {
     return { sysdate: serverDate(this.now()), usedAsset };
   }
 
-  // Starts a booster of a known type, or adds its length to the running one; null for an unknown type.
+  // Starts one held booster of a known type, or adds its length to the running one; the reason
+  // it was refused otherwise.
   startBooster(player, assetTypeCode) {
     const seconds = this.boosterSeconds[assetTypeCode];
-    if (seconds === undefined) return null;
+    if (seconds === undefined) return { refused: `unknown item "${assetTypeCode}"` };
     const r = this.of(player);
+    const held = wholeNumber(r.holdings[assetTypeCode]);
+    if (held < 1n) return { refused: `no item "${assetTypeCode}" held` };
+    r.holdings[assetTypeCode] = String(held - 1n);
     const lengthMs = Number(seconds) * 1000;
     let booster = this.activeBoosters(player).find((b) => b.assetTypeCode === assetTypeCode);
     if (booster) {
@@ -213,6 +217,27 @@ class PlayerRecords {
       r.boosters.push(booster);
     }
     return { sysdate: serverDate(this.now()), usedAsset: { endDate: serverDate(booster.endMs), assetTypeCode } };
+  }
+
+  // Tests shorten or lengthen a booster type, so that one runs out while they watch.
+  setBoosterLength(assetTypeCode, seconds) {
+    if (typeof assetTypeCode !== 'string' || !/^\d+$/.test(String(seconds))) return false;
+    this.boosterSeconds[assetTypeCode] = String(seconds);
+    return true;
+  }
+
+  // Tests stop every booster of a player.
+  clearBoosters(player) {
+    this.of(player).boosters = [];
+  }
+
+  // Tests set how many of an asset a player holds; 0 leaves the player none (no holding listed).
+  setHolding(player, typeCode, amount) {
+    if (typeof typeCode !== 'string' || !/^\d+$/.test(String(amount))) return false;
+    const holdings = this.of(player).holdings;
+    if (BigInt(amount) === 0n) delete holdings[typeCode];
+    else holdings[typeCode] = String(BigInt(amount));
+    return true;
   }
 
   // False when no booster of that type runs.

@@ -49,19 +49,25 @@ test('a fault order lasts for its count, or until cleared with 0', () => {
   }
 });
 
-test('boosters start, extend, run out and cancel on the server clock', () => {
+test('boosters start from what is held, extend, run out and cancel on the server clock', () => {
   const { PlayerRecords } = require('../src/player_records');
   let now = Date.UTC(2026, 0, 1);
   const records = new PlayerRecords({ boosters: { FAST: '60' } }, () => now);
   const player = { playerId: '7', chips: '0' };
-  assert.equal(records.startBooster(player, 'NOPE'), null);
+  assert.match(records.startBooster(player, 'NOPE').refused, /unknown/);
+  assert.match(records.startBooster(player, 'FAST').refused, /held/);
+  records.setHolding(player, 'FAST', 3);
   assert.equal(records.startBooster(player, 'FAST').usedAsset.endDate, '2026-01-01 00:01:00');
   assert.equal(records.startBooster(player, 'FAST').usedAsset.endDate, '2026-01-01 00:02:00');
+  assert.equal(records.of(player).holdings.FAST, '1');
   now += 119 * 1000;
   assert.deepEqual(records.usedAssets(player).usedAsset.map((b) => b.assetTypeCode), ['FAST']);
   now += 1000;
   assert.deepEqual(records.usedAssets(player).usedAsset, []);
-  records.startBooster(player, 'FAST');
+  assert.equal(records.setBoosterLength('FAST', 'soon'), false);
+  assert.equal(records.setBoosterLength('FAST', 2), true);
+  assert.equal(records.startBooster(player, 'FAST').usedAsset.endDate, '2026-01-01 00:02:02');
+  assert.match(records.startBooster(player, 'FAST').refused, /held/);
   assert.equal(records.cancelBooster(player, 'FAST'), true);
   assert.equal(records.cancelBooster(player, 'FAST'), false);
 });

@@ -6,8 +6,8 @@ class World;
 
 namespace Quillamor::UIs {
 
-// Makes the booster popup buildable from the game's templates. Call once per world before loading
-// its template.
+// Makes the booster popup buildable from the game's templates, its pictures included. Call once per
+// world before loading its template.
 void RegisterBoosterComponents(quill::engine::World& world);
 
 }  // namespace Quillamor::UIs

@@ -1,28 +1,18 @@
 #include "features/store/store_popup_parts.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/popups/content_template.h"
+#include "core/popups/plain_pictures.h"
 #include "features/store/my_iap_button_template.h"
-#include "platform/engine/world.h"
-#include "platform/ui/sprite.h"
-#include "platform/ui/texture.h"
 
 namespace Quillamor::UIs {
 
 namespace {
 
-struct StorePicture {
-    const char* name;
-    uint32_t argb;
-};
-
 // No art ships with the client yet: each picture is one colour, so that a highlight, a panel's
 // title or a slot's factor still reads on screen.
-constexpr StorePicture kStorePictures[] = {
+constexpr Quillamor::Mgrs::PlainPicture kStorePictures[] = {
     {"store_props_slot_bg", 0xFF3A2C66},          {"store_props_slot_bg_highlight", 0xFFE0A92E},
     {"store_props_reward_title", 0xFF2E9C8A},     {"store_props_exp_title", 0xFF3D6FD1},
     {"store_props_factor_1", 0xFF8FD14F},         {"store_props_factor_2", 0xFFF2C94C},
@@ -38,10 +28,7 @@ constexpr StoreWidget kStoreWidgets[] = {{"MyIAPButtonBig"}, {"EventUIPopupStore
 }  // namespace
 
 void LoadStorePopupParts(quill::engine::World& world) {
-    for (const StorePicture& picture : kStorePictures) {
-        auto texture = std::make_shared<quill::ui::Texture>(picture.name, 1, 1, std::vector<uint32_t>{picture.argb});
-        world.assets().Add(std::make_shared<quill::ui::Sprite>(picture.name, texture));
-    }
+    Quillamor::Mgrs::AddPlainPictures(world, kStorePictures);
     LoadIAPButtonTemplate(world);
     for (const StoreWidget& widget : kStoreWidgets)
         Quillamor::Mgrs::LoadContentTemplate(world, widget.name, std::string("widgets/") + widget.name + ".template.json");

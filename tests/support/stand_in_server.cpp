@@ -166,6 +166,18 @@ void StandInServer::InjectFault(const Fault& fault) {
 }
 
 void StandInServer::ClearFaults() { Control("DELETE", "faults"); }
+
+void StandInServer::SetHolding(const std::string& playerId, const std::string& typeCode, int amount) {
+    Control("POST", "player/holding", json{{"playerId", playerId}, {"typeCode", typeCode}, {"amount", amount}}.dump());
+}
+
+void StandInServer::ClearBoosters(const std::string& playerId) {
+    Control("POST", "player/boosters/clear", json{{"playerId", playerId}}.dump());
+}
+
+void StandInServer::SetBoosterLength(const std::string& assetTypeCode, int seconds) {
+    Control("POST", "boosters/length", json{{"assetTypeCode", assetTypeCode}, {"seconds", seconds}}.dump());
+}
 void StandInServer::ClearRequests() { Control("DELETE", "requests"); }
 
 void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& reels) {

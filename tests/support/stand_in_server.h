@@ -86,6 +86,12 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
+    // How many of an asset (a booster, say) the player of that id holds from now on.
+    void SetHolding(const std::string& playerId, const std::string& typeCode, int amount);
+    // Stops every booster of the player of that id.
+    void ClearBoosters(const std::string& playerId);
+    // The length of each booster of that type started from now on.
+    void SetBoosterLength(const std::string& assetTypeCode, int seconds);
     // What the player's next refreshes answer: the members of `PlayerStateChange` that are set.
     struct PlayerStateChange {
         std::optional<int> freeWheels;

@@ -19,13 +19,31 @@ function boosterRoutes(router, state) {
     const code = boosterCode(ex);
     if (code === null) return fail(codes.badRequest, 'item is required');
     const started = records.startBooster(ex.player, code);
-    return started ? ok({ sysdate: started.sysdate, success: 'true', usedAsset: started.usedAsset }) : fail(codes.badRequest, `unknown item "${code}"`);
+    return started.refused ? fail(codes.badRequest, started.refused) : ok({ sysdate: started.sysdate, success: 'true', usedAsset: started.usedAsset });
   }));
   router.rest('PUT', 'slot/api/player/asset/cancel/', authenticated(state, (ex) => {
     const code = boosterCode(ex);
     if (code === null) return fail(codes.badRequest, 'item is required');
     return records.cancelBooster(ex.player, code) ? ok() : fail(codes.notFound, `no running item "${code}"`);
   }));
+}
+
+// Tests set a booster type's length, POST /_control/boosters/length {"assetTypeCode", "seconds"},
+// what a player holds, POST /_control/player/holding {"playerId", "typeCode", "amount"}, and stop a
+// player's boosters, POST /_control/player/boosters/clear {"playerId"}.
+function boosterControl(state) {
+  const records = state.playerRecords;
+  const answer = (done) => (done ? jsonReply(200, { ok: true }) : jsonReply(400, { error: 'bad control body' }));
+  return (method, operation, body) => {
+    if (method !== 'POST') return null;
+    if (operation === 'boosters/length') return answer(records.setBoosterLength(body?.assetTypeCode, body?.seconds));
+    if (operation !== 'player/holding' && operation !== 'player/boosters/clear') return null;
+    const player = state.players.get(String(body?.playerId));
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    if (operation === 'player/holding') return answer(records.setHolding(player, body?.typeCode, body?.amount));
+    records.clearBoosters(player);
+    return answer(true);
+  };
 }
 
 // Tests change a player's state between refreshes: POST /_control/player/state
@@ -55,7 +73,7 @@ function chipsControl(state) {
 }
 
 module.exports = function playerRoutes(router, state, ctx) {
-  ctx.controls.push(playerStateControl(state), chipsControl(state));
+  ctx.controls.push(playerStateControl(state), chipsControl(state), boosterControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));

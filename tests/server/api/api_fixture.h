@@ -62,6 +62,12 @@ inline std::shared_ptr<Outcome> Record(bool retry) {
     return outcome;
 }
 
+// The seed player holds enough of the boosters the request tests start, each start taking one (or,
+// with 0, none again).
+inline void HoldBoosters(quill::test::StandInServer& server, int amount = 9) {
+    for (const char* code : {"EXPITEM01", "REWARDITEM01"}) server.SetHolding("1001", code, amount);
+}
+
 // What giving a call up asks of the subsystems above, noted in a shared journal.
 struct SignOutJournal {
     int facebookLogOuts = 0;

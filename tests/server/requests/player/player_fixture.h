@@ -45,7 +45,10 @@ protected:
         log.Clear();
         bars->clear();
     }
-    void TearDown() override { GameAnalytics::Of(world).Use(nullptr); }
+    void TearDown() override {
+        GameAnalytics::Of(world).Use(nullptr);
+        HoldBoosters(server, 0);  // the player record of the next test lists no boosters
+    }
 
     // Prepares a call of the template in `slot` and steps until it reports.
     template <class T>

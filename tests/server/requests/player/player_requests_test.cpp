@@ -23,6 +23,7 @@ struct SentCase {
 // What each request puts on the wire, as the server received it: verb, path, query, the session
 // header and the body; each also succeeds against the server's own answer.
 TEST_F(PlayerRequestTest, EachRequestSendsItsVerbPathHeaderAndBody) {
+    HoldBoosters(server);
     auto sendBooster = [this](Slot slot, auto* request, const char* code) {
         request->_usedAssetTypeCode = code;
         using T = std::remove_pointer_t<decltype(request)>;
@@ -42,13 +43,13 @@ TEST_F(PlayerRequestTest, EachRequestSendsItsVerbPathHeaderAndBody) {
         {"message notices", [&] { return Call<APIGetPlayerMsgNotice>(&Methods::_apiGetPlayerMsgNotice); }, "GET", "slot/api/player/message/notice/", "", ""},
         {"booster start", [&] {
              return sendBooster(&Methods::_apiPostCreatePlayerUsedAsset,
-                                TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset), "PROPS_DOUBLE_EXP");
-         }, "POST", "slot/api/player/asset/used/", "", R"({"item":"PROPS_DOUBLE_EXP"})"},
+                                TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset), "EXPITEM01");
+         }, "POST", "slot/api/player/asset/used/", "", R"({"item":"EXPITEM01"})"},
         {"running boosters", [&] { return Call<APIGetPlayerUsedAsset>(&Methods::_apiGetPlayerUsedAsset); }, "GET", "slot/api/player/usedasset/", "", ""},
         {"booster cancel", [&] {
              return sendBooster(&Methods::_apiPutCancelPlayerUsedAsset,
-                                TemplateIn<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset), "PROPS_DOUBLE_EXP");
-         }, "PUT", "slot/api/player/asset/cancel/", "", R"({"item":"PROPS_DOUBLE_EXP"})"},
+                                TemplateIn<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset), "EXPITEM01");
+         }, "PUT", "slot/api/player/asset/cancel/", "", R"({"item":"EXPITEM01"})"},
         {"piggy bank", [&] { return Call<APIGetPiggyBank>(&Methods::_apiGetPiggyBank); }, "GET", "slot/api/game/android/piggy_bank/", "", ""},
     };
     for (const SentCase& c : cases) {
@@ -88,6 +89,7 @@ TEST_F(PlayerRequestTest, RequestsLogTheirAddress) {
 
 // A template parameter set by one caller is what the next caller sends when it sets none.
 TEST_F(PlayerRequestTest, TemplateParametersCarryOverToTheNextCaller) {
+    HoldBoosters(server);
     auto* info = TemplateIn<APIGetPlayerInfo>(&Methods::_apiGetPlayerInfo);
     EXPECT_TRUE(info->_needUpdateUI);
     info->_needUpdateUI = false;
@@ -99,12 +101,12 @@ TEST_F(PlayerRequestTest, TemplateParametersCarryOverToTheNextCaller) {
     EXPECT_TRUE(Refreshed(TakeBars(), "TopBar"));
 
     server.ClearRequests();
-    TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode = "PROPS_DOUBLE_WIN";
+    TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode = "REWARDITEM01";
     Call<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset);
     Call<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset);
     auto sent = server.Requests(Path("slot/api/player/asset/used/"));
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].body, R"({"item":"PROPS_DOUBLE_WIN"})");
+    EXPECT_EQ(sent[1].body, R"({"item":"REWARDITEM01"})");
     Call<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset);  // leaves no booster running
 }
 
@@ -129,22 +131,23 @@ TEST_F(PlayerRequestTest, BoosterWithAnEmptyCodeIsSentAFrameLater) {
 // A booster started at the server shows in the running list until it is cancelled; cancelling
 // one that does not run is refused.
 TEST_F(PlayerRequestTest, BoostersStartShowAndCancel) {
+    HoldBoosters(server);
     auto codesRunning = [&] {
         Call<APIGetPlayerUsedAsset>(&Methods::_apiGetPlayerUsedAsset);
         std::vector<std::string> codes;
         for (const auto& booster : playerMgr->_playerUsedAssetHandler->_usedAssetInfo->usedAsset) codes.push_back(booster.assetTypeCode);
         return codes;
     };
-    TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode = "PROPS_DOUBLE_WIN";
-    TemplateIn<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset)->_usedAssetTypeCode = "PROPS_DOUBLE_WIN";
+    TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode = "REWARDITEM01";
+    TemplateIn<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset)->_usedAssetTypeCode = "REWARDITEM01";
     quill::engine::Ref<APIPostCreatePlayerUsedAsset> start;
     auto started = Record(false);
-    started->request->_successCB += [&] { EXPECT_EQ(start->_responseData->usedAsset.assetTypeCode, "PROPS_DOUBLE_WIN"); };
+    started->request->_successCB += [&] { EXPECT_EQ(start->_responseData->usedAsset.assetTypeCode, "REWARDITEM01"); };
     start = APIPostCreatePlayerUsedAsset::PrepareAPI(TemplateIn<APIPostCreatePlayerUsedAsset>(&Methods::_apiPostCreatePlayerUsedAsset),
                                                      started->request);
     ASSERT_TRUE(StepUntil([&] { return started->success + started->fail > 0; }));
     EXPECT_EQ(started->success, 1) << log.Text();
-    EXPECT_EQ(codesRunning(), std::vector<std::string>{"PROPS_DOUBLE_WIN"});
+    EXPECT_EQ(codesRunning(), std::vector<std::string>{"REWARDITEM01"});
     EXPECT_EQ(Call<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset)->success, 1);
     EXPECT_EQ(codesRunning(), std::vector<std::string>{});
     EXPECT_EQ(Call<APIPutCancelPlayerUsedAsset>(&Methods::_apiPutCancelPlayerUsedAsset)->fail, 1);

@@ -71,6 +71,7 @@ void RequestUnitsTest::SetUp() {
     serverMode->SetActive(true);
 
     LogIn();
+    HoldBoosters(server);
     SelectRoom(0);
     server.ClearRequests();
     log.Clear();

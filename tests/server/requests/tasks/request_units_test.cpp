@@ -81,12 +81,12 @@ TEST_F(RequestUnitsTest, EachUnitSendsItsRequestWithItsRetryFlagAndParameter) {
         {"leave room", Make<T::TaskUC_APIPostPlayerLeaveRoom>("Leave Room"), "POST", "/tomcat/slot/api/player/room/leave/", true,
          ""},
         {"booster start",
-         Make<T::TaskUC_APIPostCreatePlayerUsedAsset>("Use Booster", [](auto& u) { u._usedAssetTypeCode = "PROPS_DOUBLE_EXP"; }),
-         "POST", "/tomcat/slot/api/player/asset/used/", true, R"({"item":"PROPS_DOUBLE_EXP"})"},
+         Make<T::TaskUC_APIPostCreatePlayerUsedAsset>("Use Booster", [](auto& u) { u._usedAssetTypeCode = "EXPITEM01"; }),
+         "POST", "/tomcat/slot/api/player/asset/used/", true, R"({"item":"EXPITEM01"})"},
         {"booster cancel",
          Make<T::TaskUC_APIPostCancelPlayerUsedAsset>("Cancel Booster",
-                                                      [](auto& u) { u._usedAssetTypeCode = "PROPS_DOUBLE_EXP"; }),
-         "PUT", "/tomcat/slot/api/player/asset/cancel/", true, R"({"item":"PROPS_DOUBLE_EXP"})", 0, quill::test::FaultKind::Drop},
+                                                      [](auto& u) { u._usedAssetTypeCode = "EXPITEM01"; }),
+         "PUT", "/tomcat/slot/api/player/asset/cancel/", true, R"({"item":"EXPITEM01"})", 0, quill::test::FaultKind::Drop},
         {"rename", Make<T::TaskUC_APIPutUpdatePlayerInfo>("Rename", [](auto& u) { u._newNickName = "Quill \"Q\" Tester"; }),
          "PUT", "/tomcat/slot/api/player/update/", true, R"({"nickname":"Quill \"Q\" Tester"})"},
         {"redeem", Make<T::TaskUC_APIPutRedeem>("Redeem", [](auto& u) { u._redeemGiftId = "g-none"; }), "PUT",
@@ -114,7 +114,7 @@ TEST_F(RequestUnitsTest, EachUnitSendsItsRequestWithItsRetryFlagAndParameter) {
         EXPECT_EQ(unit->_taskState, c.retry ? TaskState::OnEnd : TaskState::OnTerminate);
     }
     EXPECT_EQ(TemplateOf<APIPostCreatePlayerUsedAsset>(apiMgr->_apiMethods._apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode,
-              "PROPS_DOUBLE_EXP")
+              "EXPITEM01")
         << "the template keeps the last value written";
 }
 
@@ -122,7 +122,7 @@ TEST_F(RequestUnitsTest, EachUnitSendsItsRequestWithItsRetryFlagAndParameter) {
 // refuses it, and the unit keeps to its retry mode.
 TEST_F(RequestUnitsTest, BoosterUnitWithoutATypeSendsAnEmptyOne) {
     TemplateOf<APIPostCreatePlayerUsedAsset>(apiMgr->_apiMethods._apiPostCreatePlayerUsedAsset)->_usedAssetTypeCode =
-        "PROPS_DOUBLE_EXP";
+        "EXPITEM01";
     quill::engine::Ref<Task> unit = T::TaskUC_APIPostCreatePlayerUsedAsset::CreateSequentialTask("Use Booster");
     Run({unit.Get()});
     const std::string path = Path("slot/api/player/asset/used/");
