@@ -5,18 +5,15 @@
 #include <cstdio>
 
 #include "core/debug/game_log.h"
-#include "core/framework/provided.h"
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_carrier.h"
-#include "platform/data/decimal.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
 #include "server/requests/tasks/task_uc_api_player_units.h"
 #include "server/requests/tasks/task_uc_api_put_redeem.h"
 #include "server/state/player_mgr.h"
-#include "server/ties/coin_flight.h"
 
 namespace {
 
@@ -208,16 +205,9 @@ void EventUIOverlayBarTimerGiftBtn::RedeemTimerGift(const PlayerGift& gift) {
     AddStep<Quillamor::Task::TaskUC_APIGetPlayerInfo>(*queue, "Get Player Info");
     AddStep<Quillamor::Task::TaskUC_APIGetPlayerGift>(*queue, "Get Player Gifts");
     auto* callback = AddStep<Quillamor::Task::TaskUC_Carrier>(*queue, "Call Redeem CB Function");
-    _claimedAmount = GiftAmount(gift);
-    callback->_cb = quill::engine::Callback<>::Method(this, &EventUIOverlayBarTimerGiftBtn::OnRedeemDone);
+    callback->_cb = quill::engine::Callback<>::Method(this, &EventUIOverlayBarTimerGiftBtn::RedeemTimerGiftCB);
     callback->_onAbortedCB = quill::engine::Callback<>::Method(this, &EventUIOverlayBarTimerGiftBtn::OnRedeemAborted);
     Quillamor::Task::TaskMgr::instance()->CreateSequentialTask(queue);
-}
-
-void EventUIOverlayBarTimerGiftBtn::OnRedeemDone() {
-    auto* flight = Quillamor::Frameworks::Provided<Quillamor::Mgrs::ICoinFlight>();
-    if (flight != nullptr && _claimedAmount > 0) flight->PlayCoins(quill::data::Decimal(_claimedAmount));
-    RedeemTimerGiftCB();
 }
 
 void EventUIOverlayBarTimerGiftBtn::RedeemTimerGiftCB() {

@@ -17,7 +17,7 @@
 // The timer gift on the top bar: minutes and seconds left while the gift waits, its picture
 // rising from below as the time runs and its effects growing; once ready, a ready look and a
 // claim on click (redeem at the server, then the player record and the gift list again, which
-// starts the next countdown).
+// starts the next countdown; the record's coin refresh plays the flying coins).
 class EventUIOverlayBarTimerGiftBtn final : public Quillamor::Events::EventGameButton {
     QUILL_COMPONENT(EventUIOverlayBarTimerGiftBtn)
 public:
@@ -80,10 +80,6 @@ private:
     void ShowProgress(float progress);
     void PlayReadyLoopStep();
     quill::engine::Routine ShowTimerGiftOnRedeemCoroutine(PlayerGift gift);
-    // The claim's last step: coins fly for the claimed amount, then the button is free again.
-    void OnRedeemDone();
     // A claim that ended before its last step: the button can be claimed again.
     void OnRedeemAborted();
-
-    int64_t _claimedAmount = 0;
 };

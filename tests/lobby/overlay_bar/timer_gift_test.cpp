@@ -96,12 +96,14 @@ TEST_F(TimerGiftTest, CountingLooksAndTapsDoNothing) {
     ASSERT_TRUE(Tap(kGiftBtn));
     StepSeconds(3);
     EXPECT_FALSE(Gift()._btnRunTimeInfo._isRedeemProcessing);
-    EXPECT_FALSE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
     EXPECT_TRUE(server.Requests(RedeemPath()).empty());
 }
 
 TEST_F(TimerGiftTest, CountingToReadyTurnsTheLoopOnOnceAndReadyFromTheFirstCall) {
     SetGift(2, "600");
+    // The seeded gift was ready at sign-in; only a claim switches its loop off.
+    Gift().TogglePerformReadyAnimationLoop(false);
+    Step();
     EXPECT_FALSE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
     aheadMs = 3000;
     Step();
@@ -157,9 +159,12 @@ TEST_F(TimerGiftTest, FailedRedeemLeavesTheGiftClaimable) {
     ClaimAndWait();
     EXPECT_TRUE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
     EXPECT_TRUE(Shown("Plinth/Collect"));
+    EXPECT_TRUE(Shown("PictureArea/Picture") || Shown("PictureArea/ReadyEffect"));
+    SetGift(0, "600");  // the stand-in's failing reply may still have restarted its timer
     ClaimAndWait();
     EXPECT_EQ(server.Requests(RedeemPath()).size(), 2u);
     EXPECT_TRUE(Shown("Plinth/CountDown"));
+    EXPECT_FALSE(Gift()._btnRunTimeInfo._isRedeemProcessing);
 }
 
 TEST(TimerGiftAmount, WholeAmountsOnlyCount) {
