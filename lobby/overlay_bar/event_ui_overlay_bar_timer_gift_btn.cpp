@@ -146,6 +146,12 @@ void EventUIOverlayBarTimerGiftBtn::UpdateBtnStates(bool isNeedUpdate) {
     _btnRunTimeInfo._lastIsNeedUpdate = _btnRunTimeInfo._curIsNeedUpdate;
     _btnRunTimeInfo._curIsNeedUpdate = isNeedUpdate;
     if (_btnRunTimeInfo._lastIsNeedUpdate && !_btnRunTimeInfo._curIsNeedUpdate) TogglePerformReadyAnimationLoop(true);
+    // A gift that counts again without a claim here (claimed elsewhere, or a new list) drops the
+    // ready look, which would otherwise cover the rising picture.
+    if (!_btnRunTimeInfo._lastIsNeedUpdate && _btnRunTimeInfo._curIsNeedUpdate && !_btnRunTimeInfo._isRedeemProcessing) {
+        TogglePerformReadyAnimationLoop(false);
+        SetShown(_timerGiftBtn._btnImg, true);
+    }
 }
 
 void EventUIOverlayBarTimerGiftBtn::TogglePerformReadyAnimationLoop(bool isOn) {

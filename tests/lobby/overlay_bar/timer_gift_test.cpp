@@ -96,15 +96,17 @@ TEST_F(TimerGiftTest, CountingLooksAndTapsDoNothing) {
     ASSERT_TRUE(Tap(kGiftBtn));
     StepSeconds(3);
     EXPECT_FALSE(Gift()._btnRunTimeInfo._isRedeemProcessing);
+    EXPECT_FALSE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
     EXPECT_TRUE(server.Requests(RedeemPath()).empty());
 }
 
 TEST_F(TimerGiftTest, CountingToReadyTurnsTheLoopOnOnceAndReadyFromTheFirstCall) {
+    // The seeded gift was ready at sign-in; counting again drops the ready look.
+    ASSERT_TRUE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
     SetGift(2, "600");
-    // The seeded gift was ready at sign-in; only a claim switches its loop off.
-    Gift().TogglePerformReadyAnimationLoop(false);
-    Step();
     EXPECT_FALSE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
+    EXPECT_FALSE(Shown("PictureArea/ReadyEffect"));
+    EXPECT_TRUE(Shown("PictureArea/Picture"));
     aheadMs = 3000;
     Step();
     EXPECT_TRUE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
