@@ -4,24 +4,18 @@
 
 namespace Quillamor::Events {
 
-void EventUIPopupPayTable_NextPageBtn::OnClickButton() {
-    EventGameButton::OnClickButton();
-    if (_payTablePopUI) _payTablePopUI->GoToNextPage();
-}
-
-void EventUIPopupPayTable_NextPageBtn::Fields(quill::engine::FieldVisitor& v) {
+void EventUIPopupPayTable_PageBtn::Fields(quill::engine::FieldVisitor& v) {
     EventGameButton::Fields(v);
     v("_payTablePopUI", _payTablePopUI);
 }
 
-void EventUIPopupPayTable_PreviosPageBtn::OnClickButton() {
+void EventUIPopupPayTable_PageBtn::TurnPage(void (Quillamor::UIs::UIPopupPayTable::*turn)()) {
     EventGameButton::OnClickButton();
-    if (_payTablePopUI) _payTablePopUI->GoToPreviousPage();
+    if (_payTablePopUI) (_payTablePopUI.Get()->*turn)();
 }
 
-void EventUIPopupPayTable_PreviosPageBtn::Fields(quill::engine::FieldVisitor& v) {
-    EventGameButton::Fields(v);
-    v("_payTablePopUI", _payTablePopUI);
-}
+void EventUIPopupPayTable_NextPageBtn::OnClickButton() { TurnPage(&Quillamor::UIs::UIPopupPayTable::GoToNextPage); }
+
+void EventUIPopupPayTable_PreviosPageBtn::OnClickButton() { TurnPage(&Quillamor::UIs::UIPopupPayTable::GoToPreviousPage); }
 
 }  // namespace Quillamor::Events

@@ -9,23 +9,27 @@ class UIPopupPayTable;
 
 namespace Quillamor::Events {
 
-// The pay table's page buttons: the button's own click handling, then the next or previous page.
-class EventUIPopupPayTable_NextPageBtn : public EventGameButton {
-    QUILL_COMPONENT(EventUIPopupPayTable_NextPageBtn)
+// A page button of the pay table: the button's own click handling, then its page turn.
+class EventUIPopupPayTable_PageBtn : public EventGameButton {
 public:
     quill::engine::Ref<Quillamor::UIs::UIPopupPayTable> _payTablePopUI;
 
-    void OnClickButton() override;
     void Fields(quill::engine::FieldVisitor& v) override;
+
+protected:
+    void TurnPage(void (Quillamor::UIs::UIPopupPayTable::*turn)());
 };
 
-class EventUIPopupPayTable_PreviosPageBtn : public EventGameButton {
+class EventUIPopupPayTable_NextPageBtn : public EventUIPopupPayTable_PageBtn {
+    QUILL_COMPONENT(EventUIPopupPayTable_NextPageBtn)
+public:
+    void OnClickButton() override;
+};
+
+class EventUIPopupPayTable_PreviosPageBtn : public EventUIPopupPayTable_PageBtn {
     QUILL_COMPONENT(EventUIPopupPayTable_PreviosPageBtn)
 public:
-    quill::engine::Ref<Quillamor::UIs::UIPopupPayTable> _payTablePopUI;
-
     void OnClickButton() override;
-    void Fields(quill::engine::FieldVisitor& v) override;
 };
 
 }  // namespace Quillamor::Events

@@ -102,8 +102,7 @@ TEST_F(WeeklyJackpotPopup, ARedeemThatSucceedsClosesOnceAndTheBalanceShowsThePri
     EXPECT_EQ(ShownText("Window/Coins"), "5,000,000");
 
     ASSERT_TRUE(TapClose());
-    Step();
-    ASSERT_TRUE(TapClose()) << "a second close while the redeem runs";
+    ASSERT_TRUE(TapClose()) << "a second close while the redeem runs (its reply comes in a later frame)";
     EXPECT_EQ(Shown(), popup);
     ASSERT_TRUE(StepUntil([this] { return !closed.empty(); })) << log.Text();
     EXPECT_EQ(closed, Strings{"prize"});
