@@ -23,7 +23,4 @@ public:
     void Init(const MessageInfo& message) override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
-
-private:
-    UIElement_PlayerIcon* CreateIcon();
 };

@@ -38,6 +38,8 @@ class NoticeBar : public OverlayBarTest {
 protected:
     quill::test::StandInRealtime realtime{server};
 
+    NoticeBar() { liveRealtime = true; }
+
     void SetUp() override {
         OverlayBarTest::SetUp();
         ASSERT_TRUE(StepUntil([this] { return realtime.Clients() > 0; }, 600)) << log.Text();

@@ -22,12 +22,14 @@ namespace Quillamor::Testing {
 
 // The main scene against the stand-in server, signed in by device (the play-now button tapped)
 // and shown the lobby with its start-up popups closed and the screens' input on, the overlay
-// bar's entry played to its end.
+// bar's entry played to its end. The realtime channel reaches the stand-in when a test asks.
 class OverlayBarTest : public LocalRunTest {
 protected:
+    bool liveRealtime = false;  // the realtime channel trusts the stand-in's certificate
+
     void SetUp() override {
         LocalRunTest::SetUp();
-        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+        BuildMainScene(world, {.serverUrl = server.BaseUrl(), .realtimeCaFile = liveRealtime ? server.CaFile() : ""});
         ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
         ASSERT_NE(Bar(), nullptr);
         CloseStartUpPopups();

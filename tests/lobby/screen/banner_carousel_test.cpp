@@ -38,6 +38,8 @@ uint32_t BannerColour(const std::string& promotionId) {
 // picture, the others no banner flag.
 class BannerCarousel : public LobbyTest {
 protected:
+    BannerCarousel() { liveRealtime = true; }
+
     void SetUp() override {
         LobbyTest::SetUp();
         ServeNoDailyGift();
