@@ -7,4 +7,8 @@ namespace Quillamor::API {
 // Btn" whose one unit goes back to the main view.
 void SignOutAfterNetworkLost();
 
+// The sign-outs' last step: the task manager gets the queue "On Click FB logout Btn" whose one unit
+// goes back to the main view (a warning and nothing while no task manager runs).
+void GoBackToMainView();
+
 }  // namespace Quillamor::API

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/features/profile/profile_popup_fixture.h"
+
+namespace Quillamor::Profile::Testing {
+namespace {
+
+class RenameTest : public ProfilePopupTest {
+protected:
+    quill::sdk::LocalOnScreenKeyboard& keyboard() { return sdk->keyboard(); }
+
+    void SetUp() override {
+        ProfilePopupTest::SetUp();
+        server.ClearRequests();
+        OpenPopup(Tab::PageOne);
+    }
+
+    void TapRename() { ASSERT_TRUE(Tap(*ProfileTab()._changeNameBtn.Get())); }
+    // Steps until the rename's queue has rebuilt the tab (or nothing more can come).
+    void Settle() {
+        StepUntil([&] { return Sent(kProfilePath, "GET") > 0; }, 600);
+        for (int i = 0; i < 10; ++i) Step();
+    }
+    std::string LastSentName() {
+        auto sent = server.Requests(Path(kUpdatePath));
+        return sent.empty() ? "<none>" : sent.back().body;
+    }
+};
+
+TEST_F(RenameTest, ANameTypedToDoneIsSentOnceAndTheTabShowsIt) {
+    TapRename();
+    Step();
+    ASSERT_TRUE(keyboard().active());
+    keyboard().PlayerTypes("Quill Winner");
+    Step();
+    keyboard().PlayerPressesDone();
+    Settle();
+    EXPECT_EQ(Sent(kUpdatePath, "PUT"), 1u);
+    EXPECT_NE(LastSentName().find("Quill Winner"), std::string::npos) << LastSentName();
+    auto requests = server.Requests();
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(requests[requests.size() - 3].method, "PUT");
+    EXPECT_EQ(requests[requests.size() - 1].path, Path(kProfilePath)) << "the record, then the profile";
+    EXPECT_EQ(ProfileTab()._displayNameTxt->text, "Quill Winner");
+}
+
+TEST_F(RenameTest, TheTypedNameIsKeptToTwentyCharactersWhileTypingAndAtDone) {
+    TapRename();
+    Step();
+    keyboard().PlayerTypes("Abcdefghijklmnopqrst");
+    Step();
+    keyboard().PlayerTypes("u");
+    Step();
+    Step();
+    EXPECT_EQ(keyboard().text(), "Abcdefghijklmnopqrst") << "a 21st character goes";
+    keyboard().PlayerReplacesText("ÄÖÜäöüßÉÈÊËéèêëÀÁÂÃàáâ\n");
+    keyboard().PlayerPressesDone();
+    Settle();
+    EXPECT_EQ(Sent(kUpdatePath, "PUT"), 1u);
+    EXPECT_EQ(ProfileTab()._displayNameTxt->text, "ÄÖÜäöüßÉÈÊËéèêëÀÁÂÃà") << "a paste in the last frame is cut at done";
+}
+
+TEST_F(RenameTest, BlankCancelledOrLostKeyboardsRenameNothing) {
+    const std::string before = ProfileTab()._displayNameTxt->text;
+    struct Case {
+        const char* name;
+        void (*act)(quill::sdk::LocalOnScreenKeyboard&);
+    } cases[] = {
+        {"blank", [](quill::sdk::LocalOnScreenKeyboard& k) {
+             k.PlayerTypes("   ");
+             k.PlayerPressesDone();
+         }},
+        {"cancel", [](quill::sdk::LocalOnScreenKeyboard& k) {
+             k.PlayerTypes("Someone");
+             k.PlayerCancels();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapRename();
+        Step();
+        c.act(keyboard());
+        for (int i = 0; i < 30; ++i) Step();
+        EXPECT_FALSE(keyboard().active());
+    }
+    keyboard().ScriptEntry(quill::sdk::Answer<std::string>::Fail("taken away"));
+    TapRename();
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_FALSE(keyboard().active());
+    EXPECT_EQ(Sent(kUpdatePath, "PUT"), 0u);
+    EXPECT_EQ(ProfileTab()._displayNameTxt->text, before);
+}
+
+}  // namespace
+}  // namespace Quillamor::Profile::Testing
