@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/audio/audio_mgr.h"
 #include "core/save/login_status_setting.h"
 #include "features/profile/text_preferred_width.h"
 #include "core/settings/player_prefs_mgr.h"
@@ -109,6 +110,27 @@ TEST_F(ProfilePopupTest, TheNotificationSwitchSavesOffAndReopensOff) {
     OpenPopup(Tab::PageThree, Quillamor::Mgrs::PlayerPrefsMgr::instance()->LoadPlayerPrefsBool(Common::PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF));
     EXPECT_FALSE(SettingTab()._toogleNotificationBtn->IsOn());
     EXPECT_EQ(SettingTab()._toogleNotificationBtn->_btnImg->sprite, SettingTab()._toogleNotificationBtn->_toggleOffSprite);
+}
+
+TEST_F(ProfilePopupTest, MusicAndSoundSwitchesSwitchTheAudio) {
+    auto* audioObject = world.CreateObject("AudioMgr");
+    auto* audio = audioObject->AddComponent<Quillamor::Mgrs::AudioMgr>();
+    audio->_bgmHandler = audioObject->AddComponent<Quillamor::Mgrs::AudioMgr_BGMHandler>();
+    audio->_sfxHandler = audioObject->AddComponent<Quillamor::Mgrs::AudioMgr_SFXHandler>();
+    Step();
+    ASSERT_TRUE(audio->_bgmHandler->IsBGMOn());
+    ASSERT_TRUE(audio->_sfxHandler->IsSFXOn());
+    OpenPopup(Tab::PageThree);
+    ASSERT_TRUE(Tap(*SettingTab()._toggleBGMBtn.Get()));
+    EXPECT_FALSE(audio->_bgmHandler->IsBGMOn());
+    EXPECT_FALSE(popup->Data()->_isBGMOn);
+    EXPECT_TRUE(audio->_sfxHandler->IsSFXOn());
+    ASSERT_TRUE(Tap(*SettingTab()._toggleSFXBtn.Get()));
+    EXPECT_FALSE(audio->_sfxHandler->IsSFXOn());
+    EXPECT_FALSE(popup->Data()->_isSFXOn);
+    ASSERT_TRUE(Tap(*SettingTab()._toggleBGMBtn.Get()));
+    EXPECT_TRUE(audio->_bgmHandler->IsBGMOn());
+    EXPECT_TRUE(popup->Data()->_isBGMOn);
 }
 
 TEST_F(ProfilePopupTest, TabButtonsSwitchThroughTheTaskRunner) {
