@@ -1,6 +1,5 @@
 #include "features/profile/event_ui_popup_profile_account_btns.h"
 
-#include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
 #include "server/api/network_lost_sign_out.h"
 #include "server/session/apple_login_mgr.h"
@@ -59,7 +58,7 @@ void EventUIPopupProfileFBLogoutBtn::OnClickButton() {
 
 void EventUIPopupProfileAppleLogoutBtn::OnClickButton() {
     EventGameButton::OnClickButton();
-    if (auto setting = LoginStatusSetting::instance()) setting->changeMode(LoginStatusSetting::LoginMode::Unknown);
+    Quillamor::API::ForgetTheLogin();
     CloseAllPopups();
     Quillamor::API::GoBackToMainView();
 }

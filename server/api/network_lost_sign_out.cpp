@@ -5,6 +5,7 @@
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_go_to_ui.h"
+#include "server/api/api_mgr.h"
 #include "platform/engine/console.h"
 #include "server/ties/sign_out_ties.h"
 
@@ -23,8 +24,13 @@ void GoBackToMainView() {
     taskMgr->CreateSequentialTask(queue);
 }
 
-void SignOutAfterNetworkLost() {
+void ForgetTheLogin() {
     if (auto setting = LoginStatusSetting::instance()) setting->changeMode(LoginStatusSetting::LoginMode::Unknown);
+    if (auto* api = Quillamor::Mgrs::APIMgr::instance()) api->ForgetSessionTokens();
+}
+
+void SignOutAfterNetworkLost() {
+    ForgetTheLogin();
     if (auto* facebook = Quillamor::Frameworks::Provided<IFacebookLogOut>()) {
         facebook->LogOutFacebook();
     } else {

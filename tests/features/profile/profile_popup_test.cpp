@@ -157,11 +157,13 @@ TEST_F(ProfilePopupTest, TheFacebookSignOutForgetsTheLoginClosesEveryPopupAndSho
     playerInfo->SetLoginModePlayer(LoginMode::Facebook);
     OpenPopup(Tab::PageOne);
     const int logOuts = signOut->journal->facebookLogOuts;
+    ASSERT_FALSE(apiMgr->_accessToken.empty());
     ASSERT_TRUE(Tap(*ProfileTab()._fbSignOutBtn.Get()));
     ASSERT_TRUE(StepUntil([&] { return views->currentViewType() == Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType::UIMain; }, 60));
     EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginMode::Unknown);
     EXPECT_EQ(signOut->journal->facebookLogOuts, logOuts + 1);
     EXPECT_FALSE(popup) << "the popup went with the sign-out";
+    EXPECT_TRUE(apiMgr->_accessToken.empty() && apiMgr->_refreshToken.empty()) << "the login's tokens are forgotten";
 }
 
 TEST_F(ProfilePopupTest, TheBindWarningShowsItsMessageAndItsCancelClosesIt) {
