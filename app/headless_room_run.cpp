@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tap.h"
+#include "slot_room/buttons/event_ui_game_slot_spin_btn.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 
 namespace {
@@ -57,10 +58,12 @@ private:
         return Tap(*tile) ? 0 : _steps.Stop("the tile of " + tile->CasinoInfo().casinoName + " could not be tapped");
     }
 
-    // The player's spin, through the spin handler's own entry until the spin button takes it.
+    // The player's spin: a tap on the in-room bottom bar's spin button, as a thumb would, once the
+    // button has settled after the last spin. Only a tap that sets the reels running counts.
     int Spin(int spin) {
-        SlotMachineMgr* machine = SlotMachineMgr::instance();
-        if (machine == nullptr || !machine->_spinHandler || !machine->_spinHandler->BetAndSpin()) {
+        SettleFrames();
+        auto* button = _steps.world().FindObjectOfType<Quillamor::Events::EventUIGameSlotSpinBtn>();
+        if (button == nullptr || !Tap(*button) || !ReelsStart()) {
             _steps.Note("spin " + std::to_string(spin) + " refused (see the log)");
             return 0;
         }
@@ -70,6 +73,12 @@ private:
         ++_spun;
         _steps.Print("spin " + std::to_string(spin));
         return 0;
+    }
+
+    // Whether the machine takes up the spin within a few frames of the tap.
+    bool ReelsStart() {
+        for (int frame = 0; frame < kSpinStartFrames && !SlotMachineMgr::IsMachineBusy(); ++frame) _steps.Frames(1);
+        return SlotMachineMgr::IsMachineBusy();
     }
 
     int WaitForFlow(const std::string& name) {
@@ -89,6 +98,8 @@ private:
 
     // Buttons take taps, and a fade leaves the screen, a few frames after they show.
     void SettleFrames() { _steps.Frames(30); }
+
+    static constexpr int kSpinStartFrames = 30;
 
     HeadlessSteps _steps;
     int _spins;

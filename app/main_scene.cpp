@@ -33,6 +33,7 @@
 #include "server/session/ui_main.h"
 #include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
+#include "slot_room/buttons/slot_buttons_content.h"
 #include "slot_room/scene/room_scene_content.h"
 
 namespace {
@@ -117,6 +118,9 @@ void BuildScreens(World& world) {
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
     // Above the lobby and the rooms, below the loading screen that covers a room change.
+    // The in-room bottom bar builds the slot buttons from their template, so they come first.
+    Quillamor::Mgrs::RegisterSlotButtonComponents(world);
+    Quillamor::Mgrs::LoadSlotButtonsContent(world);
     container._overlayBarUI = Quillamor::UIs::BuildOverlayBar(world, layer2);
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);

@@ -48,7 +48,7 @@ void AddInfoBoxMachine(quill::engine::World& world) {
 void RegisterOverlayBarComponents(quill::engine::World& world) {
     using namespace Quillamor::Events::UIOverlayBar::TopBar;
     RegisterLobbyWidgetComponents(world);
-    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
+    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
                            UIOverlayBar_LobbyTopBar_ProgressBarInfoBox, UIOverlayBar_LobbyTopBar_ProgressLvBarInfoBox,
                            UIOverlayBar_LobbyTopBar_ProgressVPBarInfoBox, EventUIOverlayBarBuyBtn, EventUIOverlayBarStore,
                            EventUIOverlayBarDealBtn, EventUIOverlayBarVPBarBuyVIPBtn, EventUIOverlayBarFriendList, EventUIOverlayBarSettingBtn,

@@ -26,6 +26,7 @@ void UIOverlayBar::SwitchBottomBar(bool isLobby) {
     }
     _topBarMove.Kill();
     Place(_lobbyTopBar.Get(), 0);
+    if (UIOverlayBar_InGameBottomBar* bar = _inGameBottomBar.Get()) bar->Init();
 }
 
 void UIOverlayBar::playEntry() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ties/view_contracts.h"
+#include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_bottom_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar.h"
 #include "platform/engine/handles.h"
@@ -24,13 +25,13 @@ public:
     std::vector<quill::engine::ObjectRef> _slotsBtns;
     quill::engine::Ref<UIOverlayBar_LobbyTopBar> _lobbyTopBar;
     quill::engine::Ref<UIOverlayBar_LobbyBottomBar> _lobbyBottomBar;
-    quill::engine::Ref<Quillamor::UIs::InGameBottomBarView> _inGameBottomBar;
+    quill::engine::Ref<UIOverlayBar_InGameBottomBar> _inGameBottomBar;
 
     Quillamor::UIs::LobbyTopBarView* LobbyTopBar() const override { return _lobbyTopBar.Get(); }
     Quillamor::UIs::UIView* LobbyBottomBar() const override { return _lobbyBottomBar.Get(); }
     Quillamor::UIs::InGameBottomBarView* InGameBottomBar() const override { return _inGameBottomBar.Get(); }
 
-    // The lobby shows its bottom bar, refreshed; a room shows its own, with the top bar in place.
+    // The lobby shows its bottom bar, a room its own, with the top bar in place; each refreshed.
     void SwitchBottomBar(bool isLobby) override;
     // Each of the three first stops the bars' running moves, so a later one is never overtaken by
     // an earlier one still under way: the bars slide in after a second, slide out, or jump out.

@@ -30,7 +30,10 @@ int32_t Wrapped(int32_t index, size_t size) {
 
 }  // namespace
 
-void SlotMgr_SlotInteractionHandler::Awake() { Quillamor::Frameworks::Provide<Quillamor::API::ISpinBetSource>(this); }
+void SlotMgr_SlotInteractionHandler::Awake() {
+    Quillamor::Frameworks::Provide<Quillamor::API::ISpinBetSource>(this);
+    Quillamor::Frameworks::Provide<Quillamor::UIs::IInGameBottomBarTexts>(this);
+}
 
 SlotMgr_SlotInteractionHandler::Lists SlotMgr_SlotInteractionHandler::RoomLists(const char* error) const {
     const auto* rooms = GameMgr::Find(&GameMgr::_allCasinoNRoomHandler);

@@ -7,6 +7,7 @@
 #include "platform/data/decimal.h"
 #include "platform/engine/component.h"
 #include "platform/ui/text.h"
+#include "core/ties/in_game_bottom_bar_texts.h"
 #include "server/ties/spin_bet_source.h"
 
 namespace Quillamor::Mgrs {
@@ -17,7 +18,8 @@ namespace Quillamor::Mgrs {
 //
 // A room whose record is missing or has an empty list has no stake: lines and bet read 0, the
 // buttons change nothing and no spin is ready, so the spin button stays off.
-class SlotMgr_SlotInteractionHandler : public quill::engine::Component, public Quillamor::API::ISpinBetSource {
+class SlotMgr_SlotInteractionHandler : public quill::engine::Component, public Quillamor::API::ISpinBetSource,
+                                       public Quillamor::UIs::IInGameBottomBarTexts {
     QUILL_COMPONENT(SlotMgr_SlotInteractionHandler)
 public:
     int32_t revivalLimit = 6250;  // below this balance a short-of-coins moment offers the revival package
@@ -61,9 +63,9 @@ public:
     bool HasStake() const { return _curLineCount > 0 && _curBetAmount > quill::data::Decimal(); }
 
     // The bottom bar's texts, written with "N0".
-    void UpdateLineCount(quill::ui::Text& text) const;
-    void UpdateBetAmount(quill::ui::Text& text) const;
-    void UpdateTotalBet(quill::ui::Text& text) const;
+    void UpdateLineCount(quill::ui::Text& text) const override;
+    void UpdateBetAmount(quill::ui::Text& text) const override;
+    void UpdateTotalBet(quill::ui::Text& text) const override;
 
     int32_t CurrentLineNum() const override { return _curLineCount; }
     quill::data::Decimal CurrentBetAmount() const override { return _curBetAmount; }

@@ -239,7 +239,8 @@ TEST_F(RoomEntryTest, TheBackButtonIsNotInteractableWhileASpinRuns) {
 }
 
 // The README run: the login to the lobby and a casino's download, then the visit into its first
-// room, three spins and back to the lobby, the screen written at each step.
+// room, three taps on the in-room bottom bar's spin button and back to the lobby, the screen
+// written at each step.
 class HeadlessRunTest : public LocalRunTest {};
 
 TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAndLeaves) {
@@ -260,7 +261,13 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     EXPECT_EQ(result.spins, 3);
     for (const char* step : {"== tapped RoomBtn", "== room 101", "== spin 1", "== spin 3", "== tapped EventUIOverlayBarBackBtn", "== lobby"})
         EXPECT_NE(written.find(step, visit), std::string::npos) << step;
-    EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u);
+    const size_t room = written.find("== room 101", visit);
+    const size_t firstSpin = written.find("== spin 1", visit);
+    ASSERT_TRUE(room != std::string::npos && firstSpin != std::string::npos);
+    const std::string roomDump = written.substr(room, firstSpin - room);
+    for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn"})
+        EXPECT_NE(roomDump.find(part), std::string::npos) << part << " in the room's dump:\n" << roomDump.substr(0, 3000);
+    EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u) << "one bet per tap on the spin button";
     EXPECT_EQ(server.Requests("/tomcat/slot/api/player/room/leave/").size(), 1u);
     EXPECT_FALSE(RoomLoaded());
 }
