@@ -17,6 +17,7 @@
 #include "core/ui/views/fading_view.h"
 #include "lobby/room_entry/register_room_entry_components.h"
 #include "features/store/my_iap_button_manager.h"
+#include "lobby/effects/resource_effect_layer.h"
 #include "lobby/overlay_bar/overlay_bar_template.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/screen/lobby_screen_template.h"
@@ -127,6 +128,10 @@ void BuildScreens(World& world) {
     container._lobbyUI = BuildLobby(world, layer1);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     BuildBackButton(world, layer1);
+    // Icons fly over the in-room popups that grant them, below the system popups and the fade.
+    if (container._overlayBarUI)
+        Quillamor::UIs::BuildResourceEffectLayer(world, CreateLayer(world, "ResourceEffectLayer", 55),
+                                                 container._overlayBarUI->gameObject());
     views->_inGameJackPotAttachmentPt1 = world.CreateObject("InGameJackPotAttachmentPt1", layer1);
     views->_inGameJackPotAttachmentPt2 = world.CreateObject("InGameJackPotAttachmentPt2", layer1);
 }

@@ -102,8 +102,9 @@ class PlayerRecords {
     const timer = {
       startDate: serverDate(r.timerGiftStart), giftName: 'Timer Gift', endDate: serverDate(r.timerGiftStart + DAY_MS),
       giftTypeCode: 'TIMER', sortKey: '1', playerGiftId: `timer-${player.playerId}`,
-      timerGiftTotalSec: r.timerGiftTotalSec, asset: [{ assetTypeCode: 'CHIP', assetAmount: '20000' }],
+      asset: [{ assetTypeCode: 'CHIP', assetAmount: '20000' }],
     };
+    if (r.timerGiftTotalSec !== null) timer.timerGiftTotalSec = r.timerGiftTotalSec;
     const others = r.gifts.map((g) => ({ startDate: serverDate(r.startedAt), endDate: serverDate(r.startedAt + 7 * DAY_MS), timerGiftTotalSec: '0', ...g }));
     return { sysdate: serverDate(this.now()), playerGifts: [timer, ...others] };
   }
@@ -139,7 +140,9 @@ class PlayerRecords {
 
   // What a test changes between refreshes (POST /_control/player/state): the free wheel spins,
   // the unread messages, the claimable daily missions (each count a whole number from 0) and the
-  // piggy bank's savings (a text). The named ones are replaced; an error text for a bad value.
+  // piggy bank's savings (a text), the timer gift's seconds left (a whole number from 0) and its
+  // total (a text, or null to leave it out of the gift). The named ones are replaced; an error
+  // text for a bad value.
   changeState(player, changes) {
     const counts = ['freeWheels', 'unreadMessages', 'claimableMissions'];
     for (const name of counts) {
@@ -148,6 +151,10 @@ class PlayerRecords {
       }
     }
     if (changes.piggyBankAmt !== undefined && typeof changes.piggyBankAmt !== 'string') return 'piggyBankAmt must be a text';
+    const left = changes.timerGiftRemainingSec;
+    if (left !== undefined && !(Number.isInteger(left) && left >= 0 && left <= 864000)) return 'timerGiftRemainingSec must be a whole number from 0 to 864000';
+    const total = changes.timerGiftTotalSec;
+    if (total !== undefined && total !== null && typeof total !== 'string') return 'timerGiftTotalSec must be a text or null';
     const r = this.of(player);
     const numbered = (count, make) => Array.from({ length: count }, (_, i) => make(i + 1));
     if (changes.freeWheels !== undefined) {
@@ -169,6 +176,8 @@ class PlayerRecords {
       r.missions.main = [];
     }
     if (changes.piggyBankAmt !== undefined) r.piggyBankAmt = changes.piggyBankAmt;
+    if (total !== undefined) r.timerGiftTotalSec = total;
+    if (left !== undefined) r.timerGiftStart = this.now() + left * 1000;
     return null;
   }
 

@@ -74,7 +74,7 @@ class Redeems {
     const segment = gift.wheel ? pickSegment(gift.wheel, this.turns++) : null;
     const amounts = segment ? [segment.assetAmount] : gift.chips;
     for (const amount of amounts) addChips(player, amount);
-    if (gift.timer) r.timerGiftStart = now + Number(r.timerGiftTotalSec) * 1000;
+    if (gift.timer) r.timerGiftStart = now + (Number(r.timerGiftTotalSec ?? 0) || 0) * 1000;
     else redeemed.add(giftId);
     this.settle(r, gift.typeCode, giftId);
     const result = segment

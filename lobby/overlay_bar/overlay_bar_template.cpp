@@ -7,7 +7,9 @@
 #include "lobby/overlay_bar/event_ui_overlay_bar_flow_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_info_box_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_popup_buttons.h"
+#include "lobby/overlay_bar/event_ui_overlay_bar_piggy_bank_notice.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_profile_btn.h"
+#include "lobby/overlay_bar/event_ui_overlay_bar_timer_gift_btn.h"
 #include "lobby/overlay_bar/info_box_clips.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
@@ -54,7 +56,8 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
                            EventUIOverlayBarDealBtn, EventUIOverlayBarVPBarBuyVIPBtn, EventUIOverlayBarFriendList, EventUIOverlayBarSettingBtn,
                            EventUIOverlayBottomBarRanking, EventUIOverlayBarExpBarBtn, EventUIOverlayBarVPBarBtn, EventUIOverlayBottomBarMission,
                            EventUIOverlayBarLuckyWheelBtn, EventUIOverlayBarMailBoxBtn, EventUIOverlayBarPiggyBankBtn,
-                           Quillamor::Events::UIs::UIOverlayBar::TopBar::EventUIOverlayBarProfileBtn>(world);
+                           Quillamor::Events::UIs::UIOverlayBar::TopBar::EventUIOverlayBarProfileBtn, EventUIOverlayBarTimerGiftBtn,
+                           EventUIOverlayBarTimerGiftBtn_EffectScaler, EventUIOverlayBarPiggyBankNotice>(world);
     quill::anim::BehaviourRegistry& behaviours = quill::anim::Animation(world).behaviours();
     behaviours.Register<InfoBoxOpenClip>();
     behaviours.Register<InfoBoxCloseClip>();

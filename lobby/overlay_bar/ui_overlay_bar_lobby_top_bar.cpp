@@ -1,10 +1,12 @@
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar.h"
 
 #include "core/debug/game_log.h"
+#include "lobby/overlay_bar/event_ui_overlay_bar_piggy_bank_notice.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_profile_btn.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
+#include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
 
 namespace {
@@ -16,6 +18,13 @@ PlayerMgr* Store() {
     PlayerMgr* store = PlayerMgr::instance();
     if (store == nullptr) Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "No PlayerMgr to refresh the lobby top bar");
     return store;
+}
+
+// The notice pops up only once the player is in the lobby or a room, not over the sign-in.
+bool IsPastLoading() {
+    using Stage = Quillamor::Mgrs::GameMgr::GameStage;
+    const Quillamor::Mgrs::GameMgr* game = Quillamor::Mgrs::GameMgr::instance();
+    return game != nullptr && game->currentStge() != Stage::Login && game->currentStge() != Stage::Loading;
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ void UIOverlayBar_LobbyTopBar::UpdatePiggyBankProgress() {
     if (store == nullptr) return;
     const float fill = store->UpdatePiggyBankProgress(_piggyBankFillAmountImg.Get());
     if (_piggyBankFullEffectObj) _piggyBankFullEffectObj->SetActive(fill >= 1);
+    if (piggyBankNotice && IsPastLoading()) piggyBankNotice->showNotice(fill);
 }
 
 void UIOverlayBar_LobbyTopBar::UpdateLvNumber() {
@@ -114,6 +124,7 @@ void UIOverlayBar_LobbyTopBar::Fields(quill::engine::FieldVisitor& v) {
     v("_vpProgressBar", _vpProgressBar);
     v("_piggyBankFillAmountImg", _piggyBankFillAmountImg);
     v("_piggyBankFullEffectObj", _piggyBankFullEffectObj);
+    v("piggyBankNotice", piggyBankNotice);
     v("_inboxNoticeTxt", _inboxNoticeTxt);
     v("_inboxNoticeContainerObj", _inboxNoticeContainerObj);
     v("icon", icon);

@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+class EventUIOverlayBarPiggyBankNotice;
+
 namespace Quillamor::Events::UIs::UIOverlayBar::TopBar {
 class EventUIOverlayBarProfileBtn;
 }
@@ -46,6 +48,7 @@ public:
     ProgressBar _vpProgressBar;
     quill::engine::Ref<quill::ui::Image> _piggyBankFillAmountImg;
     quill::engine::ObjectRef _piggyBankFullEffectObj;
+    quill::engine::Ref<EventUIOverlayBarPiggyBankNotice> piggyBankNotice;
     quill::engine::Ref<UIElement_CountingText> _inboxNoticeTxt;
     quill::engine::ObjectRef _inboxNoticeContainerObj;
     quill::engine::Ref<UIElement_PlayerIcon> icon;
@@ -58,7 +61,8 @@ public:
     void UpdateInboxCount();
     void UpdateLvExp();
     void UpdateVIPExp();
-    // The fill, and the full effect from a fill of 1 on.
+    // The fill, the full effect from a fill of 1 on, and (outside the login and the loading) the
+    // piggy-bank notice.
     void UpdatePiggyBankProgress();
     void UpdateLvNumber() override;
     // The VIP level shows on the VIP bar's own texts; the refresh changes nothing.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/engine/math_types.h"
+
 namespace quill::engine {
 
 // The one random source of the game; seed it to make a run repeatable.
@@ -16,6 +18,8 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.0f, 1.0f); }
     uint64_t Next() { return _engine(); }
+    // `v` turned by a rotation drawn uniformly from every rotation in space.
+    Vec3 RotateUniformly(Vec3 v);
 
 private:
     std::mt19937_64 _engine;

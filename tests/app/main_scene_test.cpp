@@ -8,6 +8,7 @@
 #include "core/framework/provided.h"
 #include "core/ties/facebook_user_source.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/effects/resource_collect_manager.h"
 #include "platform/sdk/local_sdk.h"
 #include "platform/engine/world.h"
 #include "platform/storage/data_folders.h"
@@ -15,6 +16,7 @@
 #include "server/session/apple_login_mgr.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
+#include "server/ties/coin_flight.h"
 #include "server/ties/identity_sources.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,6 +50,7 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "canvas UILayer2 order=10  raycaster off\n"
               "canvas UILayer3 order=20\n"
               "canvas PopupInGameHolder order=50\n"
+              "canvas ResourceEffectLayer order=55\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n"
               "  UIFading\n"
@@ -62,8 +65,25 @@ TEST(MainScene, ItsScreensSwitchFadeAndLoseInputAsTheStartUpAsks) {
               "canvas UILayer2 order=10  raycaster off\n"
               + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
+              "canvas ResourceEffectLayer order=55\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
+}
+
+TEST(MainScene, ItsFlyingResourcesLandOnTheOverlayBarsCollectors) {
+    World world;
+    BuildMainScene(world);
+    ResourceCollectManager* flight = ResourceCollectManager::instance();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<Quillamor::Mgrs::ICoinFlight>(), flight);
+    ASSERT_TRUE(flight->coinsCollector);
+    EXPECT_EQ(flight->coinsCollector->gameObject()->name(), "Coins");
+    ASSERT_TRUE(flight->freeWheelCollector);
+    EXPECT_EQ(flight->freeWheelCollector->gameObject()->name(), "LuckyWheelBtn");
+    ASSERT_TRUE(flight->piggyBankCollector);
+    EXPECT_EQ(flight->piggyBankCollector->gameObject()->name(), "PiggyBtn");
+    EXPECT_EQ(flight->defaultDataList.size(), 8u);
+    EXPECT_TRUE(flight->coinPrefab && flight->freeWheelPrefab && flight->piggyBankItemPrefab && flight->progressBarExpPrefab);
 }
 
 TEST(MainScene, ItsSessionManagersStartTheFacebookSdkAndProvideTheIdentities) {

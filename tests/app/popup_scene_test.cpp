@@ -62,6 +62,7 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
               "canvas UILayer2 order=10  raycaster off\n"
               "canvas UILayer3 order=20\n"
               "canvas PopupInGameHolder order=50\n"
+              "canvas ResourceEffectLayer order=55\n"
               "canvas PopupSystemHolder order=60\n"
               "  UIPopupError\n"
               "    Dim  image='' a=0.6\n"
@@ -87,6 +88,7 @@ TEST(MainScenePopups, AnAlertShowsOverTheScreensAndATapOnItsButtonAnswersAndClos
               "canvas UILayer2 order=10\n"
               + std::string(kWaitingLoginScreenDump) +
               "canvas PopupInGameHolder order=50\n"
+              "canvas ResourceEffectLayer order=55\n"
               "canvas PopupSystemHolder order=60\n"
               "canvas UIFadingLayer order=100\n");
 }

@@ -190,6 +190,9 @@ void StandInServer::ChangePlayerState(const std::string& playerId, const PlayerS
     if (change.unreadMessages) body["unreadMessages"] = *change.unreadMessages;
     if (change.claimableMissions) body["claimableMissions"] = *change.claimableMissions;
     if (change.piggyBankAmt) body["piggyBankAmt"] = *change.piggyBankAmt;
+    if (change.timerGiftRemainingSec) body["timerGiftRemainingSec"] = *change.timerGiftRemainingSec;
+    if (change.timerGiftTotalSec) body["timerGiftTotalSec"] = *change.timerGiftTotalSec;
+    if (change.timerGiftTotalLeftOut) body["timerGiftTotalSec"] = nullptr;
     Control("POST", "player/state", body.dump());
 }
 

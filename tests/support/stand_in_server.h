@@ -98,6 +98,10 @@ public:
         std::optional<int> unreadMessages;
         std::optional<int> claimableMissions;
         std::optional<std::string> piggyBankAmt;
+        std::optional<int> timerGiftRemainingSec;
+        // The timer gift's total seconds; `timerGiftTotalLeftOut` drops the field from the gift.
+        std::optional<std::string> timerGiftTotalSec;
+        bool timerGiftTotalLeftOut = false;
     };
     void ChangePlayerState(const std::string& playerId, const PlayerStateChange& change);
     // The special sale ends that many hours after each reply; 0 or less: none runs.

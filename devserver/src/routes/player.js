@@ -47,7 +47,8 @@ function boosterControl(state) {
 }
 
 // Tests change a player's state between refreshes: POST /_control/player/state
-// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?}.
+// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?,
+// "timerGiftRemainingSec"?, "timerGiftTotalSec"? (null: left out of the gift)}.
 function playerStateControl(state) {
   return (method, operation, body) => {
     if (method !== 'POST' || operation !== 'player/state') return null;
