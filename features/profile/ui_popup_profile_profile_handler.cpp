@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/settings/common.h"
-#include "features/profile/text_preferred_width.h"
+#include "platform/ui/text_measure.h"
 #include "platform/data/decimal.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -112,7 +112,7 @@ void UIPopupProfile_ProfileHandler::PlaceChangeNameBtn() {
     auto* name = _displayNameTxt->gameObject()->GetComponent<quill::ui::RectTransform>();
     if (button == nullptr || name == nullptr) return;
     button->anchoredPosition = name->anchoredPosition;
-    button->anchoredPosition.x += PreferredWidth(*_displayNameTxt.Get());
+    button->anchoredPosition.x += quill::ui::PreferredWidth(*_displayNameTxt.Get());
 }
 
 void UIPopupProfile_ProfileHandler::Fields(quill::engine::FieldVisitor& v) {

@@ -4,7 +4,7 @@
 
 #include "core/audio/audio_mgr.h"
 #include "core/save/login_status_setting.h"
-#include "features/profile/text_preferred_width.h"
+#include "platform/ui/text_measure.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "features/profile/ui_popup_fb_bind_fail_warning.h"
 #include "core/popups/content_template.h"
@@ -90,7 +90,7 @@ TEST_F(ProfilePopupTest, TheRenameButtonStandsAfterTheName) {
     auto& tab = ProfileTab();
     auto* name = tab._displayNameTxt->gameObject()->GetComponent<quill::ui::RectTransform>();
     auto* button = tab._changeNameBtn->gameObject()->GetComponent<quill::ui::RectTransform>();
-    EXPECT_FLOAT_EQ(button->anchoredPosition.x, name->anchoredPosition.x + 23 * tab._displayNameTxt->fontSize * Quillamor::UIs::kAdvancePerFontSize);
+    EXPECT_FLOAT_EQ(button->anchoredPosition.x, name->anchoredPosition.x + 23 * tab._displayNameTxt->fontSize * quill::ui::kHeadlessAdvancePerFontSize);
     EXPECT_FLOAT_EQ(button->anchoredPosition.y, name->anchoredPosition.y);
 }
 
