@@ -33,5 +33,15 @@ TEST_F(FacebookBindTest, AFailedBindGivesItsButtonBack) {
     EXPECT_EQ(Sent(kUpdatePath, "PUT"), 0u);
 }
 
+// The bind warning's confirm closes it and starts the login screen's Facebook login.
+TEST_F(FacebookBindTest, TheBindWarningsConfirmClosesItAndStartsTheFacebookLogin) {
+    sdk->facebook().ScriptLogin(quill::sdk::Answer<quill::sdk::FacebookAccessToken>::Cancel());
+    quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> warning = OpenBindWarning("Log in to the other account?");
+    ASSERT_TRUE(warning) << log.Text();
+    ASSERT_TRUE(Tap(*warning->gameObject()->Find("Window/Confirm")->GetComponent<quill::ui::Button>()));
+    ASSERT_TRUE(StepUntil([&] { return sdk->facebook().dialogOpen(); }, 120)) << log.Text();
+    EXPECT_FALSE(warning);
+}
+
 }  // namespace
 }  // namespace Quillamor::Profile::Testing

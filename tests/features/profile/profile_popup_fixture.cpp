@@ -97,6 +97,19 @@ void ProfilePopupTest::OpenPopup(Tab tab, bool notificationOn) {
     Step();  // buttons take taps from their first frame
 }
 
+quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> ProfilePopupTest::OpenBindWarning(const std::string& message) {
+    auto description = LoadContentTemplate(world, "UIPopupFBBindFailWarning", "popups/UIPopupFBBindFailWarning.template.json");
+    if (description == nullptr) return {};
+    quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> warning =
+        InstantiatePopup<Quillamor::UIs::UIPopupFBBindFailWarning>(description, popups->_popupUISystemHolder.Get());
+    if (!warning) return warning;
+    auto record = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupFBBindFailWarning>();
+    record->_warningMsg = message;
+    warning->OnEnter(record);
+    Step();  // buttons take taps from their first frame
+    return warning;
+}
+
 Quillamor::UIs::UIPopupProfile_ProfileHandler& ProfilePopupTest::ProfileTab() const {
     return *dynamic_cast<Quillamor::UIs::UIPopupProfile_ProfileHandler*>(popup->_tabObj.at(0).Get());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ties/ui_popup_factory.h"
+#include "features/profile/ui_popup_fb_bind_fail_warning.h"
 #include "features/profile/ui_popup_profile.h"
 #include "features/profile/ui_popup_profile_profile_handler.h"
 #include "features/profile/ui_popup_profile_setting_handler.h"
@@ -56,6 +57,8 @@ protected:
 
     // The popup opened through the popup handler on `tab`.
     void OpenPopup(Tab tab, bool notificationOn = true);
+    // The Facebook bind warning opened from its template on the system layer with `message`.
+    quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> OpenBindWarning(const std::string& message);
     Quillamor::UIs::UIPopupProfile_ProfileHandler& ProfileTab() const;
     Quillamor::UIs::UIPopupProfile_SettingHandler& SettingTab() const;
     // Taps an object's engine button through the input path; true when the tap clicked it.

@@ -7,15 +7,11 @@
 #include "platform/ui/text_measure.h"
 #include "core/settings/player_prefs_mgr.h"
 #include "features/profile/ui_popup_fb_bind_fail_warning.h"
-#include "core/popups/content_template.h"
-#include "core/popups/instantiate_popup.h"
 #include "tests/features/profile/profile_popup_fixture.h"
 
 namespace Quillamor::Profile::Testing {
 namespace {
 
-using Quillamor::Mgrs::InstantiatePopup;
-using Quillamor::Mgrs::LoadContentTemplate;
 using LoginMode = LoginStatusSetting::LoginMode;
 using Stage = Quillamor::Mgrs::GameMgr::GameStage;
 
@@ -41,7 +37,7 @@ TEST_F(ProfilePopupTest, AccountButtonsFollowTheLoginModeAndTakeTapsOnlyOutsideA
         EXPECT_FALSE(Shown(tab._appleSignOutBtn.Get()));
         EXPECT_EQ(tab._fbBindAccBtn->interactable, c.interactable);
         EXPECT_EQ(tab._fbSignOutBtn->interactable, c.interactable);
-        if (c.mode == LoginMode::Device && c.stage == Stage::Lobby) Shoot("profile_tab");
+        if (c.stage == Stage::Lobby && c.mode != LoginMode::AppleID) Shoot(c.mode == LoginMode::Device ? "profile_tab" : "profile_tab_facebook");
         popup->ManuallyClose();
         Step();
     }
@@ -105,6 +101,7 @@ TEST_F(ProfilePopupTest, TheNotificationSwitchSavesOffAndReopensOff) {
     EXPECT_FALSE(popup->Data()->_isNotificationOn);
     EXPECT_EQ(Quillamor::Mgrs::PlayerPrefsMgr::instance()->LoadPlayerPrefsInt(Common::PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF), 0);
     EXPECT_EQ(settings._toogleNotificationBtn->_btnImg->sprite, settings._toogleNotificationBtn->_toggleOffSprite);
+    Shoot("profile_settings_notification_off");
     popup->ManuallyClose();
     Step();
     OpenPopup(Tab::PageThree, Quillamor::Mgrs::PlayerPrefsMgr::instance()->LoadPlayerPrefsBool(Common::PLAYER_PREFS_INT_LOCAL_NOTIFICATION_ON_OFF));
@@ -167,19 +164,12 @@ TEST_F(ProfilePopupTest, TheFacebookSignOutForgetsTheLoginClosesEveryPopupAndSho
 }
 
 TEST_F(ProfilePopupTest, TheBindWarningShowsItsMessageAndItsCancelClosesIt) {
-    auto description = LoadContentTemplate(world, "UIPopupFBBindFailWarning", "popups/UIPopupFBBindFailWarning.template.json");
-    ASSERT_NE(description, nullptr) << log.Text();
-    quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> warning =
-        InstantiatePopup<Quillamor::UIs::UIPopupFBBindFailWarning>(description, popups->_popupUISystemHolder.Get());
-    ASSERT_TRUE(warning);
-    auto record = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupFBBindFailWarning>();
-    record->_warningMsg = "This Facebook account belongs to another player. Log in to it?";
-    int closed = 0;
-    record->_confirmDelegate += [&] { ++closed; };
-    warning->OnEnter(record);
-    Step();
-    EXPECT_EQ(warning->_warningMsgTxt->text, record->_warningMsg);
+    const std::string message = "This Facebook account belongs to another player. Log in to it?";
+    quill::engine::Ref<Quillamor::UIs::UIPopupFBBindFailWarning> warning = OpenBindWarning(message);
+    ASSERT_TRUE(warning) << log.Text();
+    EXPECT_EQ(warning->_warningMsgTxt->text, message);
     EXPECT_FALSE(warning->_warningMsgTxt->richText);
+    EXPECT_EQ(warning->_confirmButtons.size(), 1u) << "Cancel is its only close button";
     Shoot("fb_bind_fail_warning");
     ASSERT_TRUE(Tap(*warning->gameObject()->Find("Window/Cancel")->GetComponent<quill::ui::Button>()));
     Step();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/tasks/task_mgr.h"
+#include "platform/engine/game_object.h"
 #include "tests/features/profile/profile_popup_fixture.h"
 
 namespace Quillamor::Profile::Testing {
@@ -22,6 +25,22 @@ protected:
     void Settle() {
         StepUntil([&] { return Sent(kProfilePath, "GET") > 0; }, 600);
         for (int i = 0; i < 10; ++i) Step();
+    }
+    // The steps of the rename queue run last, as the task manager keeps them.
+    static std::vector<std::string> LastRenameSteps() {
+        std::vector<std::string> steps;
+        LastRenameSteps(Quillamor::Task::TaskMgr::instance()->gameObject(), steps);
+        return steps;
+    }
+    static void LastRenameSteps(quill::engine::GameObject* under, std::vector<std::string>& steps) {
+        for (quill::engine::GameObject* child : under->children()) {
+            if (child->name() != "On Click Use Btn") {
+                LastRenameSteps(child, steps);
+                continue;
+            }
+            steps.clear();
+            for (quill::engine::GameObject* step : child->children()) steps.push_back(step->name());
+        }
     }
     std::string LastSentName() {
         auto sent = server.Requests(Path(kUpdatePath));
@@ -44,6 +63,8 @@ TEST_F(RenameTest, ANameTypedToDoneIsSentOnceAndTheTabShowsIt) {
     EXPECT_EQ(requests[requests.size() - 3].method, "PUT");
     EXPECT_EQ(requests[requests.size() - 1].path, Path(kProfilePath)) << "the record, then the profile";
     EXPECT_EQ(ProfileTab()._displayNameTxt->text, "Quill Winner");
+    EXPECT_EQ(LastRenameSteps(), (std::vector<std::string>{"Create Player Used Asset Task", "Get Player Info Task", "Get Player Profile Task",
+                                                           "Task Carrier - Update UI"}));
 }
 
 TEST_F(RenameTest, TheTypedNameIsKeptToTwentyCharactersWhileTypingAndAtDone) {
