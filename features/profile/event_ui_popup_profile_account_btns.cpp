@@ -1,5 +1,7 @@
 #include "features/profile/event_ui_popup_profile_account_btns.h"
 
+#include <utility>
+
 #include "core/ui/ui_mgr.h"
 #include "server/api/network_lost_sign_out.h"
 #include "server/session/apple_login_mgr.h"
@@ -20,34 +22,31 @@ void CloseAllPopups() {
 
 }  // namespace
 
-void EventUIPopupProfileFBBindBtn::OnClickButton() {
+void EventUIPopupProfileBindBtnBase::OnClickButton() {
     EventGameButton::OnClickButton();
     Lock(_btn, true);
+    if (!Reconnect(quill::engine::Callback<>::Method(this, &EventUIPopupProfileBindBtnBase::ReleaseLockOnBtn))) ReleaseLockOnBtn();
+}
+
+void EventUIPopupProfileBindBtnBase::ReleaseLockOnBtn() { Lock(_btn, false); }
+
+void EventUIPopupProfileBindBtnBase::Fields(quill::engine::FieldVisitor& v) {
+    EventGameButton::Fields(v);
+    v("_btn", _btn);
+}
+
+bool EventUIPopupProfileFBBindBtn::Reconnect(quill::engine::Callback<> onFail) {
     auto* facebook = Quillamor::Mgrs::FacebookMgr::instance();
-    if (facebook == nullptr || !facebook->_fbLoginHandler) return ReleaseLockOnBtn();
-    facebook->_fbLoginHandler->Reconnect(quill::engine::Callback<>::Method(this, &EventUIPopupProfileFBBindBtn::ReleaseLockOnBtn));
+    if (facebook == nullptr || !facebook->_fbLoginHandler) return false;
+    facebook->_fbLoginHandler->Reconnect(std::move(onFail));
+    return true;
 }
 
-void EventUIPopupProfileFBBindBtn::ReleaseLockOnBtn() { Lock(_btn, false); }
-
-void EventUIPopupProfileFBBindBtn::Fields(quill::engine::FieldVisitor& v) {
-    EventGameButton::Fields(v);
-    v("_btn", _btn);
-}
-
-void EventUIPopupProfileAppleBindBtn::OnClickButton() {
-    EventGameButton::OnClickButton();
-    Lock(_btn, true);
+bool EventUIPopupProfileAppleBindBtn::Reconnect(quill::engine::Callback<> onFail) {
     auto* apple = Quillamor::Mgrs::AppleLoginMgr::instance();
-    if (apple == nullptr) return ReleaseLockOnBtn();
-    apple->Reconnect(quill::engine::Callback<>::Method(this, &EventUIPopupProfileAppleBindBtn::ReleaseLockOnBtn));
-}
-
-void EventUIPopupProfileAppleBindBtn::ReleaseLockOnBtn() { Lock(_btn, false); }
-
-void EventUIPopupProfileAppleBindBtn::Fields(quill::engine::FieldVisitor& v) {
-    EventGameButton::Fields(v);
-    v("_btn", _btn);
+    if (apple == nullptr) return false;
+    apple->Reconnect(std::move(onFail));
+    return true;
 }
 
 void EventUIPopupProfileFBLogoutBtn::OnClickButton() {

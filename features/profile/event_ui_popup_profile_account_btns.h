@@ -6,27 +6,36 @@
 
 namespace Quillamor::Events {
 
-// Binds the account to Facebook: locked while the sign-in runs, given back when it fails.
-class EventUIPopupProfileFBBindBtn : public EventGameButton {
-    QUILL_COMPONENT(EventUIPopupProfileFBBindBtn)
+// A bind button: locked while its sign-in runs, given back when the sign-in fails.
+class EventUIPopupProfileBindBtnBase : public EventGameButton {
 public:
     quill::engine::Ref<quill::ui::Button> _btn;
 
-    void Init() {}
     void OnClickButton() override;
     void ReleaseLockOnBtn();
     void Fields(quill::engine::FieldVisitor& v) override;
+
+protected:
+    // Starts the sign-in, `onFail` running when it fails; false when there is none to start.
+    virtual bool Reconnect(quill::engine::Callback<> onFail) = 0;
 };
 
-// Binds the account to an Apple ID, as the Facebook one does.
-class EventUIPopupProfileAppleBindBtn : public EventGameButton {
-    QUILL_COMPONENT(EventUIPopupProfileAppleBindBtn)
+// Binds the account to Facebook.
+class EventUIPopupProfileFBBindBtn : public EventUIPopupProfileBindBtnBase {
+    QUILL_COMPONENT(EventUIPopupProfileFBBindBtn)
 public:
-    quill::engine::Ref<quill::ui::Button> _btn;
+    void Init() {}
 
-    void OnClickButton() override;
-    void ReleaseLockOnBtn();
-    void Fields(quill::engine::FieldVisitor& v) override;
+protected:
+    bool Reconnect(quill::engine::Callback<> onFail) override;
+};
+
+// Binds the account to an Apple ID.
+class EventUIPopupProfileAppleBindBtn : public EventUIPopupProfileBindBtnBase {
+    QUILL_COMPONENT(EventUIPopupProfileAppleBindBtn)
+
+protected:
+    bool Reconnect(quill::engine::Callback<> onFail) override;
 };
 
 // Signs out of Facebook and goes back to the login screen, closing every popup on the way so
