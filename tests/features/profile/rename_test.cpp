@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/tasks/task_mgr.h"
 #include "platform/engine/game_object.h"
 #include "tests/features/profile/profile_popup_fixture.h"
@@ -52,6 +54,8 @@ TEST_F(RenameTest, ANameTypedToDoneIsSentOnceAndTheTabShowsIt) {
     TapRename();
     Step();
     ASSERT_TRUE(keyboard().active());
+    EXPECT_EQ(keyboard().LastParameters("Open"), (nlohmann::json{{"text", ""}, {"type", 0}, {"autocorrection", false}, {"multiline", false},
+                                                                 {"secure", false}, {"alert", false}, {"placeholder", "Enter new name"}}));
     keyboard().PlayerTypes("Quill Winner");
     Step();
     keyboard().PlayerPressesDone();
