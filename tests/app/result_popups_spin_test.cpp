@@ -6,13 +6,17 @@
 #include "core/popups/popup_handler.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tap.h"
 #include "platform/ui/text.h"
 #include "server/state/stores.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "slot_room/popups/ui_popup_free_spin.h"
 #include "slot_room/popups/ui_popup_free_spin_result.h"
 #include "slot_room/popups/ui_popup_theme_jackpot.h"
+#include "slot_room/popups/ui_popup_weekly_jackpot.h"
 #include "tests/app/room_entry_fixture.h"
+#include "tests/support/stand_in_realtime.h"
 
 namespace Quillamor::App::Testing {
 namespace {
@@ -103,6 +107,39 @@ TEST_F(ResultPopupsInTheRoom, AFreeSpinSeriesEndsInItsTotal) {
     EXPECT_EQ(bannersSeen, 1);
     EXPECT_GT(accumulated, quill::data::Decimal{});
     EXPECT_EQ(counted, accumulated.ToStringN(0)) << "the last count before it closed";
+}
+
+// The lobby with its realtime channel joined at the stand-in server.
+class WeeklyJackpotInTheLobby : public RoomEntryTest {
+protected:
+    void SetUp() override {
+        realtimeJoins = true;
+        RoomEntryTest::SetUp();
+    }
+};
+
+// The weekly-jackpot prize the server pushes over the lobby's channel opens its popup; its close
+// redeems the prize, and the refreshed player record holds it.
+TEST_F(WeeklyJackpotInTheLobby, APushedPrizeOpensItsPopupAndItsClosePaysIt) {
+    auto* player = Quillamor::API::Stores::PlayerInfo();
+    const quill::data::Decimal before = player->GetCoin();
+    quill::test::StandInRealtime realtime(server);
+    const auto joined = [&realtime] {
+        for (const auto& emit : realtime.Emits())
+            if (emit.value("event", std::string()) == "GetLobbyData") return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(joined, 60 * 10)) << log.Text();
+    const std::string giftId = server.AwardWeeklyJackpot(player->_playerInfo->playerId, "2", "3000000");
+    auto& popups = *Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
+    const auto shown = [&popups] { return dynamic_cast<Quillamor::UIs::UIPopupWeeklyJackpot*>(popups.CurrentPopup()); };
+    ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 60 * 10)) << log.Text();
+    EXPECT_EQ(shown()->Data()->playerGiftId, giftId);
+    EXPECT_EQ(shown()->gameObject()->Find("Window/Coins")->GetComponent<quill::ui::Text>()->text, "3,000,000");
+    ASSERT_TRUE(quill::ui::Tap(*shown()->gameObject()->Find("Window/Collect")->GetComponent<quill::ui::Button>()));
+    ASSERT_TRUE(StepUntil([&] { return player->GetCoin() != before; }, 60 * 10)) << log.Text();
+    EXPECT_EQ(player->GetCoin(), quill::data::Decimal::Add(before, 3000000).value());
+    EXPECT_EQ(shown(), nullptr);
 }
 
 }  // namespace
