@@ -8,12 +8,14 @@
 
 #include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_prop_count_down.h"
 #include "platform/data/date_time.h"
+#include "platform/render/ui_renderer.h"
 #include "server/api/api_mgr.h"
 #include "server/api/data_api_request.h"
 #include "server/requests/player/api_get_player_used_asset.h"
 #include "server/requests/player/api_post_create_player_used_asset.h"
 #include "server/state/countdown_clocks.h"
 #include "tests/app/in_game_bottom_bar_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace Quillamor::App::Testing {
 namespace {
@@ -152,6 +154,8 @@ TEST_F(BoosterCountDownTest, OneBoosterCountsDownToEmpty) {
     ASSERT_TRUE(Refresh()) << log.Text();
     EXPECT_EQ(Text(), "01 : 02 : 05");
     EXPECT_TRUE(Background());
+    quill::render::FontLibrary fonts;
+    quill::test::SaveScreenshot(quill::render::RenderScreen(world, fonts), "room_bottom_bar_booster");
     localNow += 5'000;
     Step();
     EXPECT_EQ(Text(), "01 : 02 : 00");

@@ -140,7 +140,7 @@ TEST_F(InGameBottomBarTest, TheFreeSpinLookLastsTheWholeSeriesAndTheNormalLookRe
     const auto* machine = Quillamor::Frameworks::Provided<Quillamor::Mgrs::ISlotMachineState>();
     ASSERT_NE(machine, nullptr);
     std::vector<Shows> looks{Read(Bar())};
-    bool wasFreeSpin = false, wasFreeSpinBefore = false;
+    bool wasFreeSpin = false, wasFreeSpinBefore = false, saved = false;
     int mismatches = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -152,6 +152,11 @@ TEST_F(InGameBottomBarTest, TheFreeSpinLookLastsTheWholeSeriesAndTheNormalLookRe
             if (now.state != lookOf(freeSpin) && now.state != lookOf(wasFreeSpin) && now.state != lookOf(wasFreeSpinBefore))
                 ++mismatches;
             if (!(now == looks.back())) looks.push_back(now);
+            if (now == kFreeSpinLook && !saved) {
+                quill::render::FontLibrary fonts;
+                quill::test::SaveScreenshot(quill::render::RenderScreen(world, fonts), "room_bottom_bar_free_spins");
+                saved = true;
+            }
             ConfirmOpenPopups();  // a tap may end the series at once
             wasFreeSpinBefore = std::exchange(wasFreeSpin, machine->IsFreeSpin());
             return Bets() == 4 && !SlotMachineMgr::IsMachineBusy() && !machine->IsFreeSpin() &&
