@@ -15,6 +15,10 @@
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/rect_transform.h"
 
+// The counting operators below pair malloc with free themselves; the compiler, seeing only the
+// replaced delete inlined into library code, would take them for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<int64_t> gAllocations{0};
