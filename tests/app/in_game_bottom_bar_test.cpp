@@ -15,9 +15,12 @@
 #include "platform/render/ui_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tap.h"
+#include "server/state/game_mgr.h"
+#include "server/state/game_mgr_casino_room_slot_bet_handler.h"
 #include "server/state/stores.h"
 #include "slot_room/bet/slot_mgr.h"
 #include "server/ties/slot_machine_state.h"
+#include "slot_room/buttons/event_ui_game_slot_spin_btn.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 #include "tests/app/in_game_bottom_bar_fixture.h"
 #include "tests/support/screenshot.h"
@@ -172,6 +175,37 @@ TEST_F(InGameBottomBarTest, TheFreeSpinLookLastsTheWholeSeriesAndTheNormalLookRe
     EXPECT_EQ(looks.back(), kNormalLook);
     EXPECT_EQ(std::count(looks.begin(), looks.end(), kFreeSpinLook), 1) << "one series, one switch each way";
     EXPECT_EQ(Bar()._totalWinTxtForFreeSpin->GetText(), "") << "reset as the series ends";
+}
+
+// A winning spin's total win is counted up to on the bar's win counter once the reels stop, and
+// the next spin's start puts it back to "0".
+TEST_F(InGameBottomBarTest, AWinIsCountedOnTheWinCounterAndTheNextSpinClearsIt) {
+    const Reels kAllOnes = {{"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}};
+    server.OrderSpinReels(kAllOnes);
+    server.OrderSpinReels(kLosing);
+    ASSERT_TRUE(EnterRoom(0)) << log.Text();
+    ASSERT_TRUE(quill::ui::Tap(*Bar()._spinBtn.Get())) << log.Text();
+    const auto settled = [] {
+        return !SlotMachineMgr::IsMachineBusy() && Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler->GetCurPopupCount() == 0;
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        ConfirmOpenPopups();
+        return Bets() == 1 && settled();
+    }, 60 * 60)) << log.Text();
+    const auto* result = Quillamor::Mgrs::GameMgr::Find(&Quillamor::Mgrs::GameMgr::_casinoRoomSlotBetHandler);
+    ASSERT_NE(result, nullptr);
+    const Decimal win = result->GetCurTotalWinAmount();
+    ASSERT_GT(win, Decimal()) << "a line of ones pays";
+    ASSERT_TRUE(StepUntil([&] { return !Bar()._totalWinTxt->IsCounting(); }, 600));
+    EXPECT_EQ(Bar()._totalWinTxt->GetCurTextD(), win);
+    EXPECT_EQ(Bar()._totalWinTxt->_countingTxt->text, win.ToStringN(0));
+    using SpinBtn = Quillamor::Events::EventUIGameSlotSpinBtn;
+    auto* spin = Bar()._spinBtn->GetComponent<SpinBtn>();
+    ASSERT_TRUE(StepUntil([&] { return spin->_curBtnState == SpinBtn::SpinBtnState::SpinStart; }, 600));
+    ASSERT_TRUE(quill::ui::Tap(*Bar()._spinBtn.Get())) << log.Text();
+    ASSERT_TRUE(StepUntil([&] { return Bets() == 2; }, 600)) << log.Text();
+    EXPECT_EQ(Bar()._totalWinTxt->_countingTxt->text, "0") << "cleared as the next spin starts";
+    ASSERT_TRUE(StepUntil(settled, 60 * 60)) << log.Text();
 }
 
 // 10 lines at 100 cost 1,000: white while 1,200 coins pay it, red from the next fixed-rate step
