@@ -55,4 +55,9 @@ std::string StandInRealtime::Session(const std::string& playerId, const std::str
 void StandInRealtime::Push() { Control("POST", "push", json::object()); }
 void StandInRealtime::SetPushInterval(int intervalMs) { Control("POST", "push-interval", {{"intervalMs", intervalMs}}); }
 
+std::string StandInRealtime::MoveMegaJackpot(const std::string& by) {
+    json reply = Control("POST", "mega-jackpot", {{"by", by}});
+    return reply.is_object() && reply.contains("megaJackpotAmt") ? reply["megaJackpotAmt"].get<std::string>() : "";
+}
+
 }  // namespace quill::test

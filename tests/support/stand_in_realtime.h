@@ -30,6 +30,9 @@ public:
     std::string Session(const std::string& playerId, const std::string& roomId = {});
     void Push();                         // every joined session gets its mode's data now
     void SetPushInterval(int intervalMs);  // 0 stops the timed pushes
+    // The mega jackpot moves by `by` (a fall below 0 stops at 0) and every lobby session gets it
+    // now: the new amount.
+    std::string MoveMegaJackpot(const std::string& by);
 
 private:
     nlohmann::json Control(const std::string& method, const std::string& operation, const nlohmann::json& body = nullptr);
