@@ -14,7 +14,8 @@ class UIOverlayBar_LobbyBottomBar_MegaJackpotHandler : public quill::engine::Com
 public:
     quill::engine::Ref<MegaJackpotCounter> counter;
 
-    // The store's observer: the text as a decimal (0 when it does not parse) to the counter.
+    // The store's observer: the text as a decimal to the counter (0 when it does not parse; a
+    // text in scientific notation as the whole number it writes).
     void UpdateMegaJackpotAmtText(std::string megaJackpotAmtStr);
 
     void Fields(quill::engine::FieldVisitor& v) override { v("counter", counter); }

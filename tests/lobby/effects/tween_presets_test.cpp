@@ -212,7 +212,7 @@ TEST_F(TweenPresetsTest, PresetFilesThatDoNotFitAreRefusedOrKeepTheirDefaults) {
 TEST_F(TweenPresetsTest, TheShippedPresetsLoad) {
     EXPECT_GE(UIs::LoadAnimationModelPresets(world), 3);
     EXPECT_EQ(log.Text(), "");
-    EXPECT_NE(world.assets().Find<AnimationModelData>("LoginLogoSway"), nullptr);
+    EXPECT_NE(world.assets().Find<AnimationModelData>("LoginLogoFloat"), nullptr);
 }
 
 }  // namespace
