@@ -25,6 +25,7 @@
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/screen/lobby_screen_template.h"
 #include "lobby/screen/ui_lobby.h"
+#include "lobby/widgets/ui_common.h"
 #include "platform/anim/register.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -119,6 +120,10 @@ void BuildScreens(World& world) {
     BuildPopupHandler(*uiMgr, CreateLayer(world, "PopupInGameHolder", 50), CreateLayer(world, "PopupSystemHolder", 60));
 
     auto& container = views->_uiContainer;
+    // The shared UI holder, marked as such; nothing in it yet.
+    GameObject* common = world.CreateObject("UICommon", layer1);
+    common->AddComponent<UICommon>();
+    container._commonUI = common;
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
     // Above the lobby and the rooms, below the loading screen that covers a room change.

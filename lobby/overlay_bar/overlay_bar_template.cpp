@@ -12,6 +12,8 @@
 #include "lobby/overlay_bar/event_ui_overlay_bar_timer_gift_btn.h"
 #include "lobby/overlay_bar/info_box_clips.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
+#include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_pictures.h"
+#include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_prop_count_down.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_bottom_bar_mega_jackpot_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_lv_bar_info_box.h"
@@ -60,7 +62,8 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
     RegisterMegaJackpotWidgetComponents(world);
     RegisterTweenPresetComponents(world);
     RegisterGameComponents<UIOverlayBar_LobbyBottomBar_MegaJackpotHandler>(world);
-    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
+    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar,
+                           UIOverlayBar_InGameBottomBar_PropCountDown, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
                            UIOverlayBar_LobbyTopBar_ProgressBarInfoBox, UIOverlayBar_LobbyTopBar_ProgressLvBarInfoBox,
                            UIOverlayBar_LobbyTopBar_ProgressVPBarInfoBox, EventUIOverlayBarBuyBtn, EventUIOverlayBarStore,
                            EventUIOverlayBarDealBtn, EventUIOverlayBarVPBarBuyVIPBtn, EventUIOverlayBarFriendList, EventUIOverlayBarSettingBtn,
@@ -76,6 +79,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
 UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameObject* layer) {
     RegisterOverlayBarComponents(world);
     AddInfoBoxMachine(world);
+    AddInGameBottomBarContent(world);
     if (LoadPlayerIconTemplate(world) == nullptr) return nullptr;
     AddGlyphSprites(world, kMegaJackpotDigits);
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIOverlayBar", "screens/UIOverlayBar.template.json");

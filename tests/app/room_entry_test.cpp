@@ -265,9 +265,12 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     const size_t firstSpin = written.find("== spin 1", visit);
     ASSERT_TRUE(room != std::string::npos && firstSpin != std::string::npos);
     const std::string roomDump = written.substr(room, firstSpin - room);
-    for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn"})
+    for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn", "\"LINES\"", "\"BET PER LINE\"", "\"TOTAL BET\"", "\"WIN\"",
+                             "TotalWin", "PropCountDown"})
         EXPECT_NE(roomDump.find(part), std::string::npos) << part << " in the room's dump:\n" << roomDump.substr(0, 3000);
     EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u) << "one bet per tap on the spin button";
+    const size_t lobby = written.find("== lobby", visit);
+    EXPECT_NE(written.find("image='lobby_light_sweep'", lobby), std::string::npos) << "the lobby's light sweep";
     EXPECT_EQ(server.Requests("/tomcat/slot/api/player/room/leave/").size(), 1u);
     EXPECT_FALSE(RoomLoaded());
 }
