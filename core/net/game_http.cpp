@@ -10,7 +10,6 @@ GameHttp& GameHttp::Of(quill::engine::World& world) { return world.Service<GameH
 
 void GameHttp::Use(quill::net::HttpSettings settings) {
     if (_client != nullptr) _world.RemoveSystem(_client.get());
-    _caFile = settings.caFile;
     _client = std::make_unique<quill::net::HttpClient>(_world.clock(), std::move(settings));
     _world.AddSystem(quill::engine::FramePhase::Deliveries, _client.get());
 }

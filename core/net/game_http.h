@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
@@ -24,14 +23,10 @@ public:
     quill::net::HttpClient& client() { return *_client; }
     // Replaces the client with one of these settings; requests still pending are dropped.
     void Use(quill::net::HttpSettings settings);
-    // The authorities the client trusts (its settings' CA file), which the realtime channel trusts
-    // too unless it is given its own.
-    const std::string& caFile() const { return _caFile; }
 
 private:
     quill::engine::World& _world;
     std::unique_ptr<quill::net::HttpClient> _client;
-    std::string _caFile;
 };
 
 }  // namespace Quillamor

@@ -60,4 +60,4 @@ quill::engine::Routine MegaJackpotCounter::Refresh() {
     }
 }
 
-void MegaJackpotCounter::Update() { _fixedSteps.Run(world().clock().deltaTime, [this](float dt) { Climb(dt); }); }
+void MegaJackpotCounter::FixedUpdate() { Climb(world().clock().fixedDeltaTime); }

@@ -4,7 +4,6 @@
 
 #include "lobby/widgets/mega_jackpot_counter_string.h"
 #include "platform/data/decimal.h"
-#include "lobby/widgets/fixed_step_accumulator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/routine.h"
@@ -36,10 +35,9 @@ public:
     void Fields(quill::engine::FieldVisitor& v) override;
 
 protected:
-    void Update() override;
+    void FixedUpdate() override;
 
 private:
-    FixedStepAccumulator _fixedSteps;
     quill::data::Decimal NextAmount(float dt) const;
     quill::engine::Routine Refresh();
 

@@ -57,4 +57,4 @@ void MegaJackpotCounterString::Roll(quill::ui::Text& incoming, quill::ui::Text& 
     quill::tween::LocalMoveY(out, LocalPositionOf(pos_end).y, durnation).SetEase(ease).SetSnapping();
 }
 
-void MegaJackpotCounterString::Update() { _fixedSteps.Run(world().clock().deltaTime, [this](float) { RollStep(); }); }
+void MegaJackpotCounterString::FixedUpdate() { RollStep(); }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "lobby/widgets/fixed_step_accumulator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
 #include "platform/ui/text.h"
@@ -37,10 +36,9 @@ public:
     void Fields(quill::engine::FieldVisitor& v) override;
 
 protected:
-    void Update() override;
+    void FixedUpdate() override;
 
 private:
-    FixedStepAccumulator _fixedSteps;
     void Roll(quill::ui::Text& incoming, quill::ui::Text& outgoing);
     void RollEnded() { canMove = true; }
 };

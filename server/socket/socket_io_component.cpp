@@ -1,7 +1,6 @@
 #include "server/socket/socket_io_component.h"
 
 #include "core/debug/game_log.h"
-#include "core/net/game_http.h"
 #include "core/settings/common.h"
 #include "platform/engine/world.h"
 #include "platform/net/socketio_url.h"
@@ -53,7 +52,7 @@ quill::net::SocketIoClient* SocketIOComponent::Client() {
     }
     quill::net::SocketIoSettings settings;
     settings.url = url;
-    settings.caFile = caFile.empty() ? Quillamor::GameHttp::Of(world()).caFile() : caFile;
+    settings.caFile = caFile;
     settings.connectTimeout = std::chrono::milliseconds(connectTimeoutMs);
     settings.reconnect.initialDelay = std::chrono::milliseconds(reconnectDelayMs);
     settings.reconnect.maxDelay = std::chrono::milliseconds(reconnectDelayMaxMs);

@@ -23,7 +23,7 @@ public:
     using Handler = quill::net::SocketIoClient::Handler;
 
     bool autoConnect = false;  // connect when the component starts
-    std::string caFile;        // authorities trusted for wss://; empty: those of the game's HTTP client
+    std::string caFile;        // authorities trusted for wss://; empty: the system's
     int32_t connectTimeoutMs = 10000;
     int32_t reconnectDelayMs = 500;
     int32_t reconnectDelayMaxMs = 10000;
