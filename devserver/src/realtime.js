@@ -22,6 +22,13 @@
 //   POST push-interval          {"intervalMs"}: the timer of those pushes (0 stops it)
 //   POST mega-jackpot           {"by": whole number, or its text}: the mega jackpot rises (or falls, a
 //                               jackpot won; never below 0) by that, and every lobby session gets it now
+//   POST weekly-jackpot         {"playerId", "rank", "amount"}: a weekly-jackpot prize for the player,
+//                               redeemable once, pushed to the player's sessions as
+//                               "GetMegaJackpotResult"; replies {"playerGiftId", "clients"}
+//   POST notices                {"message": [...]}, or the seeded notices (seed/notices.json) without
+//                               a body, to every session as "GetMessage"
+//   POST lobby-notices          {"afterMs"}: each session that joins the lobby from now on gets the
+//                               seeded notices that long after its first join (negative: none, the default)
 //   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
 //   DELETE records              forgets both
 
@@ -76,9 +83,10 @@ function gameData(state, found, roomId, playerId, now) {
 }
 
 class Realtime {
-  constructor(io, ctx, pushIntervalMs = defaultPushIntervalMs) {
+  constructor(io, ctx, pushIntervalMs = defaultPushIntervalMs, lobbyNoticesAfterMs = -1) {
     this.io = io;
     this.ctx = ctx;
+    this.lobbyNoticesAfterMs = lobbyNoticesAfterMs;
     this.emits = [];
     this.connections = [];
     this.nextSeq = 1;
@@ -141,6 +149,7 @@ class Realtime {
     if (refusal) return this.ctx.log(`socket.io: ${event} of ${socket.id} refused: ${refusal}`);
     if (event === 'GetLobbyData') {
       socket.data.join = { mode: 'lobby' };
+      this.scheduleLobbyNotices(socket);
     } else {
       const roomId = String(payload.roomId ?? '');
       const entered = slotGames(this.ctx.state).rooms.presence.get(socket.data.playerId);
@@ -161,6 +170,18 @@ class Realtime {
       const found = findRoom(state, join.roomId);
       if (found) socket.emit('GetGameData', gameData(state, found, join.roomId, socket.data.playerId, Date.now()));
     }
+  }
+
+  // The seeded notices, once per session, the set time after its first lobby join.
+  scheduleLobbyNotices(socket) {
+    if (this.lobbyNoticesAfterMs < 0 || socket.data.noticesScheduled) return;
+    socket.data.noticesScheduled = true;
+    setTimeout(() => socket.connected && socket.emit('GetMessage', this.notices()), this.lobbyNoticesAfterMs).unref();
+  }
+
+  // A message-notice document as the realtime channel carries it; the seeded messages by default.
+  notices(messages) {
+    return asText({ success: true, message: messages ?? this.ctx.state.seed('notices.json')?.message ?? [] });
   }
 
   pushAll() {
@@ -192,6 +213,17 @@ class Realtime {
     const session = this.ctx.state.openSession(player);
     if (roomId !== null) rooms.enter(player, roomId);
     return jsonReply(200, { token: session.access_token });
+  }
+
+  // The prize becomes a gift of the player's; every session of the player hears of it.
+  awardWeeklyJackpot(body) {
+    const player = this.ctx.state.players.get(String(body?.playerId ?? ''));
+    if (!player) return jsonReply(400, { error: 'no such player' });
+    if (!/^[0-9]+$/.test(String(body.amount ?? ''))) return jsonReply(400, { error: 'weekly-jackpot needs an amount of whole coins' });
+    const prize = this.ctx.state.redeems.awardWeeklyJackpot(player, body.rank ?? '1', body.amount);
+    const sessions = this.sockets().filter((s) => s.data.playerId === player.playerId);
+    for (const socket of sessions) socket.emit('GetMegaJackpotResult', asText(prize));
+    return jsonReply(200, { playerGiftId: prize.playerGiftId, clients: sessions.length });
   }
 
   // Sessions that have joined, in the order they did.
@@ -247,6 +279,8 @@ class Realtime {
       }
       case 'POST session':
         return this.openSession(body);
+      case 'POST weekly-jackpot':
+        return this.awardWeeklyJackpot(body);
       case 'POST push':
         return jsonReply(200, { clients: this.pushAll() });
       case 'POST mega-jackpot':
@@ -256,6 +290,18 @@ class Realtime {
         if (!(Number.isInteger(ms) && ms >= 0)) return jsonReply(400, { error: 'push-interval needs an intervalMs of 0 or more' });
         this.setPushInterval(ms);
         return jsonReply(200, { intervalMs: ms });
+      }
+      case 'POST notices': {
+        const messages = body?.message;
+        if (messages !== undefined && !Array.isArray(messages)) return jsonReply(400, { error: 'notices take {"message": [...]}' });
+        this.io.emit('GetMessage', this.notices(messages));
+        return jsonReply(200, { clients: this.sockets().length });
+      }
+      case 'POST lobby-notices': {
+        const ms = body?.afterMs;
+        if (!Number.isInteger(ms)) return jsonReply(400, { error: 'lobby-notices needs a whole afterMs' });
+        this.lobbyNoticesAfterMs = ms;
+        return jsonReply(200, { afterMs: ms });
       }
       case 'POST disconnect': {
         const clients = this.sockets();
@@ -278,8 +324,8 @@ class Realtime {
 
 // Attaches the game's realtime events to the socket.io server and offers the control
 // operations through ctx.realtimeControl(method, path after "/_control/", raw body).
-function attachRealtime(io, ctx, pushIntervalMs) {
-  const realtime = new Realtime(io, ctx, pushIntervalMs);
+function attachRealtime(io, ctx, pushIntervalMs, lobbyNoticesAfterMs) {
+  const realtime = new Realtime(io, ctx, pushIntervalMs, lobbyNoticesAfterMs);
   ctx.realtimeControl = (method, operation, rawBody) => {
     if (!operation.startsWith(controlArea)) return null;
     return realtime.control(method, operation.slice(controlArea.length), rawBody ? parseJson(rawBody) : null);

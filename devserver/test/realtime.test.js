@@ -14,7 +14,7 @@ const { certDir } = require('./certs');
 
 const certs = certDir();
 const ca = fs.readFileSync(path.join(certs, 'ca.pem'));
-const { server, realtime } = createServer({ certDir: certs, seedDir: path.join(__dirname, '..', 'seed'), quiet: true, pushIntervalMs: 0 });
+const { server, realtime, ctx } = createServer({ certDir: certs, seedDir: path.join(__dirname, '..', 'seed'), quiet: true, pushIntervalMs: 0 });
 const sockets = [];
 test.before(() => new Promise((resolve) => server.listen(0, '127.0.0.1', resolve)));
 test.after(() => {
@@ -125,4 +125,45 @@ test('the mega jackpot rises and falls on order, never below 0, and reaches the 
   assert.equal((await control('mega-jackpot', { by: '1e9' })).status, 400);
   assert.equal((await control('mega-jackpot', { by: `-${start + 7n}` })).json.megaJackpotAmt, '0');
   assert.equal((await control('mega-jackpot', { by: String(start) })).json.megaJackpotAmt, String(start));
+});
+
+test('a weekly-jackpot prize is pushed to the winner\'s sessions and pays once', async () => {
+  const { json: session } = await control('session', { playerId: '1001' });
+  const { socket: winner } = await connect({ token: session.token });
+  const { json: other } = await control('session', { playerId: '1002' });
+  const { socket: loser } = await connect({ token: other.token });
+  const { status, json } = await control('weekly-jackpot', { playerId: '1001', rank: '2', amount: '5000000' });
+  assert.equal(status, 200);
+  await settle();
+  assert.deepEqual(events(winner, 'GetMegaJackpotResult').map((e) => e.payload),
+    [{ playerGiftId: json.playerGiftId, rank: '2', amount: '5000000' }]);
+  assert.equal(events(loser, 'GetMegaJackpotResult').length, 0);
+
+  const player = ctx.state.players.get('1001');
+  const paid = ctx.state.redeems.redeem(player, json.playerGiftId);
+  assert.deepEqual(paid.redeemResult[0].playerGiftAsset, [{ amount: '5000000', type: 'CHIP' }]);
+  assert.equal(ctx.state.redeems.redeem(player, json.playerGiftId), null);
+  assert.equal((await control('weekly-jackpot', { playerId: '1001', amount: 'lots' })).status, 400);
+});
+
+test('notices go out on order, the seeded ones without a body, and once after a first lobby join', async () => {
+  const { json } = await control('session', { playerId: '1001' });
+  const { socket } = await connect({ token: json.token });
+  assert.equal((await control('notices')).status, 200);
+  assert.equal((await control('notices', { message: [{ msgType: 'mission', detail1: 'Spin', player: {} }] })).status, 200);
+  assert.equal((await control('notices', { message: 'none' })).status, 400);
+  await settle();
+  const [seeded, ordered] = events(socket, 'GetMessage').map((e) => e.payload);
+  assert.equal(seeded.success, 'true');
+  assert.deepEqual(seeded.message.map((m) => m.msgType), ['ThemeJackpot', 'MISSION', 'missionProgress']);
+  assert.equal(seeded.message[0].player.fbId, '90000011');
+  assert.deepEqual(ordered.message, [{ msgType: 'mission', detail1: 'Spin', player: {} }]);
+
+  assert.equal((await control('lobby-notices', { afterMs: 50 })).status, 200);
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  await settle(300);
+  assert.equal((await control('lobby-notices', { afterMs: -1 })).status, 200);
+  assert.equal(events(socket, 'GetMessage').length, 3, 'one more, for the first join only');
+  assert.equal((await control('lobby-notices', { afterMs: 'soon' })).status, 400);
 });

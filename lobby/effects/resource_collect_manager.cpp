@@ -67,6 +67,18 @@ void ResourceCollectManager::registerCreation(ResourceCreator* creator, const Re
     mgr->registeredCreatorList.push_back({creator, data});
 }
 
+void ResourceCollectManager::PlayCoinsFrom(quill::engine::GameObject& source, const Decimal& amount) {
+    auto* creator = source.GetComponent<ResourceCreator>();
+    if (creator == nullptr) {
+        Quillamor::Mgrs::GameLogWarning(Quillamor::Mgrs::DebugMsgCategory::UI,
+                                        "No flying-coins source on " + source.name() + ": the coins start from the default place");
+    } else {
+        creator->SetType(GameResourceType::Coin);
+        registerCreation(creator, getModelByType(GameResourceType::Coin, amount));
+    }
+    playNext(GameResourceType::Coin, amount);
+}
+
 void ResourceCollectManager::playNext(GameResourceType type, const Decimal& amount, ResourceCollector* collector) {
     ResourceCollectManager* mgr = instance();
     if (mgr == nullptr) return;

@@ -52,6 +52,7 @@ public:
     static void CreateCollection(const ResourceCollectAnimationData& data, ResourceCollector* collector);
 
     void PlayCoins(const quill::data::Decimal& amount) override { playNext(GameResourceType::Coin, amount); }
+    void PlayCoinsFrom(quill::engine::GameObject& source, const quill::data::Decimal& amount) override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

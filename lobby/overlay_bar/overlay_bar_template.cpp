@@ -18,6 +18,7 @@
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_lv_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_vp_bar_info_box.h"
+#include "lobby/overlay_bar/ui_overlay_bar_notice_bar_templates.h"
 #include "lobby/effects/register_tween_presets.h"
 #include "lobby/widgets/glyph_sprites.h"
 #include "lobby/widgets/player_icon_template.h"
@@ -71,6 +72,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
                            EventUIOverlayBarLuckyWheelBtn, EventUIOverlayBarMailBoxBtn, EventUIOverlayBarPiggyBankBtn,
                            Quillamor::Events::UIs::UIOverlayBar::TopBar::EventUIOverlayBarProfileBtn, EventUIOverlayBarTimerGiftBtn,
                            EventUIOverlayBarTimerGiftBtn_EffectScaler, EventUIOverlayBarPiggyBankNotice>(world);
+    RegisterNoticeBarComponents(world);
     quill::anim::BehaviourRegistry& behaviours = quill::anim::Animation(world).behaviours();
     behaviours.Register<InfoBoxOpenClip>();
     behaviours.Register<InfoBoxCloseClip>();
@@ -80,7 +82,7 @@ UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameOb
     RegisterOverlayBarComponents(world);
     AddInfoBoxMachine(world);
     AddInGameBottomBarContent(world);
-    if (LoadPlayerIconTemplate(world) == nullptr) return nullptr;
+    if (LoadPlayerIconTemplate(world) == nullptr || !LoadNoticeBoxTemplates(world)) return nullptr;
     AddGlyphSprites(world, kMegaJackpotDigits);
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIOverlayBar", "screens/UIOverlayBar.template.json");
     if (description == nullptr) return nullptr;

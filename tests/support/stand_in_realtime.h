@@ -33,6 +33,9 @@ public:
     // The mega jackpot moves by `by` (a fall below 0 stops at 0) and every lobby session gets it
     // now: the new amount.
     std::string MoveMegaJackpot(const std::string& by);
+    // "GetMessage" to every session with these messages, or with the seeded notices when null.
+    void PushNotices(const nlohmann::json& messages = nullptr);
+    void SetLobbyNoticesAfter(int afterMs);  // the seeded notices after each first lobby join; negative: none
 
 private:
     nlohmann::json Control(const std::string& method, const std::string& operation, const nlohmann::json& body = nullptr);

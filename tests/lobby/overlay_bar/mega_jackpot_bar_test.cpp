@@ -6,7 +6,6 @@
 #include "platform/render/ui_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "server/socket/socket_io_mgr.h"
 #include "server/state/game_mgr.h"
 #include "tests/lobby/overlay_bar/overlay_bar_fixture.h"
 #include "tests/support/screenshot.h"
@@ -18,20 +17,12 @@ namespace {
 using quill::data::Decimal;
 
 // The lobby's bottom bar against the stand-in's realtime channel, which moves the mega jackpot
-// on order: the main scene's channel is given the stand-in's authority, as the app gives it its
-// own, before the login.
+// on order; the main scene's channel trusts the stand-in.
 class MegaJackpotBarTest : public OverlayBarTest {
 protected:
     quill::test::StandInRealtime realtime{server};
 
-    void SetUp() override {
-        LocalRunTest::SetUp();
-        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
-        Quillamor::Mgrs::SocketIOMgr::instance()->_socket->caFile = quill::test::StandInServer::CaFile();
-        ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
-        CloseStartUpPopups();
-        log.Clear();
-    }
+    MegaJackpotBarTest() { liveRealtime = true; }
 
     static MegaJackpotCounter& Counter() { return *Part("BottomBar/Strip/MegaJackpot/Counter")->GetComponent<MegaJackpotCounter>(); }
     static ImageTextHandler& Row() { return *Part("BottomBar/Strip/MegaJackpot/SpriteRow")->GetComponent<ImageTextHandler>(); }
