@@ -17,6 +17,9 @@
 #include "core/ui/views/fading_view.h"
 #include "lobby/room_entry/register_room_entry_components.h"
 #include "features/store/my_iap_button_manager.h"
+#include "lobby/effects/animation_model_manager.h"
+#include "lobby/effects/animation_model_presets.h"
+#include "lobby/effects/register_tween_presets.h"
 #include "lobby/effects/resource_effect_layer.h"
 #include "lobby/overlay_bar/overlay_bar_template.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
@@ -152,6 +155,14 @@ void BuildScreenTouch(World& world) {
     touch->_camera = eye->AddComponent<quill::ui::Camera>();
     touch->_camera->orthographicSize = 540;
     touch->_effParent = world.CreateObject("ClickEffects");
+    touch->_clickEffectObject = Quillamor::Mgrs::LoadContentTemplate(world, "ClickEffect", "widgets/ClickEffect.template.json");
+}
+
+// The designers' tween presets, before the templates whose players name them, and their manager.
+void LoadTweenPresets(World& world) {
+    Quillamor::UIs::RegisterTweenPresetComponents(world);
+    Quillamor::UIs::LoadAnimationModelPresets(world);
+    world.CreateObject("AnimationModelManager")->AddComponent<Quillamor::Mgrs::AnimationModelManager>();
 }
 
 }  // namespace
@@ -163,6 +174,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     // The room scene is loaded additively when the player enters a room.
     Quillamor::Mgrs::LoadRoomSceneContent(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
+    LoadTweenPresets(world);
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
     BuildAudioMgr(world);

@@ -14,12 +14,16 @@
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_pictures.h"
 #include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_prop_count_down.h"
+#include "lobby/overlay_bar/ui_overlay_bar_lobby_bottom_bar_mega_jackpot_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_lv_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_vp_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_notice_bar_templates.h"
+#include "lobby/effects/register_tween_presets.h"
+#include "lobby/widgets/glyph_sprites.h"
 #include "lobby/widgets/player_icon_template.h"
 #include "lobby/widgets/register_lobby_widgets.h"
+#include "lobby/widgets/register_mega_jackpot_widgets.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/console.h"
@@ -41,6 +45,9 @@ constexpr std::string_view kInfoBoxMachine = R"({
   "transitions": []
 })";
 
+// The sprites of the bottom bar's mega-jackpot sprite row.
+constexpr std::string_view kMegaJackpotDigits = "widgets/MegaJackpotDigits.json";
+
 void AddInfoBoxMachine(quill::engine::World& world) {
     std::string error;
     auto controller = quill::anim::AnimatorController::Parse("OverlayBarInfoBox", kInfoBoxMachine, &error);
@@ -53,6 +60,9 @@ void AddInfoBoxMachine(quill::engine::World& world) {
 void RegisterOverlayBarComponents(quill::engine::World& world) {
     using namespace Quillamor::Events::UIOverlayBar::TopBar;
     RegisterLobbyWidgetComponents(world);
+    RegisterMegaJackpotWidgetComponents(world);
+    RegisterTweenPresetComponents(world);
+    RegisterGameComponents<UIOverlayBar_LobbyBottomBar_MegaJackpotHandler>(world);
     RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar,
                            UIOverlayBar_InGameBottomBar_PropCountDown, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
                            UIOverlayBar_LobbyTopBar_ProgressBarInfoBox, UIOverlayBar_LobbyTopBar_ProgressLvBarInfoBox,
@@ -73,6 +83,7 @@ UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameOb
     AddInfoBoxMachine(world);
     AddInGameBottomBarContent(world);
     if (LoadPlayerIconTemplate(world) == nullptr || !LoadNoticeBoxTemplates(world)) return nullptr;
+    AddGlyphSprites(world, kMegaJackpotDigits);
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIOverlayBar", "screens/UIOverlayBar.template.json");
     if (description == nullptr) return nullptr;
     quill::engine::GameObject* bar = world.Instantiate(*description, layer);
