@@ -6,6 +6,7 @@
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_load_scene.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/effects/resource_collect_manager.h"
 #include "lobby/effects/resource_object.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/data/try_parse.h"
@@ -88,13 +89,19 @@ bool InRoom(quill::engine::World& world) {
 }
 
 bool CoinsFlyWithTheirAmount(quill::engine::World& world) {
+    ResourceCollectManager* effect = ResourceCollectManager::instance();
+    ResourceCollector* coinBox = effect != nullptr ? effect->coinsCollector.Get() : nullptr;
+    if (coinBox == nullptr || !coinBox->amountDisplayPos) return false;
     auto shown = [](const quill::engine::Component* c) { return c->gameObject()->activeInHierarchy() && !c->gameObject()->destroying(); };
     const auto icons = world.FindObjectsOfType<ResourceObject>();
-    const bool flying = std::any_of(icons.begin(), icons.end(),
-                                    [&](const ResourceObject* icon) { return icon->Type() == GameResourceType::Coin && shown(icon); });
+    const bool flying = std::any_of(icons.begin(), icons.end(), [&](const ResourceObject* icon) {
+        return icon->collector.Get() == coinBox && shown(icon);
+    });
+    // The gain rises beside the coin box, where its amount text starts.
     const auto texts = world.FindObjectsOfType<quill::ui::Text>();
     return flying && std::any_of(texts.begin(), texts.end(), [&](const quill::ui::Text* text) {
-               return text->gameObject()->name() == "amountText" && shown(text);
+               return text->gameObject()->name() == "amountText" && shown(text) &&
+                      text->gameObject()->parent() == coinBox->amountDisplayPos->parent();
            });
 }
 

@@ -80,6 +80,7 @@ void ResourceCollector::createAmountText(const quill::data::Decimal& amount) {
     label->fontSize = kAmountFontSize;
     label->bestFit = true;
     label->richText = true;
+    label->raycastTarget = false;  // decoration: taps reach the display under it
 
     const Vec3 end = amountEndPos ? amountEndPos->transform().localPosition : text->transform().localPosition;
     quill::tween::NewSequence(world())

@@ -277,7 +277,7 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     ASSERT_TRUE(flight != std::string::npos && firstSpinEnd != std::string::npos && flight < firstSpinEnd)
         << written.substr(firstSpin, 3000);
     const std::string flightDump = written.substr(flight, firstSpinEnd - flight);
-    for (const char* part : {"canvas ResourceEffectLayer", "collecterCanvas", "Coins", "CoinIcon", "amountText", "text=\"+"})
+    for (const char* part : {"canvas ResourceEffectLayer", "collecterCanvas", "Coins", "FlyingCoin", "amountText", "text=\"+"})
         EXPECT_NE(flightDump.find(part), std::string::npos) << part << " in the flight's dump:\n" << flightDump.substr(0, 4000);
     EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u) << "one bet per tap on the spin button";
     EXPECT_EQ(server.Requests("/tomcat/slot/api/player/room/leave/").size(), 1u);
