@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const std::string caFile = FlagValue(argc, argv, "--ca-file");
     if (!serverUrl.empty()) Console::Info("Game server " + serverUrl + (caFile.empty() ? "" : ", verified with " + caFile));
     LocalServices services(world, quill::storage::DataFolders::Persistent(), serverUrl, caFile);
-    BuildMainScene(world, {.serverUrl = serverUrl});
+    BuildMainScene(world, {.serverUrl = serverUrl, .realtimeCaFile = caFile});
     // In a window until it is closed when a display is there (or `--display window`); else
     // headless: without `--frames`, the run signs in by device, loads to the lobby, downloads a
     // casino, enters a room of it, spins a few times and leaves.

@@ -32,6 +32,8 @@
 #include "server/session/register_login_screen_components.h"
 #include "server/session/session_objects.h"
 #include "server/session/ui_main.h"
+#include "server/socket/socket_io_component.h"
+#include "server/socket/socket_io_mgr.h"
 #include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
 #include "slot_room/buttons/slot_buttons_content.h"
@@ -172,7 +174,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Quillamor::Mgrs::BuildGameMgr(world);
     Quillamor::Mgrs::BuildPlayerMgr(world);
     Quillamor::Mgrs::BuildPromotionMgr(world);
-    Quillamor::Mgrs::BuildSocketIOMgr(world);
+    Quillamor::Mgrs::SocketIOMgr* channel = Quillamor::Mgrs::BuildSocketIOMgr(world);
+    if (!options.realtimeCaFile.empty()) channel->_socket->caFile = options.realtimeCaFile;
     Quillamor::Mgrs::BuildSessionMgrs(world);
     // Before the first catalogue arrives, which it takes to set the store up.
     MyIAPButtonManager::Instance();

@@ -10,6 +10,9 @@ struct MainSceneOptions {
     // The game server of a local run ("https://host:port", the stand-in server): the DEV server
     // set points at it. Empty: the server sets of the settings file.
     std::string serverUrl;
+    // The authorities the realtime channel trusts for that server (the local run's CA file).
+    // Empty: the system's.
+    std::string realtimeCaFile;
 };
 
 // Builds the main scene: the managers (the game and player stores and the session's Facebook and

@@ -12,7 +12,9 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_T
 cmake --build "$build" -j "$(nproc)" --target quillamor quill_demo_bundles
 
 source "$here/scripts/devserver.sh"
-start_devserver "$build/devserver" --json-dir "$build/json"
+# The lobby gets the seeded notices as soon as it joins the realtime channel (the run steps frames
+# faster than real time, so a later push would miss the lobby).
+start_devserver "$build/devserver" --json-dir "$build/json" --lobby-notices-after-ms 0
 echo "stand-in server at $DEVSERVER_URL, log in $build/devserver/server.log" >&2
 # The run's first spin wins (three fives on the top line), so its coins are seen flying to the
 # coin box; the later spins draw from the server's seeded reels.

@@ -1,7 +1,7 @@
 'use strict';
 // Starts the stand-in server:
 //   node src/main.js --certs DIR [--port N] [--host ADDR] [--port-file FILE] [--seed DIR]
-//                    [--json-dir DIR]... [--quiet]
+//                    [--json-dir DIR]... [--quiet] [--lobby-notices-after-ms N]
 // Port 0 takes a free port; the port is printed ("listening on https://HOST:PORT") and written
 // to the port file once the server accepts connections.
 
@@ -26,11 +26,13 @@ function parseArgs(argv) {
       case '--seed': options.seedDir = valueOf(i++); break;
       case '--json-dir': options.jsonDirs.push(valueOf(i++)); break;
       case '--quiet': options.quiet = true; break;
+      case '--lobby-notices-after-ms': options.lobbyNoticesAfterMs = Number(valueOf(i++)); break;
       default: throw new Error(`unknown argument ${argv[i]}`);
     }
   }
   if (!options.certDir) throw new Error('--certs DIR is required (make it with make-certs.sh)');
   if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) throw new Error('bad --port');
+  if (options.lobbyNoticesAfterMs !== undefined && !Number.isInteger(options.lobbyNoticesAfterMs)) throw new Error('bad --lobby-notices-after-ms');
   options.jsonDirs.push(path.join(options.seedDir, 'json'));
   return options;
 }

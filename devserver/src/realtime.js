@@ -20,6 +20,10 @@
 //                               room when given); replies {"token"}
 //   POST push                   every joined session gets its mode's data now
 //   POST push-interval          {"intervalMs"}: the timer of those pushes (0 stops it)
+//   POST notices                {"message": [...]}, or the seeded notices (seed/notices.json) without
+//                               a body, to every session as "GetMessage"
+//   POST lobby-notices          {"afterMs"}: each session that joins the lobby from now on gets the
+//                               seeded notices that long after its first join (negative: none, the default)
 //   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
 //   DELETE records              forgets both
 
@@ -72,9 +76,10 @@ function gameData(state, found, roomId, playerId, now) {
 }
 
 class Realtime {
-  constructor(io, ctx, pushIntervalMs = defaultPushIntervalMs) {
+  constructor(io, ctx, pushIntervalMs = defaultPushIntervalMs, lobbyNoticesAfterMs = -1) {
     this.io = io;
     this.ctx = ctx;
+    this.lobbyNoticesAfterMs = lobbyNoticesAfterMs;
     this.emits = [];
     this.connections = [];
     this.nextSeq = 1;
@@ -136,6 +141,7 @@ class Realtime {
     if (refusal) return this.ctx.log(`socket.io: ${event} of ${socket.id} refused: ${refusal}`);
     if (event === 'GetLobbyData') {
       socket.data.join = { mode: 'lobby' };
+      this.scheduleLobbyNotices(socket);
     } else {
       const roomId = String(payload.roomId ?? '');
       const entered = slotGames(this.ctx.state).rooms.presence.get(socket.data.playerId);
@@ -156,6 +162,18 @@ class Realtime {
       const found = findRoom(state, join.roomId);
       if (found) socket.emit('GetGameData', gameData(state, found, join.roomId, socket.data.playerId, Date.now()));
     }
+  }
+
+  // The seeded notices, once per session, the set time after its first lobby join.
+  scheduleLobbyNotices(socket) {
+    if (this.lobbyNoticesAfterMs < 0 || socket.data.noticesScheduled) return;
+    socket.data.noticesScheduled = true;
+    setTimeout(() => socket.connected && socket.emit('GetMessage', this.notices()), this.lobbyNoticesAfterMs).unref();
+  }
+
+  // A message-notice document as the realtime channel carries it; the seeded messages by default.
+  notices(messages) {
+    return asText({ success: true, message: messages ?? this.ctx.state.seed('notices.json')?.message ?? [] });
   }
 
   pushAll() {
@@ -237,6 +255,18 @@ class Realtime {
         this.setPushInterval(ms);
         return jsonReply(200, { intervalMs: ms });
       }
+      case 'POST notices': {
+        const messages = body?.message;
+        if (messages !== undefined && !Array.isArray(messages)) return jsonReply(400, { error: 'notices take {"message": [...]}' });
+        this.io.emit('GetMessage', this.notices(messages));
+        return jsonReply(200, { clients: this.sockets().length });
+      }
+      case 'POST lobby-notices': {
+        const ms = body?.afterMs;
+        if (!Number.isInteger(ms)) return jsonReply(400, { error: 'lobby-notices needs a whole afterMs' });
+        this.lobbyNoticesAfterMs = ms;
+        return jsonReply(200, { afterMs: ms });
+      }
       case 'POST disconnect': {
         const clients = this.sockets();
         for (const socket of clients) socket.disconnect(true);
@@ -258,8 +288,8 @@ class Realtime {
 
 // Attaches the game's realtime events to the socket.io server and offers the control
 // operations through ctx.realtimeControl(method, path after "/_control/", raw body).
-function attachRealtime(io, ctx, pushIntervalMs) {
-  const realtime = new Realtime(io, ctx, pushIntervalMs);
+function attachRealtime(io, ctx, pushIntervalMs, lobbyNoticesAfterMs) {
+  const realtime = new Realtime(io, ctx, pushIntervalMs, lobbyNoticesAfterMs);
   ctx.realtimeControl = (method, operation, rawBody) => {
     if (!operation.startsWith(controlArea)) return null;
     return realtime.control(method, operation.slice(controlArea.length), rawBody ? parseJson(rawBody) : null);

@@ -87,7 +87,7 @@ function createServer(options) {
   // Keep-alive connections stay open between a client's requests (the game reuses them).
   server.keepAliveTimeout = 60000;
   const io = new SocketIoServer(server, { serveClient: false });
-  const realtime = attachRealtime(io, ctx, options.pushIntervalMs);
+  const realtime = attachRealtime(io, ctx, options.pushIntervalMs, options.lobbyNoticesAfterMs);
   return { server, io, ctx, realtime };
 }
 

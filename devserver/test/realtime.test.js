@@ -104,3 +104,25 @@ test('joined sessions get their mode\'s data on order and on the timer', async (
   assert.ok(events(socket, 'GetGameData').length >= 4, `only ${events(socket, 'GetGameData').length} pushes`);
   assert.equal((await control('push-interval', { intervalMs: -1 })).status, 400);
 });
+
+test('notices go out on order, the seeded ones without a body, and once after a first lobby join', async () => {
+  const { json } = await control('session', { playerId: '1001' });
+  const { socket } = await connect({ token: json.token });
+  assert.equal((await control('notices')).status, 200);
+  assert.equal((await control('notices', { message: [{ msgType: 'mission', detail1: 'Spin', player: {} }] })).status, 200);
+  assert.equal((await control('notices', { message: 'none' })).status, 400);
+  await settle();
+  const [seeded, ordered] = events(socket, 'GetMessage').map((e) => e.payload);
+  assert.equal(seeded.success, 'true');
+  assert.deepEqual(seeded.message.map((m) => m.msgType), ['ThemeJackpot', 'MISSION', 'missionProgress']);
+  assert.equal(seeded.message[0].player.fbId, '90000011');
+  assert.deepEqual(ordered.message, [{ msgType: 'mission', detail1: 'Spin', player: {} }]);
+
+  assert.equal((await control('lobby-notices', { afterMs: 50 })).status, 200);
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  await settle(300);
+  assert.equal((await control('lobby-notices', { afterMs: -1 })).status, 200);
+  assert.equal(events(socket, 'GetMessage').length, 3, 'one more, for the first join only');
+  assert.equal((await control('lobby-notices', { afterMs: 'soon' })).status, 400);
+});

@@ -16,6 +16,7 @@
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_lv_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_vp_bar_info_box.h"
+#include "lobby/overlay_bar/ui_overlay_bar_notice_bar_templates.h"
 #include "lobby/widgets/player_icon_template.h"
 #include "lobby/widgets/register_lobby_widgets.h"
 #include "platform/anim/animation_system.h"
@@ -60,6 +61,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
                            EventUIOverlayBarLuckyWheelBtn, EventUIOverlayBarMailBoxBtn, EventUIOverlayBarPiggyBankBtn,
                            Quillamor::Events::UIs::UIOverlayBar::TopBar::EventUIOverlayBarProfileBtn, EventUIOverlayBarTimerGiftBtn,
                            EventUIOverlayBarTimerGiftBtn_EffectScaler, EventUIOverlayBarPiggyBankNotice>(world);
+    RegisterNoticeBarComponents(world);
     quill::anim::BehaviourRegistry& behaviours = quill::anim::Animation(world).behaviours();
     behaviours.Register<InfoBoxOpenClip>();
     behaviours.Register<InfoBoxCloseClip>();
@@ -68,7 +70,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
 UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameObject* layer) {
     RegisterOverlayBarComponents(world);
     AddInfoBoxMachine(world);
-    if (LoadPlayerIconTemplate(world) == nullptr) return nullptr;
+    if (LoadPlayerIconTemplate(world) == nullptr || !LoadNoticeBoxTemplates(world)) return nullptr;
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIOverlayBar", "screens/UIOverlayBar.template.json");
     if (description == nullptr) return nullptr;
     quill::engine::GameObject* bar = world.Instantiate(*description, layer);

@@ -66,4 +66,5 @@ void UIOverlayBar::Fields(quill::engine::FieldVisitor& v) {
     v("_lobbyTopBar", _lobbyTopBar);
     v("_lobbyBottomBar", _lobbyBottomBar);
     v("_inGameBottomBar", _inGameBottomBar);
+    v("_noticeBar", _noticeBar);
 }

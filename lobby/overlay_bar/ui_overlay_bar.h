@@ -6,12 +6,13 @@
 #include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_bottom_bar.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar.h"
+#include "lobby/overlay_bar/ui_overlay_bar_notice_bar.h"
 #include "platform/engine/handles.h"
 #include "platform/tween/tween.h"
 
 // The screen layer above the lobby and the rooms: the lobby top and bottom bars, which slide in
 // when the lobby opens and out when it closes, and the in-room bottom bar, which takes the lobby
-// bottom bar's place in a room. The bars fill their parent and sit at its pivot, so their anchored
+// bottom bar's place in a room, and the notice bar's boxes at the side. The bars fill their parent and sit at its pivot, so their anchored
 // position is their local position.
 class UIOverlayBar : public Quillamor::UIs::OverlayBarView {
     QUILL_COMPONENT(UIOverlayBar)
@@ -26,10 +27,12 @@ public:
     quill::engine::Ref<UIOverlayBar_LobbyTopBar> _lobbyTopBar;
     quill::engine::Ref<UIOverlayBar_LobbyBottomBar> _lobbyBottomBar;
     quill::engine::Ref<UIOverlayBar_InGameBottomBar> _inGameBottomBar;
+    quill::engine::Ref<UIOverlayBar_NoticeBar> _noticeBar;
 
     Quillamor::UIs::LobbyTopBarView* LobbyTopBar() const override { return _lobbyTopBar.Get(); }
     Quillamor::UIs::UIView* LobbyBottomBar() const override { return _lobbyBottomBar.Get(); }
     Quillamor::UIs::InGameBottomBarView* InGameBottomBar() const override { return _inGameBottomBar.Get(); }
+    UIOverlayBar_NoticeBar* NoticeBar() const { return _noticeBar.Get(); }
 
     // The lobby shows its bottom bar, a room its own, with the top bar in place; each refreshed.
     void SwitchBottomBar(bool isLobby) override;

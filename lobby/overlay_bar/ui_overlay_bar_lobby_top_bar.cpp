@@ -4,6 +4,7 @@
 #include "lobby/overlay_bar/event_ui_overlay_bar_piggy_bank_notice.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_profile_btn.h"
 #include "lobby/overlay_bar/past_loading.h"
+#include "lobby/overlay_bar/player_icon_placement.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
@@ -50,15 +51,8 @@ UIElement_PlayerIcon* UIOverlayBar_LobbyTopBar::CreateIcon() {
         Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "The lobby top bar has no player icon template or place");
         return nullptr;
     }
-    quill::engine::GameObject* object = world().Instantiate(*playerIconPrefab, iconPos.Get());
-    auto* created = object != nullptr ? object->GetComponent<UIElement_PlayerIcon>() : nullptr;
+    UIElement_PlayerIcon* created = PlacePlayerIcon(*playerIconPrefab, *iconPos.Get(), kIconSide);
     if (created == nullptr) return nullptr;
-    object->transform().localScale = {1, 1, 1};
-    object->transform().localPosition = {0, 0, 0};
-    if (auto* rect = object->GetComponent<quill::ui::RectTransform>()) {
-        rect->anchoredPosition = {0, 0};
-        rect->sizeDelta = {kIconSide, kIconSide};
-    }
     created->onIconClicked = quill::engine::Callback<>::Method(this, &UIOverlayBar_LobbyTopBar::OnIconClicked);
     return created;
 }

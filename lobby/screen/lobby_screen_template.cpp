@@ -4,10 +4,13 @@
 
 #include "core/framework/register_game_components.h"
 #include "core/popups/content_template.h"
+#include "lobby/screen/event_ui_lobby_ad_short_cut_btn.h"
 #include "lobby/screen/event_ui_lobby_slot_machine_btn.h"
 #include "lobby/screen/event_show_ui_popup_msg_button.h"
 #include "lobby/screen/event_ui_lobby_slot_machine_jackpot_text.h"
+#include "lobby/screen/lobby_banner_show_clip.h"
 #include "lobby/screen/ui_lobby.h"
+#include "lobby/screen/ui_lobby_ad_banner_handler.h"
 #include "lobby/screen/scroll_border_fade.h"
 #include "lobby/screen/ui_lobby_scroll_view.h"
 #include "lobby/screen/ui_lobby_slot_machine_generator.h"
@@ -47,6 +50,19 @@ constexpr std::string_view kScrollBorderMachine = R"({
   ]
 })";
 
+// The top banner slot rests in "OnEnter"; "OnShow" brings a new banner in and cross-fades back to
+// rest under the transition the carousel watches for.
+constexpr std::string_view kBannerMachine = R"({
+  "defaultState": "OnEnter",
+  "states": [
+    { "name": "OnEnter" },
+    { "name": "OnShow", "clip": "OnShow", "length": 0.5, "behaviours": [ "LobbyBannerShowClip" ] }
+  ],
+  "transitions": [
+    { "from": "OnShow", "to": "OnEnter", "exitTime": 1, "duration": 0.25 }
+  ]
+})";
+
 bool AddMachine(quill::engine::World& world, const std::string& name, std::string_view machine) {
     std::string error;
     auto controller = quill::anim::AnimatorController::Parse(name, machine, &error);
@@ -63,12 +79,14 @@ bool AddMachine(quill::engine::World& world, const std::string& name, std::strin
 void RegisterLobbyScreenComponents(quill::engine::World& world) {
     RegisterGameComponents<UILobby, UILobbySlotMachineGenerator, UILobbyScrollView, UILobbyScrollViewBorder,
                            Quillamor::Events::EventUILobbySlotMachineBtn, Quillamor::Events::EventUILobbySlotMachineJackpotText,
-                           Quillamor::Events::EventShowUIPopupMsgButton>(world);
+                           Quillamor::Events::EventShowUIPopupMsgButton, UILobbyAdBannerHandler, Quillamor::Events::EventUILobbyADShortCutBtn>(world);
     quill::anim::Animation(world).behaviours().Register<ScrollBorderFade>();
+    quill::anim::Animation(world).behaviours().Register<LobbyBannerShowClip>();
 }
 
 std::shared_ptr<quill::engine::Template> LoadLobbyTemplate(quill::engine::World& world) {
-    if (!AddMachine(world, "LobbyTilePart", kTilePartMachine) || !AddMachine(world, "LobbyScrollBorder", kScrollBorderMachine))
+    if (!AddMachine(world, "LobbyTilePart", kTilePartMachine) || !AddMachine(world, "LobbyScrollBorder", kScrollBorderMachine) ||
+        !AddMachine(world, "LobbyADBanner", kBannerMachine))
         return nullptr;
     if (Quillamor::Mgrs::LoadContentTemplate(world, "UILobbySlotMachineBtn", "screens/UILobbySlotMachineBtn.template.json") == nullptr)
         return nullptr;

@@ -51,6 +51,7 @@ void UILobby::Fields(quill::engine::FieldVisitor& v) {
     v("_imgBg", _imgBg);
     v("content", content);
     v("_scrollView", _scrollView);
+    v("_adBannerHandler", _adBannerHandler);
 }
 
 void UILobby::OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entered) {
@@ -62,7 +63,10 @@ void UILobby::OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entered) {
     // Entered again without an exit: one start-up is enough.
     StopRoutine(_startUp);
     _startUp = StartRoutine(StartUpRoutine());
-    if (Quillamor::Mgrs::PromotionMgr* promotions = Promotions()) promotions->initBanner();
+    if (Quillamor::Mgrs::PromotionMgr* promotions = Promotions()) {
+        if (_adBannerHandler) promotions->_adBannerHandler = _adBannerHandler.Get();
+        promotions->initBanner();
+    }
     SwitchChannelToLobby();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ui/ui_view.h"
+#include "lobby/screen/ui_lobby_ad_banner_handler.h"
 #include "lobby/screen/ui_lobby_scroll_view.h"
 #include "lobby/screen/ui_lobby_slot_machine_generator.h"
 #include "platform/engine/handles.h"
@@ -30,6 +31,7 @@ public:
     quill::engine::Ref<quill::ui::Image> _imgBg;
     quill::engine::Ref<quill::ui::CanvasGroup> content;
     quill::engine::Ref<UILobbyScrollView> _scrollView;
+    quill::engine::Ref<UILobbyAdBannerHandler> _adBannerHandler;  // handed to the promotion manager on entry
 
     void OnEnter(std::shared_ptr<Quillamor::Data::DataNode> entered) override;
     void Exit() override;

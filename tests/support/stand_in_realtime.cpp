@@ -54,5 +54,9 @@ std::string StandInRealtime::Session(const std::string& playerId, const std::str
 }
 void StandInRealtime::Push() { Control("POST", "push", json::object()); }
 void StandInRealtime::SetPushInterval(int intervalMs) { Control("POST", "push-interval", {{"intervalMs", intervalMs}}); }
+void StandInRealtime::PushNotices(const json& messages) {
+    Control("POST", "notices", messages.is_null() ? json::object() : json{{"message", messages}});
+}
+void StandInRealtime::SetLobbyNoticesAfter(int afterMs) { Control("POST", "lobby-notices", {{"afterMs", afterMs}}); }
 
 }  // namespace quill::test

@@ -22,12 +22,19 @@ namespace Quillamor::Testing {
 
 // The main scene against the stand-in server, signed in by device (the play-now button tapped)
 // and shown the lobby with its start-up popups closed and the screens' input on, the overlay
-// bar's entry played to its end.
+// bar's entry played to its end. The realtime channel reaches the stand-in when a test asks.
 class OverlayBarTest : public LocalRunTest {
 protected:
+    bool liveRealtime = false;  // the realtime channel trusts the stand-in's certificate
+
     void SetUp() override {
         LocalRunTest::SetUp();
-        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+        BuildMainScene(world, {.serverUrl = server.BaseUrl(), .realtimeCaFile = liveRealtime ? server.CaFile() : ""});
+        SignIn();
+    }
+
+    // From the login screen to the lobby by device, its start-up popups closed and its input on.
+    void SignIn() {
         ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
         ASSERT_NE(Bar(), nullptr);
         CloseStartUpPopups();
@@ -61,6 +68,8 @@ protected:
     static UIOverlayBar_LobbyTopBar& TopBar() { return *Bar()->_lobbyTopBar.Get(); }
     static UIOverlayBar_LobbyBottomBar& BottomBar() { return *Bar()->_lobbyBottomBar.Get(); }
     static Quillamor::Mgrs::UIMgr_UIPopupHandler& Popups() { return *Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get(); }
+    using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
+    static Quillamor::Mgrs::UIMgr_UIViewHandler& Views() { return *Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler.Get(); }
     // An object of the overlay bar by its path ("TopBar/Strip/MailBtn").
     static quill::engine::GameObject* Part(const std::string& path) { return Bar()->gameObject()->Find(path); }
 

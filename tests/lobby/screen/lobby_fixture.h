@@ -43,6 +43,7 @@ protected:
     engine::World world;
     engine::ConsoleCapture log;
     std::unique_ptr<LocalServices> services;
+    bool liveRealtime = false;  // the realtime channel trusts the stand-in's certificate
 
     void SetUp() override {
         server.ClearFaults();
@@ -75,7 +76,7 @@ protected:
     // Signs in with Play Now and steps until the lobby is the current screen.
     bool EnterLobby() {
         LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Unknown);
-        BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+        BuildMainScene(world, {.serverUrl = server.BaseUrl(), .realtimeCaFile = liveRealtime ? server.CaFile() : ""});
         if (!StepUntil([] { return Views().currentViewType() == UIViewType::UIMain && LoginScreen()->curMode == Quillamor::UIs::UIMain::UIMode::Login &&
                                    RaycasterOn(Ui()._uiLayer3.Get()); }))
             return false;

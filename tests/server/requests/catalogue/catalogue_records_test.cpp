@@ -143,7 +143,8 @@ TEST_F(CatalogueRecordsTest, PromotionsKeepTheirDefaultsAndReadTheirButtonPositi
                                          &Quillamor::Mgrs::GameMgr_PromotionInfoHandler::_responseData);
     EXPECT_EQ(Texts({r->playerType, r->refreshTimeMin}), Texts({"NORMAL", "30"}));
     EXPECT_GT(quill::data::ParseServerDate(r->sysDate), quill::data::kEarliestDate);
-    ASSERT_EQ(r->promotion.size(), 9u);  // 501 and 502, then one per kind of target (601 to 607)
+    // 501 and 502, one per kind of target (601 to 607), then the banners 503 (no auto-run) and 504 (no picture)
+    ASSERT_EQ(r->promotion.size(), 11u);
     const auto& full = r->promotion[0];
     const auto& sparse = r->promotion[1];
     EXPECT_EQ(Texts({full.promotionId, sparse.promotionId}), Texts({"501", "502"}));
