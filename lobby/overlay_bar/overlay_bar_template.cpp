@@ -4,6 +4,7 @@
 
 #include "core/framework/register_game_components.h"
 #include "core/popups/content_template.h"
+#include "lobby/effects/register_lobby_effects.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_flow_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_info_box_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_popup_buttons.h"
@@ -51,6 +52,7 @@ void AddInfoBoxMachine(quill::engine::World& world) {
 void RegisterOverlayBarComponents(quill::engine::World& world) {
     using namespace Quillamor::Events::UIOverlayBar::TopBar;
     RegisterLobbyWidgetComponents(world);
+    RegisterLobbyEffectComponents(world);  // the template's displays collect flying icons
     RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
                            UIOverlayBar_LobbyTopBar_ProgressBarInfoBox, UIOverlayBar_LobbyTopBar_ProgressLvBarInfoBox,
                            UIOverlayBar_LobbyTopBar_ProgressVPBarInfoBox, EventUIOverlayBarBuyBtn, EventUIOverlayBarStore,
