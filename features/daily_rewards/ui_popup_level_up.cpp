@@ -14,8 +14,18 @@ constexpr float kNextBoxSeconds = 0.8f;
 
 void UIPopupLevelUp::OnEnter(std::shared_ptr<Quillamor::Data::UIPopups::DataUIPopupLevelUp> data) {
     GenericUIPopup::OnEnter(std::move(data));
-    if (GiftCount() == 0) return GenericUIPopup::OnExit();
+    if (GiftCount() == 0) {
+        StartRoutine(CloseAtNextFrame());
+        return;
+    }
     CreateLevelUpInfoBox((*Data()->_lvUpGifts)[static_cast<size_t>(_popIndex)]);
+}
+
+// The handler lists the popup once it has been entered: closing inside the entry would leave a
+// closed popup counted as open.
+quill::engine::Routine UIPopupLevelUp::CloseAtNextFrame() {
+    co_await quill::engine::NextFrame{};
+    GenericUIPopup::OnExit();
 }
 
 size_t UIPopupLevelUp::GiftCount() const { return Data() && Data()->_lvUpGifts ? Data()->_lvUpGifts->size() : 0; }

@@ -13,7 +13,7 @@ namespace Quillamor::UIs {
 
 
 // One box per level gained, with its reward and the casinos it unlocks, one after the other; the
-// popup closes after the last box (at once when there is none).
+// popup closes after the last box (in the next frame when there is none).
 class UIPopupLevelUp : public GenericUIPopup<Quillamor::Data::UIPopups::DataUIPopupLevelUp> {
     QUILL_COMPONENT(UIPopupLevelUp)
 public:
@@ -36,6 +36,7 @@ public:
 
 private:
     quill::engine::Routine ContinueCoroutine();
+    quill::engine::Routine CloseAtNextFrame();
     size_t GiftCount() const;
 
     quill::engine::Ref<UIPopupLevelUp_InfoBoxPrefab> _curInfoBoxInstane;
