@@ -2,6 +2,7 @@
 
 #include "core/analytics/game_analytics.h"
 #include "core/device/game_device.h"
+#include "core/device/game_keyboard.h"
 #include "core/net/game_http.h"
 #include "features/store/store_sdk.h"
 #include "server/session/identity_sdks.h"
@@ -20,6 +21,7 @@ LocalServices::LocalServices(quill::engine::World& world, const std::filesystem:
                              const std::string& caFile)
     : device(persistentFolder), sdk(world, SdkSettings(serverUrl, caFile)), _world(world) {
     Quillamor::GameDevice::Of(world).Use(&device);
+    Quillamor::GameKeyboard::Of(world).Use(&sdk.keyboard());
     if (!caFile.empty()) Quillamor::GameHttp::Of(world).Use({.caFile = caFile});
     Quillamor::GameAnalytics::Of(world).Use(&sdk.analytics());
     Quillamor::GameAnalytics::Of(world).UseEngine(&sdk.analytics());
@@ -33,5 +35,6 @@ LocalServices::~LocalServices() {
     Quillamor::StoreSdk::Of(_world).Clear();
     Quillamor::GameAnalytics::Of(_world).Use(nullptr);
     Quillamor::GameAnalytics::Of(_world).UseEngine(nullptr);
+    Quillamor::GameKeyboard::Of(_world).Use(nullptr);
     Quillamor::GameDevice::Of(_world).Use(nullptr);
 }

@@ -20,6 +20,9 @@
 //                               room when given); replies {"token"}
 //   POST push                   every joined session gets its mode's data now
 //   POST push-interval          {"intervalMs"}: the timer of those pushes (0 stops it)
+//   POST weekly-jackpot         {"playerId", "rank", "amount"}: a weekly-jackpot prize for the player,
+//                               redeemable once, pushed to the player's sessions as
+//                               "GetMegaJackpotResult"; replies {"playerGiftId", "clients"}
 //   POST notices                {"message": [...]}, or the seeded notices (seed/notices.json) without
 //                               a body, to every session as "GetMessage"
 //   POST lobby-notices          {"afterMs"}: each session that joins the lobby from now on gets the
@@ -194,6 +197,17 @@ class Realtime {
     return jsonReply(200, { token: session.access_token });
   }
 
+  // The prize becomes a gift of the player's; every session of the player hears of it.
+  awardWeeklyJackpot(body) {
+    const player = this.ctx.state.players.get(String(body?.playerId ?? ''));
+    if (!player) return jsonReply(400, { error: 'no such player' });
+    if (!/^[0-9]+$/.test(String(body.amount ?? ''))) return jsonReply(400, { error: 'weekly-jackpot needs an amount of whole coins' });
+    const prize = this.ctx.state.redeems.awardWeeklyJackpot(player, body.rank ?? '1', body.amount);
+    const sessions = this.sockets().filter((s) => s.data.playerId === player.playerId);
+    for (const socket of sessions) socket.emit('GetMegaJackpotResult', asText(prize));
+    return jsonReply(200, { playerGiftId: prize.playerGiftId, clients: sessions.length });
+  }
+
   // Sessions that have joined, in the order they did.
   sockets() {
     return [...this.io.sockets.sockets.values()];
@@ -247,6 +261,8 @@ class Realtime {
       }
       case 'POST session':
         return this.openSession(body);
+      case 'POST weekly-jackpot':
+        return this.awardWeeklyJackpot(body);
       case 'POST push':
         return jsonReply(200, { clients: this.pushAll() });
       case 'POST push-interval': {

@@ -1,8 +1,8 @@
 'use strict';
 // Redeeming a player's gifts: each gift the server handed out (the player's gifts, the timer gift
 // once its countdown has run out, the day's daily gift, mailbox gifts, claimable missions, wheel
-// spins of the inbox and of the spin-progress bar) turns into goods once; a second redeem of the
-// same gift is refused.
+// spins of the inbox and of the spin-progress bar, weekly-jackpot prizes) turns into goods once; a
+// second redeem of the same gift is refused.
 
 const { addChips, pickSegment, wheelGift } = require('./grants');
 const { serverDate } = require('./player_records');
@@ -17,6 +17,7 @@ class Redeems {
     this.spinProgressSegments = seed.spinProgressWheel ?? [];
     this.redeemed = new Map();      // playerId -> Set of redeemed gift ids
     this.progressWheels = new Map(); // playerId -> wheels the spin-progress bar awarded
+    this.weeklyJackpots = new Map(); // playerId -> weekly-jackpot prizes {playerGiftId, rank, amount}
     this.turns = 0;
   }
 
@@ -37,6 +38,15 @@ class Redeems {
     return wheel;
   }
 
+  // A weekly mega-jackpot prize for the player at `rank`, paid as `amount` coins when redeemed.
+  awardWeeklyJackpot(player, rank, amount) {
+    const prizes = this.weeklyJackpots.get(player.playerId) ?? [];
+    this.weeklyJackpots.set(player.playerId, prizes);
+    const prize = { playerGiftId: `wj-${player.playerId}-${prizes.length + 1}`, rank: String(rank), amount: String(amount) };
+    prizes.push(prize);
+    return prize;
+  }
+
   // The gift of that id as {name, typeCode, chips: [amounts], wheel?: segments}, or null.
   find(player, giftId) {
     const r = this.records.of(player);
@@ -51,6 +61,8 @@ class Redeems {
     if (r.inbox.giftInbox.some((g) => g.playerGiftId === giftId)) return { name: 'Mailbox Gift', typeCode: 'INBOX', chips: ['10000'] };
     const mission = [...r.missions.daily, ...r.missions.main].find((m) => m.playerGiftId === giftId && m.claimBtn === 'true');
     if (mission) return { name: mission.name, typeCode: 'MISSION', chips: [mission.bonus] };
+    const prize = (this.weeklyJackpots.get(player.playerId) ?? []).find((p) => p.playerGiftId === giftId);
+    if (prize) return { name: 'Weekly Jackpot', typeCode: 'MEGA_JACKPOT', chips: [prize.amount] };
     const spins = [...(r.inbox.roulette?.list ?? []), ...(r.inbox.roulette?.dbupList ?? []), ...(this.progressWheels.get(player.playerId) ?? [])];
     const wheel = spins.find((w) => w.playerGiftId === giftId);
     return wheel ? { name: 'Wheel', typeCode: wheel.giftTypeCode, wheel: wheel.rouletteInfo ?? [] } : null;

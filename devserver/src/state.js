@@ -64,13 +64,14 @@ class State {
   }
 
   addPlayer(seed) {
-    const { username, password, fbId, ...profile } = seed;
+    const { username, password, fbId, appleUserId, ...profile } = seed;
     const playerId = profile.playerId ?? String(this.nextPlayerId);
     this.nextPlayerId = Math.max(this.nextPlayerId, Number(playerId) + 1 || this.nextPlayerId + 1);
     const player = { ...profile, playerId, fbId: fbId ?? '' };
     this.players.set(playerId, player);
     if (username) this.deviceLogins.set(username, { playerId, password: hashPassword(password) });
     if (fbId) this.facebookLogins.set(fbId, playerId);
+    if (appleUserId) this.appleLogins.set(appleUserId, playerId);
     return player;
   }
 

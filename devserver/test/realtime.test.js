@@ -14,7 +14,7 @@ const { certDir } = require('./certs');
 
 const certs = certDir();
 const ca = fs.readFileSync(path.join(certs, 'ca.pem'));
-const { server, realtime } = createServer({ certDir: certs, seedDir: path.join(__dirname, '..', 'seed'), quiet: true, pushIntervalMs: 0 });
+const { server, realtime, ctx } = createServer({ certDir: certs, seedDir: path.join(__dirname, '..', 'seed'), quiet: true, pushIntervalMs: 0 });
 const sockets = [];
 test.before(() => new Promise((resolve) => server.listen(0, '127.0.0.1', resolve)));
 test.after(() => {
@@ -103,6 +103,25 @@ test('joined sessions get their mode\'s data on order and on the timer', async (
   assert.equal((await control('push-interval', { intervalMs: 0 })).status, 200);
   assert.ok(events(socket, 'GetGameData').length >= 4, `only ${events(socket, 'GetGameData').length} pushes`);
   assert.equal((await control('push-interval', { intervalMs: -1 })).status, 400);
+});
+
+test('a weekly-jackpot prize is pushed to the winner\'s sessions and pays once', async () => {
+  const { json: session } = await control('session', { playerId: '1001' });
+  const { socket: winner } = await connect({ token: session.token });
+  const { json: other } = await control('session', { playerId: '1002' });
+  const { socket: loser } = await connect({ token: other.token });
+  const { status, json } = await control('weekly-jackpot', { playerId: '1001', rank: '2', amount: '5000000' });
+  assert.equal(status, 200);
+  await settle();
+  assert.deepEqual(events(winner, 'GetMegaJackpotResult').map((e) => e.payload),
+    [{ playerGiftId: json.playerGiftId, rank: '2', amount: '5000000' }]);
+  assert.equal(events(loser, 'GetMegaJackpotResult').length, 0);
+
+  const player = ctx.state.players.get('1001');
+  const paid = ctx.state.redeems.redeem(player, json.playerGiftId);
+  assert.deepEqual(paid.redeemResult[0].playerGiftAsset, [{ amount: '5000000', type: 'CHIP' }]);
+  assert.equal(ctx.state.redeems.redeem(player, json.playerGiftId), null);
+  assert.equal((await control('weekly-jackpot', { playerId: '1001', amount: 'lots' })).status, 400);
 });
 
 test('notices go out on order, the seeded ones without a body, and once after a first lobby join', async () => {

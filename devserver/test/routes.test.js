@@ -297,3 +297,41 @@ test('ordered reels are played in order until the control forgets them', async (
   await order(reels('6'));
   assert.deepEqual((await spin()).reel[0].line, ['6', '1', '1']);
 });
+
+test('the seeded players sign in by device, Facebook and Apple and keep their names as seeded', async () => {
+  const device = (name) => call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: name, password: name }) });
+  const cases = [
+    [device('seed-device-0003'), '1003', 'Abcdefghijklmnopqrstuvwxy'],
+    [device('seed-device-0004'), '1004', '<b>Bold</b> <color=red>Red</color>'],
+    [device('seed-device-0005'), '1005', 'Tab\tNew\nLine'],
+    [call('POST', '/tomcat/slot/auth/player/facebook/?fbAccessToken=fb-token-fiona'), '1002', 'Fiona Seed'],
+    [call('POST', '/tomcat/slot/auth/player/ios/?identityToken=apple-identity-token-seeded'), '1006', 'Apple Seed'],
+  ];
+  for (const [login, playerId, nickname] of cases) {
+    const session = (await login).json;
+    assert.equal(session.success, 'true', playerId);
+    const profile = await call('GET', '/tomcat/slot/api/player/profile/', { headers: { authorization: `Bearer ${session.access_token}` } });
+    assert.equal(profile.json.playerId, playerId);
+    assert.equal(profile.json.nickname, nickname);
+  }
+  const long = (await call('GET', '/tomcat/slot/api/player/profile/', {
+    headers: { authorization: `Bearer ${(await device('seed-device-0003')).json.access_token}` },
+  })).json;
+  assert.equal(long.chips, '123456789');
+  assert.equal(long.statistics.totalSpin, '');
+  assert.equal((await call('POST', '/tomcat/slot/auth/player/register/ios/?identityToken=apple-identity-token-seeded')).json.code, '1002');
+});
+
+test('a rename takes a name and refuses a blank one', async () => {
+  const session = (await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0004', password: 'seed-device-0004' }) })).json;
+  const headers = { authorization: `Bearer ${session.access_token}` };
+  const rename = (nickname) => call('PUT', '/tomcat/slot/api/player/update/', { body: JSON.stringify({ nickname }), headers });
+  const nickname = async () => (await call('GET', '/tomcat/slot/api/player/profile/', { headers })).json.nickname;
+  for (const blank of ['', '   ', '\t\n']) {
+    assert.equal((await rename(blank)).json.success, 'false', JSON.stringify(blank));
+  }
+  assert.equal(await nickname(), '<b>Bold</b> <color=red>Red</color>');
+  assert.equal((await rename('Quill Winner')).json.success, 'true');
+  assert.equal(await nickname(), 'Quill Winner');
+  assert.equal((await rename('<b>Bold</b> <color=red>Red</color>')).json.success, 'true');
+});

@@ -3,7 +3,7 @@
 #include "features/inbox/data_ui_popup_mail_box_gift_btn.h"
 #include "features/inbox/day_text.h"
 #include "features/inbox/event_ui_popup_mail_box_gift_collect_btn.h"
-#include "features/inbox/plain_text.h"
+#include "core/popups/plain_text.h"
 #include "features/inbox/ui_popup_mail_box_gift_tab_handler.h"
 
 namespace Quillamor::UIs {

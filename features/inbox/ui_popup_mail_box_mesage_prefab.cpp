@@ -1,7 +1,7 @@
 #include "features/inbox/ui_popup_mail_box_mesage_prefab.h"
 
 #include "features/inbox/day_text.h"
-#include "features/inbox/plain_text.h"
+#include "core/popups/plain_text.h"
 
 namespace Quillamor::UIs {
 

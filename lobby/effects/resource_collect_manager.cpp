@@ -103,6 +103,18 @@ void ResourceCollectManager::PlayProgressItem(GameObject& symbol) {
     playNext(GameResourceType::ProgressBar, 0, progressBarCollector.Get());
 }
 
+void ResourceCollectManager::PlayCoinsFrom(quill::engine::GameObject& source, const Decimal& amount) {
+    auto* creator = source.GetComponent<ResourceCreator>();
+    if (creator == nullptr) {
+        Quillamor::Mgrs::GameLogWarning(Quillamor::Mgrs::DebugMsgCategory::UI,
+                                        "No flying-coins source on " + source.name() + ": the coins start from the default place");
+    } else {
+        creator->SetType(GameResourceType::Coin);
+        registerCreation(creator, getModelByType(GameResourceType::Coin, amount));
+    }
+    playNext(GameResourceType::Coin, amount);
+}
+
 // ------------------------------------------------------------------------------ playing
 
 void ResourceCollectManager::playNext(GameResourceType type, const Decimal& amount, ResourceCollector* collector) {

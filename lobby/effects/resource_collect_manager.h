@@ -58,6 +58,7 @@ public:
     static void CreateCollection(const ResourceCollectAnimationData& data, ResourceCollector* collector);
 
     void PlayCoins(const quill::data::Decimal& amount) override { playNext(GameResourceType::Coin, amount); }
+    void PlayCoinsFrom(quill::engine::GameObject& source, const quill::data::Decimal& amount) override;
 
     void PlayNext(GameResourceType type, const quill::data::Decimal& amount,
                   Quillamor::Effects::ResourceCollectorBase* collector) override;

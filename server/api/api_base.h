@@ -112,8 +112,11 @@ private:
                                                ReplyTests tests);
     void OnNetworkLostButton(Quillamor::Events::EventGameButton::ButtonType selectedBtn);
 
+    // What the player chose on the "Network Lost" alert.
+    enum class NetworkLostAnswer { None, Retry, Cancel };
+
     quill::net::HttpRequestId _attemptRequest = 0;
-    bool _retryChosen = false;
+    NetworkLostAnswer _networkLostAnswer = NetworkLostAnswer::None;
 };
 
 // ---------------------------------------------------------------- implementation
@@ -255,31 +258,35 @@ void APIBase<T>::CallAPIFailCB() {
 
 template <class T>
 void APIBase<T>::createErrorPopup() {
-    _retryChosen = false;
+    _networkLostAnswer = NetworkLostAnswer::None;
     errorPopupData = NetworkLostAlert::Open(
         quill::engine::Callback<Quillamor::Events::EventGameButton::ButtonType>::Method(this, &APIBase::OnNetworkLostButton),
         quill::engine::Callback<>::Method(this, &APIBase::ErrorPopupHandler));
 }
 
-// Retry sends the call again with a fresh count; Cancel signs the player out.
+// Retry sends the call again with a fresh count; Cancel signs the player out once the alert has
+// closed (ErrorPopupHandler).
 template <class T>
 void APIBase<T>::OnNetworkLostButton(Quillamor::Events::EventGameButton::ButtonType selectedBtn) {
     if (selectedBtn == Quillamor::Events::EventGameButton::ButtonType::cancel) {
-        SignOutAfterNetworkLost();
+        _networkLostAnswer = NetworkLostAnswer::Cancel;
         return;
     }
-    _retryChosen = true;
+    _networkLostAnswer = NetworkLostAnswer::Retry;
     Init(_requestData);
 }
 
 // The alert closed. Unless the player chose Retry the call ends as cancelled: the caller hears
-// it through its cancel callback, never as a success.
+// it through its cancel callback, never as a success. Cancel's sign-out comes after the caller,
+// so that what the caller sends on giving up (a given-up bet's coin refresh) still goes out with
+// the session's tokens, which the sign-out forgets.
 template <class T>
 void APIBase<T>::ErrorPopupHandler() {
     errorPopupData.reset();
-    if (_retryChosen) return;
+    if (_networkLostAnswer == NetworkLostAnswer::Retry) return;
     CB cancelled = _requestData != nullptr ? _requestData->_cancelCB : CB{};
     cancelled();
+    if (_networkLostAnswer == NetworkLostAnswer::Cancel) SignOutAfterNetworkLost();
     CleanUp();
 }
 

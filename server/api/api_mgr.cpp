@@ -31,6 +31,13 @@ void APIMgr::InitWithDataAPIPostLogin(const Quillamor::API::SessionTokens& respo
     AddLogSecret(_refreshToken);
 }
 
+void APIMgr::ForgetSessionTokens() {
+    _accessToken.clear();
+    _accessTokenType.clear();
+    _refreshToken.clear();
+    _refreshTokenType.clear();
+}
+
 std::string APIMgr::AuthorizationValue() const { return _accessTokenType + " " + _accessToken; }
 
 std::string APIMgr::ForLog(std::string_view text) const { return _logRedactor.Redact(text); }

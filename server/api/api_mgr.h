@@ -93,6 +93,8 @@ public:
 
     // Keeps the session tokens of a login reply (and keeps them out of every log line).
     void InitWithDataAPIPostLogin(const Quillamor::API::SessionTokens& responseData);
+    // A sign-out: the session tokens are gone, so no later call goes out as the signed-out player.
+    void ForgetSessionTokens();
     // The `Authorization` value: token type, one blank, access token.
     std::string AuthorizationValue() const;
 

@@ -27,6 +27,9 @@ public:
     int32_t _curLineCountConfigIndex = 0;
     quill::data::Decimal _curBetAmount = 5;
     int32_t _curBetAmountConfigIndex = 0;
+    // The big-win effect of the spin is on screen; its popup clears the flag when it closes.
+    bool isShowingWinEffect = false;
+    bool isShowedWinEffect = false;
 
     void Fields(quill::engine::FieldVisitor& v) override { v("revivalLimit", revivalLimit); }
 
@@ -59,6 +62,10 @@ public:
     // The stake is lowered to what the coins afford, and the revival package is offered when the
     // coins are below `RevivalLimit`.
     void OnShortOfCoins();
+    void ResetWinEffect() {
+        isShowingWinEffect = false;
+        isShowedWinEffect = false;
+    }
     // The room has lines and a bet to play.
     bool HasStake() const { return _curLineCount > 0 && _curBetAmount > quill::data::Decimal(); }
 

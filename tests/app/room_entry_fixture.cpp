@@ -37,7 +37,8 @@ bool LoginTakesInput() {
 void RoomEntryTest::SetUp() {
     LocalRunTest::SetUp();
     LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Unknown);
-    BuildMainScene(world, {.serverUrl = server.BaseUrl()});
+    BuildMainScene(world, {.serverUrl = server.BaseUrl(),
+                           .realtimeCaFile = realtimeJoins ? quill::test::StandInServer::CaFile() : std::string()});
     bets = world.CreateObject("SlotMgr")->AddComponent<SlotInteractionDouble>();
     auto& container = Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->_uiContainer;
     rankingPanel = world.CreateObject("UIInGameJackpotNRanking")->AddComponent<PanelDouble<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>>();

@@ -42,6 +42,9 @@ protected:
 class RoomEntryTest : public LocalRunTest {
 protected:
     SlotInteractionDouble* bets = nullptr;
+    // Whether the realtime channel trusts the stand-in server's certificate, so it joins; set
+    // before SetUp.
+    bool realtimeJoins = false;
     // The two in-room side panels the view handler shows or hides by the chosen room.
     PanelDouble<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>* rankingPanel = nullptr;
     PanelDouble<Quillamor::Data::UIs::DataUIInGameRoomThemeJackpot>* themeJackpotPanel = nullptr;

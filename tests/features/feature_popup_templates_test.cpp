@@ -40,6 +40,7 @@
 #include "features/wheel/data_ui_popup_wheel_btn.h"
 #include "features/wheel/register_wheel_components.h"
 #include "features/wheel/ui_popup_wheel.h"
+#include "lobby/widgets/register_lobby_widgets.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -143,6 +144,7 @@ struct FeaturePopups : ::testing::Test {
         UIs::RegisterInboxComponents(world);
         UIs::RegisterOfferComponents(world);
         UIs::RegisterWheelComponents(world);
+        UIs::RegisterLobbyWidgetComponents(world);  // the profile shows the player's bars and avatar
         UIs::RegisterProfileComponents(world);
         UIs::RegisterSocialComponents(world);
         auto* rect = holder->AddComponent<quill::ui::RectTransform>();

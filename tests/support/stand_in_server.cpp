@@ -204,6 +204,13 @@ void StandInServer::SetPlayerChips(const std::string& playerId, const std::strin
     Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
 }
 
+std::string StandInServer::AwardWeeklyJackpot(const std::string& playerId, const std::string& rank, const std::string& amount) {
+    json reply = json::parse(
+        Control("POST", "realtime/weekly-jackpot", json{{"playerId", playerId}, {"rank", rank}, {"amount", amount}}.dump()), nullptr,
+        false);
+    return reply.is_object() ? reply.value("playerGiftId", std::string()) : std::string();
+}
+
 std::vector<RecordedRequest> StandInServer::Requests(std::string_view path) {
     std::string operation = "requests";
     if (!path.empty()) operation += "?path=" + EscapeQueryValue(std::string(path));

@@ -110,6 +110,9 @@ public:
     void ClearSpinReels();
     // The player's coins from now on, as a decimal text.
     void SetPlayerChips(const std::string& playerId, const std::string& chips);
+    // A weekly-jackpot prize of `amount` coins at `rank` for the player, redeemable once and
+    // pushed to the player's realtime sessions as "GetMegaJackpotResult"; its gift id.
+    std::string AwardWeeklyJackpot(const std::string& playerId, const std::string& rank, const std::string& amount);
 
 private:
     std::string Control(const std::string& method, const std::string& operation, const std::string& body = {});

@@ -36,12 +36,13 @@ struct FeatureRowCase {
     Quillamor::Mgrs::PopUpUIType type;
     const char* popupClass;
     Closes closes;
+    const char* closeButton = "Window/Close";  // the popup's close button, under it
 };
 
 class FeatureRows : public PopupFactoryTest, public ::testing::WithParamInterface<FeatureRowCase> {};
 
 // Every feature popup opens under the system holder; a tap on its close button runs the request's
-// close callback (see `Closes`).
+// close callback (see `Closes`). The Facebook bind warning's cancel is its only close button.
 TEST_P(FeatureRows, OpensItsClassUnderTheSystemHolderAndATapOnCloseRunsItsCloseCallback) {
     const FeatureRowCase& row = GetParam();
     Open(row.type, Closing("request"));
@@ -55,7 +56,7 @@ TEST_P(FeatureRows, OpensItsClassUnderTheSystemHolderAndATapOnCloseRunsItsCloseC
     EXPECT_EQ(Shown()->TypeName(), row.popupClass);
     EXPECT_TRUE(ShownUnder(popups->_popupUISystemHolder));
 
-    EXPECT_TRUE(TapClose());
+    EXPECT_TRUE(TapClose(row.closeButton));
     for (int frame = 0; row.closes == Closes::AfterClaim && closed.empty() && frame < 1200; ++frame) Step();
     EXPECT_EQ(closed, row.closes == Closes::Nothing ? Strings{} : Strings{"request"}) << log.Text();
     Step(2);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RankingBenefit, "UIPopupRankingBenefit", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FBBindFailWarning, "UIPopupFBBindFailWarning",
-                                     Closes::Request},
+                                     Closes::Request, "Window/Cancel"},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::OnOpening},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RevivalPackage, "UIPopupRevivalPackage", Closes::Request}),
     [](const ::testing::TestParamInfo<FeatureRowCase>& info) {

@@ -61,8 +61,8 @@ bool PopupFactoryTest::ShownUnder(quill::engine::ObjectRef holder) const {
     return Shown() != nullptr && Shown()->gameObject()->parent() == holder.Get();
 }
 
-bool PopupFactoryTest::TapClose() {
-    quill::engine::GameObject* close = Shown() != nullptr ? Shown()->gameObject()->Find("Window/Close") : nullptr;
+bool PopupFactoryTest::TapClose(const char* path) {
+    quill::engine::GameObject* close = Shown() != nullptr ? Shown()->gameObject()->Find(path) : nullptr;
     auto* button = close != nullptr ? close->GetComponent<quill::ui::Button>() : nullptr;
     return button != nullptr && quill::ui::Tap(*button);
 }

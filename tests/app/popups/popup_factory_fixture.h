@@ -70,8 +70,9 @@ protected:
         return dynamic_cast<TPopup*>(Shown());
     }
     bool ShownUnder(quill::engine::ObjectRef holder) const;
-    // Taps the shown popup's close button; false when there is none or the tap did not click it.
-    bool TapClose();
+    // Taps the shown popup's close button (the object at `path` under it); false when there is none
+    // or the tap did not click it.
+    bool TapClose(const char* path = "Window/Close");
     // The clips the one-shot effect source is playing.
     std::vector<std::string> EffectsPlaying() const;
 

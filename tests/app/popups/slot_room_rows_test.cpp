@@ -34,6 +34,8 @@ struct RowCase {
     Closes closes;
     // The caller's record, for the rows that need one; it closes with "record".
     std::function<std::shared_ptr<DataUIPopupMsg>()> callerRecord;
+    // Seconds the popup stays after the tap (the tournament reward's coins fly first).
+    float closesAfter = 0;
 };
 
 template <class T>
@@ -60,6 +62,7 @@ TEST_P(SlotRoomRows, OpensItsClassUnderItsHolderAndATapOnCloseRunsItsCloseCallba
     EXPECT_EQ(popups->GetCurPopupCount(), 1);
 
     EXPECT_TRUE(TapClose());
+    Step(static_cast<int>(row.closesAfter * 60));
     EXPECT_EQ(closed, Strings{row.closes == Closes::Request ? "request" : "record"});
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
 }
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{Quillamor::Mgrs::PopUpUIType::WeeklyJackpotResult, "UIPopupWeeklyJackpot", false, Closes::RecordsOwn,
                 CallerRecord<DataUIPopupWeeklyJacpot>()},
         RowCase{Quillamor::Mgrs::PopUpUIType::TournamentReward, "UIPopupTournamentReward", true, Closes::RecordsOwn,
-                CallerRecord<DataUIPopupTournamentReward>()}),
+                CallerRecord<DataUIPopupTournamentReward>(), 4.1f}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.popupClass); });
 
 using SlotRoomRow = PopupFactoryTest;

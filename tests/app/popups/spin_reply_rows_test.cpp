@@ -160,7 +160,7 @@ TEST_F(SpinReplyRows, WinEffectAndBonusRewardShowTheServedSpinsTotals) {
         EXPECT_EQ(effect->Data()->_payAmount, *totalWin);
         EXPECT_EQ(effect->Data()->_winEffectIndex, served.winEffect);
         EXPECT_TRUE(TapClose());
-        Step(120);  // the button's press sound ends
+        Step(7 * 60 + 10);  // the button's press sound and the big-win sound end
 
         Open(Quillamor::Mgrs::PopUpUIType::BonusReward, Closing("bonus reward"));
         auto* bonus = ShownAs<Quillamor::UIs::UIPopupBonusResult>();

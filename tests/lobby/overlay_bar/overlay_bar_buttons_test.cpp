@@ -3,6 +3,7 @@
 
 #include "core/popups/ui_popup_error.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_flow_buttons.h"
+#include "server/api/api_mgr.h"
 #include "server/state/game_mgr.h"
 #include "tests/lobby/overlay_bar/overlay_bar_fixture.h"
 #include "tests/support/alert_buttons.h"
@@ -79,7 +80,8 @@ TEST_F(OverlayBarTest, TheButtonsFlowsRunTheirStepsInOrder) {
 }
 
 // The wheel button takes one tap at a time: locked until its flow has opened the wheel, and
-// released too when its inbox request is given up on "Network Lost".
+// released too when its inbox request is given up on "Network Lost" (whose Cancel signs the player
+// out; signed in again, the button opens the wheel).
 TEST_F(OverlayBarTest, TheLuckyWheelButtonIsLockedUntilItsFlowEndsOrIsGivenUp) {
     auto* wheel = Part("BottomBar/Strip/LuckyWheelBtn")->GetComponent<Quillamor::Events::UIOverlayBar::TopBar::EventUIOverlayBarLuckyWheelBtn>();
     ASSERT_NE(wheel, nullptr);
@@ -105,8 +107,11 @@ TEST_F(OverlayBarTest, TheLuckyWheelButtonIsLockedUntilItsFlowEndsOrIsGivenUp) {
     EXPECT_TRUE(StepUntil([&] { return wheel->CanClick(); })) << log.Text();
     StepSeconds(0.5f);
     EXPECT_NE(CurrentPopupType(), "UIPopupWheel");
+    // Cancel signed the player out: the login screen, the session's tokens forgotten.
+    EXPECT_TRUE(StepUntil([] { return Views().currentViewType() == UIViewType::UIMain; })) << log.Text();
+    EXPECT_TRUE(Quillamor::Mgrs::APIMgr::instance()->_accessToken.empty());
     server.ClearFaults();
-    CloseAllPopups();
+    SignIn();
     ASSERT_TRUE(Tap("BottomBar/Strip/LuckyWheelBtn"));
     EXPECT_TRUE(StepUntil([] { return CurrentPopupType() == "UIPopupWheel"; })) << log.Text();
 }

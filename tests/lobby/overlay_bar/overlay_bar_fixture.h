@@ -30,6 +30,11 @@ protected:
     void SetUp() override {
         LocalRunTest::SetUp();
         BuildMainScene(world, {.serverUrl = server.BaseUrl(), .realtimeCaFile = liveRealtime ? server.CaFile() : ""});
+        SignIn();
+    }
+
+    // From the login screen to the lobby by device, its start-up popups closed and its input on.
+    void SignIn() {
         ASSERT_TRUE(RunHeadlessLogin(world, nullptr, 60).reachedLobby) << log.Text();
         ASSERT_NE(Bar(), nullptr);
         CloseStartUpPopups();
@@ -63,6 +68,8 @@ protected:
     static UIOverlayBar_LobbyTopBar& TopBar() { return *Bar()->_lobbyTopBar.Get(); }
     static UIOverlayBar_LobbyBottomBar& BottomBar() { return *Bar()->_lobbyBottomBar.Get(); }
     static Quillamor::Mgrs::UIMgr_UIPopupHandler& Popups() { return *Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get(); }
+    using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
+    static Quillamor::Mgrs::UIMgr_UIViewHandler& Views() { return *Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler.Get(); }
     // An object of the overlay bar by its path ("TopBar/Strip/MailBtn").
     static quill::engine::GameObject* Part(const std::string& path) { return Bar()->gameObject()->Find(path); }
 

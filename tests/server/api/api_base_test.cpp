@@ -141,6 +141,31 @@ TEST_F(APITest, RetryModeSendsTenTimesThenCancelOnTheAlertEndsTheCall) {
     }
 }
 
+// Cancel tells the caller before it signs out: a call the caller sends on giving up still carries
+// the session's tokens and succeeds; the tokens are gone once the sign-out has run.
+TEST_F(APITest, CancelOnTheAlertTellsTheCallerWhileTheSessionStillHoldsItsTokens) {
+    LogIn();
+    server.InjectFault(Fault{.kind = FaultKind::Fail, .path = Path(kCasinos), .times = 10, .message = "busy"});
+    auto outcome = Record(true);
+    std::shared_ptr<Outcome> followUp;
+    bool tokensHeldOnCancel = false;
+    outcome->request->_cancelCB += [&] {
+        tokensHeldOnCancel = !apiMgr->_accessToken.empty();
+        followUp = Probe(false);
+    };
+    APIGetProbe::PrepareAPI(APIGetProbe::Template(apiMgr->_apiMethods._apiGetAllCasinoNRoom), outcome->request);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Error Message : busy"); })) << log.Text();
+    Quillamor::UIs::UIPopupError* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(TapButton(*alert, "Cancel"));
+    ASSERT_TRUE(StepUntil([&] { return followUp && followUp->success + followUp->fail > 0; })) << log.Text();
+    EXPECT_EQ(outcome->cancel, 1);
+    EXPECT_TRUE(tokensHeldOnCancel);
+    EXPECT_EQ(followUp->success, 1) << log.Text();
+    EXPECT_TRUE(apiMgr->_accessToken.empty() && apiMgr->_refreshToken.empty());
+    EXPECT_EQ(LoginStatusSetting::instance()->Mode, LoginStatusSetting::LoginMode::Unknown);
+}
+
 // Retry on the alert starts a fresh cycle of ten attempts; once the server is back the call
 // succeeds with its data.
 TEST_F(APITest, RetryOnTheAlertCountsAgainFromZeroAndCanSucceed) {
