@@ -17,11 +17,15 @@
 #include "core/ui/views/fading_view.h"
 #include "lobby/room_entry/register_room_entry_components.h"
 #include "features/store/my_iap_button_manager.h"
+#include "lobby/effects/animation_model_manager.h"
+#include "lobby/effects/animation_model_presets.h"
+#include "lobby/effects/register_tween_presets.h"
 #include "lobby/effects/resource_effect_layer.h"
 #include "lobby/overlay_bar/overlay_bar_template.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
 #include "lobby/screen/lobby_screen_template.h"
 #include "lobby/screen/ui_lobby.h"
+#include "lobby/widgets/ui_common.h"
 #include "platform/anim/register.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -118,6 +122,10 @@ void BuildScreens(World& world) {
     BuildPopupHandler(*uiMgr, CreateLayer(world, "PopupInGameHolder", 50), CreateLayer(world, "PopupSystemHolder", 60));
 
     auto& container = views->_uiContainer;
+    // The shared UI holder, marked as such; nothing in it yet.
+    GameObject* common = world.CreateObject("UICommon", layer1);
+    common->AddComponent<UICommon>();
+    container._commonUI = common;
     container._companyLogoUI = CreateScreen<Quillamor::UIs::UICompanyLogo>(world, "UICompanyLogo", layer1);
     container._emptyUI = CreateScreen<Quillamor::UIs::UIEmpty>(world, "UIEmpty", layer1);
     // Above the lobby and the rooms, below the loading screen that covers a room change.
@@ -147,6 +155,14 @@ void BuildScreenTouch(World& world) {
     touch->_camera = eye->AddComponent<quill::ui::Camera>();
     touch->_camera->orthographicSize = 540;
     touch->_effParent = world.CreateObject("ClickEffects");
+    touch->_clickEffectObject = Quillamor::Mgrs::LoadContentTemplate(world, "ClickEffect", "widgets/ClickEffect.template.json");
+}
+
+// The designers' tween presets, before the templates whose players name them, and their manager.
+void LoadTweenPresets(World& world) {
+    Quillamor::UIs::RegisterTweenPresetComponents(world);
+    Quillamor::UIs::LoadAnimationModelPresets(world);
+    world.CreateObject("AnimationModelManager")->AddComponent<Quillamor::Mgrs::AnimationModelManager>();
 }
 
 }  // namespace
@@ -158,6 +174,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     // The room scene is loaded additively when the player enters a room.
     Quillamor::Mgrs::LoadRoomSceneContent(world);
     world.CreateObject("DebugMgr")->AddComponent<Quillamor::Mgrs::DebugMgr>();
+    LoadTweenPresets(world);
     world.CreateObject("TaskMgr")->AddComponent<Quillamor::Task::TaskMgr>();
     world.CreateObject("PlayerPrefsMgr")->AddComponent<Quillamor::Mgrs::PlayerPrefsMgr>();
     BuildAudioMgr(world);

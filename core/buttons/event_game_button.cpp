@@ -19,6 +19,8 @@ void EventGameButton::Fields(quill::engine::FieldVisitor& v) {
 void EventGameButton::Start() {
     if (quill::ui::Button* button = EngineButtonOf(*this))
         button->onClick += quill::engine::Callback<>::Method(this, &EventGameButton::OnClickButton);
+    // The effect shows what the switch says from the start, not only after its first change.
+    triggerEffect(canClick);
 }
 
 void EventGameButton::SetCanClick(bool value) {

@@ -17,7 +17,8 @@ namespace Quillamor::Events {
 
 // The base of the game's plain buttons, on an object that also carries an engine button. From its
 // first frame every click of the engine button runs `OnClickButton`: the click is logged, and
-// while `CanClick` is on, the button sound plays and `OnClicked` is told. A subclass that
+// while `CanClick` is on, the button sound plays and `OnClicked` is told. The attention effect
+// follows the enable switch from the first frame on. A subclass that
 // overrides `OnClickButton` runs this one first, then its own action.
 class EventGameButton : public quill::engine::Component, public Quillamor::Frameworks::Interfaces::IUIButton {
     QUILL_COMPONENT(EventGameButton)

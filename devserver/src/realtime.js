@@ -20,6 +20,8 @@
 //                               room when given); replies {"token"}
 //   POST push                   every joined session gets its mode's data now
 //   POST push-interval          {"intervalMs"}: the timer of those pushes (0 stops it)
+//   POST mega-jackpot           {"by": whole number, or its text}: the mega jackpot rises (or falls, a
+//                               jackpot won; never below 0) by that, and every lobby session gets it now
 //   POST weekly-jackpot         {"playerId", "rank", "amount"}: a weekly-jackpot prize for the player,
 //                               redeemable once, pushed to the player's sessions as
 //                               "GetMegaJackpotResult"; replies {"playerGiftId", "clients"}
@@ -47,9 +49,11 @@ function findRoom(state, roomId) {
   return null;
 }
 
-function megaJackpot(state) {
+// The rooms' jackpots together, moved by what the control operations ordered.
+function megaJackpot(state, change) {
   const amounts = state.casinos.flatMap((c) => (c.rooms ?? []).map((r) => BigInt(r.jackpotAmount ?? '0')));
-  const total = amounts.reduce((a, b) => a + b, 0n);
+  const sum = amounts.reduce((a, b) => a + b, 0n) + change;
+  const total = sum > 0n ? sum : 0n;
   return { megaJackpotAmt: total, megaJackpotDivide: [total / 2n, total / 3n, total / 6n] };
 }
 
@@ -87,6 +91,7 @@ class Realtime {
     this.connections = [];
     this.nextSeq = 1;
     this.timer = null;
+    this.megaJackpotChange = 0n;
     io.use((socket, next) => this.checkToken(socket, next));
     io.on('connection', (socket) => this.onConnection(socket));
     this.setPushInterval(pushIntervalMs);
@@ -159,7 +164,7 @@ class Realtime {
     const { state } = this.ctx;
     const join = socket.data.join;
     if (join?.mode === 'lobby') {
-      socket.emit('GetMegaJackpot', asText({ megaJackpot: megaJackpot(state) }));
+      socket.emit('GetMegaJackpot', asText({ megaJackpot: megaJackpot(state, this.megaJackpotChange) }));
       socket.emit('GetThemeJackpot', asText({ themeJackpotList: state.themeJackpots() }));
     } else if (join?.mode === 'game') {
       const found = findRoom(state, join.roomId);
@@ -183,6 +188,19 @@ class Realtime {
     const joined = this.sockets().filter((s) => s.data.join);
     for (const socket of joined) this.push(socket);
     return joined.length;
+  }
+
+  // Moves the mega jackpot by {"by"} and pushes it to every lobby session.
+  moveMegaJackpot(body) {
+    const by = body?.by;
+    const text = typeof by === 'number' && Number.isSafeInteger(by) ? String(by) : by;
+    if (typeof text !== 'string' || !/^-?[0-9]{1,30}$/.test(text)) return jsonReply(400, { error: 'mega-jackpot needs {"by": a whole number}' });
+    const before = megaJackpot(this.ctx.state, this.megaJackpotChange).megaJackpotAmt;
+    this.megaJackpotChange = megaJackpot(this.ctx.state, this.megaJackpotChange + BigInt(text)).megaJackpotAmt - before + this.megaJackpotChange;
+    const lobby = this.sockets().filter((s) => s.data.join?.mode === 'lobby');
+    for (const socket of lobby) this.push(socket);
+    const { megaJackpotAmt } = megaJackpot(this.ctx.state, this.megaJackpotChange);
+    return jsonReply(200, { megaJackpotAmt: String(megaJackpotAmt), clients: lobby.length });
   }
 
   // A login session for a seeded player, as the login route opens one; placed in a room when asked.
@@ -265,6 +283,8 @@ class Realtime {
         return this.awardWeeklyJackpot(body);
       case 'POST push':
         return jsonReply(200, { clients: this.pushAll() });
+      case 'POST mega-jackpot':
+        return this.moveMegaJackpot(body);
       case 'POST push-interval': {
         const ms = body?.intervalMs;
         if (!(Number.isInteger(ms) && ms >= 0)) return jsonReply(400, { error: 'push-interval needs an intervalMs of 0 or more' });

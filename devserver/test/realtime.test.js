@@ -105,6 +105,28 @@ test('joined sessions get their mode\'s data on order and on the timer', async (
   assert.equal((await control('push-interval', { intervalMs: -1 })).status, 400);
 });
 
+test('the mega jackpot rises and falls on order, never below 0, and reaches the lobby at once', async () => {
+  const { json } = await control('session', { playerId: '1001' });
+  const { socket } = await connect({ token: json.token });
+  socket.emit('GetLobbyData', { playerId: '1001' });
+  await settle();
+  const start = BigInt(events(socket, 'GetMegaJackpot')[0].payload.megaJackpot.megaJackpotAmt);
+
+  const rise = await control('mega-jackpot', { by: 150 });
+  assert.equal(rise.json.megaJackpotAmt, String(start + 150n));
+  assert.equal((await control('mega-jackpot', { by: '5000' })).json.megaJackpotAmt, String(start + 5150n));
+  await settle();
+  const pushed = events(socket, 'GetMegaJackpot').map((e) => e.payload.megaJackpot.megaJackpotAmt);
+  assert.deepEqual(pushed.slice(-2), [String(start + 150n), String(start + 5150n)]);
+
+  assert.equal((await control('mega-jackpot', { by: `-${start + 10000000n}` })).json.megaJackpotAmt, '0');
+  assert.equal((await control('mega-jackpot', { by: 7 })).json.megaJackpotAmt, '7');
+  assert.equal((await control('mega-jackpot', { by: 1.5 })).status, 400);
+  assert.equal((await control('mega-jackpot', { by: '1e9' })).status, 400);
+  assert.equal((await control('mega-jackpot', { by: `-${start + 7n}` })).json.megaJackpotAmt, '0');
+  assert.equal((await control('mega-jackpot', { by: String(start) })).json.megaJackpotAmt, String(start));
+});
+
 test('a weekly-jackpot prize is pushed to the winner\'s sessions and pays once', async () => {
   const { json: session } = await control('session', { playerId: '1001' });
   const { socket: winner } = await connect({ token: session.token });

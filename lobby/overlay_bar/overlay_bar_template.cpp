@@ -13,12 +13,18 @@
 #include "lobby/overlay_bar/event_ui_overlay_bar_timer_gift_btn.h"
 #include "lobby/overlay_bar/info_box_clips.h"
 #include "lobby/overlay_bar/ui_overlay_bar.h"
+#include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_pictures.h"
+#include "lobby/overlay_bar/ui_overlay_bar_in_game_bottom_bar_prop_count_down.h"
+#include "lobby/overlay_bar/ui_overlay_bar_lobby_bottom_bar_mega_jackpot_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_buy_btn_handler.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_lv_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_lobby_top_bar_progress_vp_bar_info_box.h"
 #include "lobby/overlay_bar/ui_overlay_bar_notice_bar_templates.h"
+#include "lobby/effects/register_tween_presets.h"
+#include "lobby/widgets/glyph_sprites.h"
 #include "lobby/widgets/player_icon_template.h"
 #include "lobby/widgets/register_lobby_widgets.h"
+#include "lobby/widgets/register_mega_jackpot_widgets.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/console.h"
@@ -40,6 +46,9 @@ constexpr std::string_view kInfoBoxMachine = R"({
   "transitions": []
 })";
 
+// The sprites of the bottom bar's mega-jackpot sprite row.
+constexpr std::string_view kMegaJackpotDigits = "widgets/MegaJackpotDigits.json";
+
 void AddInfoBoxMachine(quill::engine::World& world) {
     std::string error;
     auto controller = quill::anim::AnimatorController::Parse("OverlayBarInfoBox", kInfoBoxMachine, &error);
@@ -53,7 +62,11 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
     using namespace Quillamor::Events::UIOverlayBar::TopBar;
     RegisterLobbyWidgetComponents(world);
     RegisterLobbyEffectComponents(world);  // the template's displays collect flying icons
-    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
+    RegisterMegaJackpotWidgetComponents(world);
+    RegisterTweenPresetComponents(world);
+    RegisterGameComponents<UIOverlayBar_LobbyBottomBar_MegaJackpotHandler>(world);
+    RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar,
+                           UIOverlayBar_InGameBottomBar_PropCountDown, UIOverlayBar_LobbyTopBar_BuyBtnHandler,
                            UIOverlayBar_LobbyTopBar_ProgressBarInfoBox, UIOverlayBar_LobbyTopBar_ProgressLvBarInfoBox,
                            UIOverlayBar_LobbyTopBar_ProgressVPBarInfoBox, EventUIOverlayBarBuyBtn, EventUIOverlayBarStore,
                            EventUIOverlayBarDealBtn, EventUIOverlayBarVPBarBuyVIPBtn, EventUIOverlayBarFriendList, EventUIOverlayBarSettingBtn,
@@ -70,7 +83,9 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
 UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameObject* layer) {
     RegisterOverlayBarComponents(world);
     AddInfoBoxMachine(world);
+    AddInGameBottomBarContent(world);
     if (LoadPlayerIconTemplate(world) == nullptr || !LoadNoticeBoxTemplates(world)) return nullptr;
+    AddGlyphSprites(world, kMegaJackpotDigits);
     auto description = Quillamor::Mgrs::LoadContentTemplate(world, "UIOverlayBar", "screens/UIOverlayBar.template.json");
     if (description == nullptr) return nullptr;
     quill::engine::GameObject* bar = world.Instantiate(*description, layer);

@@ -2,11 +2,15 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
-#include "core/ties/in_game_bottom_bar_texts.h"
+#include "server/ties/in_game_bottom_bar_texts.h"
 #include "core/ui/ui_mgr.h"
 #include "core/ui/view_handler.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "server/state/player_mgr_player_info_handler.h"
+#include "server/state/stores.h"
+#include "server/ties/slot_machine_state.h"
+#include "server/ties/spin_bet_source.h"
 
 namespace {
 
@@ -50,7 +54,49 @@ void Zero(quill::engine::Ref<UIElement_CountingText>& counter) {
     if (counter) counter->SetText("0");
 }
 
+void CountWin(quill::engine::Ref<UIElement_CountingText>& counter) {
+    IInGameBottomBarTexts* source = Quillamor::Frameworks::Provided<IInGameBottomBarTexts>();
+    if (source != nullptr && counter && counter->gameObject()->activeSelf()) source->UpdateTotalWin(*counter.Get());
+}
+
+template <class T>
+void Show(quill::engine::Ref<T>& part, bool shown) {
+    if (part) part->gameObject()->SetActive(shown);
+}
+
+void Show(std::vector<quill::engine::ObjectRef>& objects, bool shown) {
+    for (auto& object : objects)
+        if (object) object->SetActive(shown);
+}
+
+void Picture(quill::engine::Ref<quill::ui::Image>& image, const std::shared_ptr<quill::ui::Sprite>& sprite) {
+    if (image) image->sprite = sprite;
+}
+
+// Lines × bet of the room against the player's coins; false outside a room.
+bool CoinsShortOfTotalBet() {
+    const auto* bet = Quillamor::Frameworks::Provided<Quillamor::API::ISpinBetSource>();
+    const auto* player = Quillamor::API::Stores::PlayerInfo();
+    if (bet == nullptr || player == nullptr) return false;
+    const auto cost = quill::data::Decimal::Multiply(quill::data::Decimal(bet->CurrentLineNum()), bet->CurrentBetAmount());
+    return cost && player->GetCoin() < *cost;
+}
+
+constexpr quill::engine::Color kWhite{1, 1, 1, 1};
+constexpr quill::engine::Color kRed{1, 0, 0, 1};
+
 }  // namespace
+
+void UIOverlayBar_InGameBottomBar::GameBottomBarConfig::Fields(quill::engine::FieldVisitor& v) {
+    v("_middleConsoleImgNormalSprite", _middleConsoleImgNormalSprite);
+    v("_middleConsoleImgFreeSpinSprite", _middleConsoleImgFreeSpinSprite);
+    v("_middleConsoleAnimatorFreeSpin", _middleConsoleAnimatorFreeSpin);
+    v("_middleConsoleShinningImg", _middleConsoleShinningImg);
+    v("_freeSpinEffectObjs", _freeSpinEffectObjs);
+    v("_normalSpinEffectObjs", _normalSpinEffectObjs);
+    v("_bottomBarBgImgNormalSprite", _bottomBarBgImgNormalSprite);
+    v("_bottomBarBgImgFreeSpinSprite", _bottomBarBgImgFreeSpinSprite);
+}
 
 void UIOverlayBar_InGameBottomBar::SlotButtonsParts::Fields(quill::engine::FieldVisitor& v) {
     v("spinBtn", spinBtn);
@@ -62,6 +108,9 @@ void UIOverlayBar_InGameBottomBar::SlotButtonsParts::Fields(quill::engine::Field
 }
 
 void UIOverlayBar_InGameBottomBar::Awake() {
+    // A template cannot carry a component's switch, so the console's free-spin machine, part of
+    // the free-spin look, is switched off here for the normal look the bar starts in.
+    if (_config._middleConsoleAnimatorFreeSpin) _config._middleConsoleAnimatorFreeSpin->SetEnabled(false);
     if (_slotButtonsPrefab == nullptr || !_slotButtonsPos) return LogMissing("template or place");
     quill::engine::GameObject* buttons = world().Instantiate(*_slotButtonsPrefab, _slotButtonsPos.Get());
     if (buttons == nullptr) return LogMissing("object");
@@ -94,6 +143,11 @@ void UIOverlayBar_InGameBottomBar::UpdateLineCount() { Write(_lineCountTxt, &IIn
 void UIOverlayBar_InGameBottomBar::UpdateBetAmount() { Write(_betAmountTxt, &IInGameBottomBarTexts::UpdateBetAmount); }
 void UIOverlayBar_InGameBottomBar::UpdateTotalBet() { Write(_totalBetTxt, &IInGameBottomBarTexts::UpdateTotalBet); }
 
+void UIOverlayBar_InGameBottomBar::UpdateTotalWin() {
+    CountWin(_totalWinTxt);
+    CountWin(_totalWinTxtForFreeSpin);
+}
+
 void UIOverlayBar_InGameBottomBar::IgnoreTotalWin() {
     Zero(_totalWinTxt);
     Zero(_totalWinTxtForFreeSpin);
@@ -101,6 +155,38 @@ void UIOverlayBar_InGameBottomBar::IgnoreTotalWin() {
 
 void UIOverlayBar_InGameBottomBar::LightenButtons() { Shade(1, true); }
 void UIOverlayBar_InGameBottomBar::DarkenButtons() { Shade(kDimmed, false); }
+
+void UIOverlayBar_InGameBottomBar::Update() {
+    const auto* machine = Quillamor::Frameworks::Provided<Quillamor::Mgrs::ISlotMachineState>();
+    SetUIState(machine != nullptr && machine->IsFreeSpin() ? InGameBottomBaState::FreeSpinHold : InGameBottomBaState::None);
+}
+
+void UIOverlayBar_InGameBottomBar::FixedUpdate() {
+    if (_totalBetTxt) _totalBetTxt->SetColor(CoinsShortOfTotalBet() ? kRed : kWhite);
+}
+
+void UIOverlayBar_InGameBottomBar::SetUIState(InGameBottomBaState state) {
+    _lastBtnState = _curBtnState;
+    if (state == _curBtnState) return;
+    _curBtnState = state;
+    ApplyLook(state == InGameBottomBaState::FreeSpinHold);
+}
+
+// The free-spin look swaps the console and background pictures, runs the console's animation
+// and shine, and shows the series' total where the spin's win and the total bet were.
+void UIOverlayBar_InGameBottomBar::ApplyLook(bool freeSpin) {
+    Picture(_middleConsoleImg, freeSpin ? _config._middleConsoleImgFreeSpinSprite : _config._middleConsoleImgNormalSprite);
+    Picture(_bottomBarBgImg, freeSpin ? _config._bottomBarBgImgFreeSpinSprite : _config._bottomBarBgImgNormalSprite);
+    if (_config._middleConsoleAnimatorFreeSpin) _config._middleConsoleAnimatorFreeSpin->SetEnabled(freeSpin);
+    Show(_config._middleConsoleShinningImg, freeSpin);
+    Show(_config._freeSpinEffectObjs, freeSpin);
+    Show(_config._normalSpinEffectObjs, !freeSpin);
+    auto& hidden = freeSpin ? _totalWinTxt : _totalWinTxtForFreeSpin;
+    Show(hidden, false);
+    if (hidden) hidden->ForceReset();
+    Show(freeSpin ? _totalWinTxtForFreeSpin : _totalWinTxt, true);
+    Show(_totalBetTxt, !freeSpin);
+}
 
 void UIOverlayBar_InGameBottomBar::Shade(float tint, bool interactable) {
     for (size_t i = 0; i < _dimImages.size() && i < _dimImageColors.size(); ++i)
@@ -118,6 +204,9 @@ void UIOverlayBar_InGameBottomBar::Fields(quill::engine::FieldVisitor& v) {
     v("_totalBetTxt", _totalBetTxt);
     v("_totalWinTxt", _totalWinTxt);
     v("_totalWinTxtForFreeSpin", _totalWinTxtForFreeSpin);
+    v("_middleConsoleImg", _middleConsoleImg);
+    v("_bottomBarBgImg", _bottomBarBgImg);
+    v("_config", _config);
     v("_slotButtonsPrefab", _slotButtonsPrefab);
     v("_slotButtonsPos", _slotButtonsPos);
     v("_slotButtonsParts", _slotButtonsParts);

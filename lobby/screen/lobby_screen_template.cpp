@@ -4,6 +4,7 @@
 
 #include "core/framework/register_game_components.h"
 #include "core/popups/content_template.h"
+#include "core/popups/plain_pictures.h"
 #include "lobby/screen/event_ui_lobby_ad_short_cut_btn.h"
 #include "lobby/screen/event_ui_lobby_slot_machine_btn.h"
 #include "lobby/screen/event_show_ui_popup_msg_button.h"
@@ -14,6 +15,7 @@
 #include "lobby/screen/scroll_border_fade.h"
 #include "lobby/screen/ui_lobby_scroll_view.h"
 #include "lobby/screen/ui_lobby_slot_machine_generator.h"
+#include "lobby/widgets/wave.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/console.h"
@@ -74,17 +76,22 @@ bool AddMachine(quill::engine::World& world, const std::string& name, std::strin
     return true;
 }
 
+// No art ships yet: the light sweep is a faint white band.
+constexpr Quillamor::Mgrs::PlainPicture kLobbyPictures[] = {{"lobby_light_sweep", 0x2EFFFFFFu}};
+
 }  // namespace
 
 void RegisterLobbyScreenComponents(quill::engine::World& world) {
     RegisterGameComponents<UILobby, UILobbySlotMachineGenerator, UILobbyScrollView, UILobbyScrollViewBorder,
                            Quillamor::Events::EventUILobbySlotMachineBtn, Quillamor::Events::EventUILobbySlotMachineJackpotText,
-                           Quillamor::Events::EventShowUIPopupMsgButton, UILobbyAdBannerHandler, Quillamor::Events::EventUILobbyADShortCutBtn>(world);
+                           Quillamor::Events::EventShowUIPopupMsgButton, UILobbyAdBannerHandler, Quillamor::Events::EventUILobbyADShortCutBtn,
+                           Wave>(world);
     quill::anim::Animation(world).behaviours().Register<ScrollBorderFade>();
     quill::anim::Animation(world).behaviours().Register<LobbyBannerShowClip>();
 }
 
 std::shared_ptr<quill::engine::Template> LoadLobbyTemplate(quill::engine::World& world) {
+    Quillamor::Mgrs::AddPlainPictures(world, kLobbyPictures);
     if (!AddMachine(world, "LobbyTilePart", kTilePartMachine) || !AddMachine(world, "LobbyScrollBorder", kScrollBorderMachine) ||
         !AddMachine(world, "LobbyADBanner", kBannerMachine))
         return nullptr;

@@ -18,7 +18,8 @@ class World;
 // Base of every behaviour attached to a game object. The world calls the lifecycle hooks:
 // Awake inside creation, OnEnable whenever the component becomes active and enabled, Start on its
 // first frame (never inside the creating call) before its first Update, Update once a frame,
-// OnDisable on deactivation, OnDestroy when the object goes at the end of a frame.
+// FixedUpdate at each fixed-rate step (zero or more a frame, see World), OnDisable on
+// deactivation, OnDestroy when the object goes at the end of a frame.
 class Component {
 public:
     Component() = default;
@@ -58,6 +59,7 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

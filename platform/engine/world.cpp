@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/console.h"
 #include "platform/engine/template.h"
@@ -173,6 +174,7 @@ void World::Step(float dt) {
 
     RunStarts();
     RunSystems(FramePhase::Start);
+    RunFixedSteps();
     RunUpdates();
     _scenes.Step();
     RunSystems(FramePhase::Update);
@@ -205,11 +207,29 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
-    size_t count = _updating.size();  // components started during updates wait for the next frame
+void World::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0)) return Console::Error("World: a fixed step of " + std::to_string(seconds) + " s is refused");
+    _clock.fixedDeltaTime = seconds;
+}
+
+void World::RunFixedSteps() {
+    // The fixed clock trails the scaled clock by less than a step; a frame longer than the cap
+    // drops the rest of its time, as a stalled game does not replay its stall.
+    _clock.fixedTime = std::max(_clock.fixedTime, _clock.time - _clock.maximumDeltaTime);
+    const size_t count = _updating.size();  // components started during a step wait for the next frame
+    while (_clock.fixedTime + _clock.fixedDeltaTime <= _clock.time) {
+        _clock.fixedTime += _clock.fixedDeltaTime;
+        RunHook(count, &Component::FixedUpdate);
+    }
+}
+
+// Components started during updates wait for the next frame.
+void World::RunUpdates() { RunHook(_updating.size(), &Component::Update); }
+
+void World::RunHook(size_t count, void (Component::*hook)()) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = _updating[i].Get();
-        if (c != nullptr && c->_live) c->Update();
+        if (c != nullptr && c->_live) (c->*hook)();
     }
 }
 

@@ -27,7 +27,11 @@ class Template;
 // created live world is `World::Current()`, which the engine's free functions use.
 //
 // One frame, `Step(dt)`, runs these phases in order:
-//   Start       Start of components that became live since the last frame; then systems
+//   Start       Start of components that became live since the last frame; then systems; then
+//               the fixed-rate steps: FixedUpdate of every live, started component, in start
+//               order, once per whole fixed step (`FixedDeltaTime`, scaled seconds) the scaled
+//               clock has passed since the last one, so zero or more a frame, none at time scale 0,
+//               and at most `maximumDeltaTime` worth a frame
 //   Update      Update of every live, started component, in start order; then the scene step
 //               (SceneManager::Step: loads and unloads asked for in earlier frames); then systems
 //   Deliveries  systems: HTTP replies, drained socket events, SDK results
@@ -71,6 +75,8 @@ public:
     const FrameClock& clock() const { return _clock; }
     float timeScale() const { return _clock.timeScale; }
     void SetTimeScale(float scale) { _clock.timeScale = scale < 0 ? 0 : scale; }
+    // The fixed-rate step's length in seconds; a value that is not above 0 is refused (logged).
+    void SetFixedDeltaTime(float seconds);
     void AddSystem(FramePhase phase, FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
 
@@ -137,6 +143,9 @@ private:
     void RunSystems(FramePhase phase);
     void RunStarts();
     void RunUpdates();
+    void RunFixedSteps();
+    // `hook` of the first `count` updating components that are live.
+    void RunHook(size_t count, void (Component::*hook)());
     void RunTimers();
     bool Due(const Timer& timer) const;
     void RunDestroys();

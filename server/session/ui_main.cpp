@@ -6,6 +6,7 @@
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/popup_handler.h"
 #include "core/tasks/task_mgr.h"
+#include "core/ties/preset_player.h"
 #include "core/ui/ui_mgr.h"
 #include "platform/anim/clip_player.h"
 #include "platform/engine/console.h"
@@ -85,8 +86,10 @@ void UIMain::EnterWithRecord(const DataUIMain& record) {
         checkLoginMode();
         if (UILoginLoading* panel = loading.Get()) panel->reset();
     } else if (curMode == UIMode::LoginLoading) {
-        if (quill::ui::Image* logo = appLogo.Get())
+        if (quill::ui::Image* logo = appLogo.Get()) {
             for (auto* player : logo->gameObject()->GetComponentsInChildren<quill::anim::ClipPlayer>(true)) player->Play();
+            for (auto* player : logo->gameObject()->GetComponentsInChildren<PresetPlayer>(true)) player->replay();
+        }
         if (UILoginLoading* panel = loading.Get()) panel->entry();
     }
 }
@@ -116,12 +119,14 @@ void UIMain::reset() {
     for (auto* player : gameObject()->GetComponentsInChildren<quill::anim::ClipPlayer>(true)) {
         player->Stop();
     }
+    for (auto* player : gameObject()->GetComponentsInChildren<PresetPlayer>(true)) player->reset();
     if (quill::ui::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(1);
     if (UILoginLoading* panel = loading.Get()) panel->reset();
 }
 
 void UIMain::playLoginEntryAnimation() {
     for (auto* player : gameObject()->GetComponentsInChildren<quill::anim::ClipPlayer>(true)) player->Play();
+    for (auto* player : gameObject()->GetComponentsInChildren<PresetPlayer>(true)) player->playAnimation();
 }
 
 // --- layout by the saved login mode

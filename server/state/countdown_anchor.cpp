@@ -72,9 +72,10 @@ int64_t RemainingAfter(int64_t localAtReply, int64_t span, int64_t localNow) {
 
 int64_t MomentAfter(int64_t localAtReply, int64_t span) { return SaturatingAdd(localAtReply, span); }
 
-std::string CountdownText(int64_t remainingMs) {
+std::string CountdownText(int64_t remainingMs, std::string_view separator) {
     const int64_t left = std::max<int64_t>(remainingMs, 0);
-    return TwoDigits(left / kMsPerHour) + ":" + TwoDigits(left % kMsPerHour / kMsPerMinute) + ":" +
+    const std::string between(separator);
+    return TwoDigits(left / kMsPerHour) + between + TwoDigits(left % kMsPerHour / kMsPerMinute) + between +
            TwoDigits(left % kMsPerMinute / kMsPerSecond);
 }
 

@@ -42,8 +42,9 @@ int64_t RemainingAfter(int64_t localAtReply, int64_t span, int64_t localNow);
 int64_t MomentAfter(int64_t localAtReply, int64_t span);
 
 // The countdown text: whole hours in total (not limited to 24), minutes and seconds, each at
-// least two digits, joined by ":" ("27:04:05", "100:00:00"); nothing left reads "00:00:00".
-std::string CountdownText(int64_t remainingMs);
+// least two digits, joined by `separator` ("27:04:05", "100:00:00"); nothing left reads
+// "00:00:00".
+std::string CountdownText(int64_t remainingMs, std::string_view separator = ":");
 // [whole days, hours within the day, minutes, seconds] of what is left.
 std::vector<int32_t> CountdownNumbers(int64_t remainingMs);
 // The default text of a date: "yyyy/MM/dd HH:mm:ss" in universal time.

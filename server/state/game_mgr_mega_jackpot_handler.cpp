@@ -17,14 +17,19 @@ void GameMgr_MegaJackpotHandler::InitMegaJackpotInfo(std::shared_ptr<MegaJackpot
 }
 
 void GameMgr_MegaJackpotHandler::AddUpdateMegaJackpotCB(const Observer& observer) {
+    if (_megaJackpotUpdateCB.empty()) ParseStoredAmount();
     _megaJackpotUpdateCB += observer;
     observer(quill::data::GeneralNumberText(currentAmount));
 }
 
 void GameMgr_MegaJackpotHandler::RefreshMegaJackpotAmt() {
     if (!_isInitized || _megaJackpotUpdateCB.empty()) return;
-    quill::data::TryParse(_megaJackpotInfo->megaJackpotAmt, currentAmount);
+    ParseStoredAmount();
     _megaJackpotUpdateCB(quill::data::GeneralNumberText(currentAmount));
+}
+
+void GameMgr_MegaJackpotHandler::ParseStoredAmount() {
+    if (_isInitized) quill::data::TryParse(_megaJackpotInfo->megaJackpotAmt, currentAmount);
 }
 
 }  // namespace Quillamor::Mgrs

@@ -22,15 +22,18 @@ public:
 
     // Keeps the record, then publishes it.
     void InitMegaJackpotInfo(std::shared_ptr<MegaJackpotData> data);
-    // Adds the observer and tells it the amount last published (the text of 0 before any).
+    // Adds the observer and tells it the amount: the first observer has the stored amount parsed
+    // first, so an amount that arrived while nobody observed is shown at once; the text of 0
+    // before any amount.
     void AddUpdateMegaJackpotCB(const Observer& observer);
     void RemoveUpdateMegaJackpotCB(const Observer& observer) { _megaJackpotUpdateCB -= observer; }
 
 private:
     // Only while someone observes: the stored amount becomes `currentAmount` (0 when it does not
     // parse) and every observer gets it as text. An amount that arrives while nobody observes
-    // waits, unparsed, for the next push that finds an observer.
+    // waits, unparsed, for the first observer.
     void RefreshMegaJackpotAmt();
+    void ParseStoredAmount();
 };
 
 }  // namespace Quillamor::Mgrs

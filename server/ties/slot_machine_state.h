@@ -12,6 +12,8 @@ public:
     virtual ~ISlotMachineState() = default;
     // A free-spin series is running (`_scatterHandler._isFreeSpin`).
     virtual bool IsFreeSpin() const = 0;
+    // The spin in progress is a free spin (`_isScatterEffect`).
+    virtual bool IsScatterEffect() const = 0;
     // The free-spin total of the current series (`_accumulatedScatterAmt`).
     virtual quill::data::Decimal AccumulatedScatterAmount() const = 0;
     // The manual spin handler is processing a spin, or auto-spin is on: the room may not be left.

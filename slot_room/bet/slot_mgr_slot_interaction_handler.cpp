@@ -9,9 +9,11 @@
 #include "core/ui/view_handler.h"
 #include "server/state/game_mgr.h"
 #include "server/state/game_mgr_all_casino_n_room_handler.h"
+#include "server/state/game_mgr_casino_room_slot_bet_handler.h"
 #include "server/state/parsed_or_zero.h"
 #include "server/state/player_mgr.h"
 #include "server/state/player_mgr_player_info_handler.h"
+#include "server/ties/slot_machine_state.h"
 
 namespace Quillamor::Mgrs {
 
@@ -144,6 +146,19 @@ bool SlotMgr_SlotInteractionHandler::IsReadyToSpin() {
 void SlotMgr_SlotInteractionHandler::UpdateLineCount(quill::ui::Text& text) const { text.text = Decimal(_curLineCount).ToStringN(0); }
 void SlotMgr_SlotInteractionHandler::UpdateBetAmount(quill::ui::Text& text) const { text.text = _curBetAmount.ToStringN(0); }
 void SlotMgr_SlotInteractionHandler::UpdateTotalBet(quill::ui::Text& text) const { text.text = GetCurTotalBetCost().ToStringN(0); }
+
+void SlotMgr_SlotInteractionHandler::UpdateTotalWin(CountingNumberText& counter) const {
+    const auto* machine = Quillamor::Frameworks::Provided<ISlotMachineState>();
+    const bool freeSpin = machine != nullptr && machine->IsScatterEffect();
+    const auto* result = GameMgr::Find(&GameMgr::_casinoRoomSlotBetHandler);
+    const Decimal amount = freeSpin ? machine->AccumulatedScatterAmount() : result != nullptr ? result->GetCurTotalWinAmount() : Decimal();
+    if (!freeSpin) counter.ForceReset();
+    if (amount > Decimal()) {
+        counter.SetCountingText(amount.ToString(), false, "");
+    } else {
+        counter.SetText(amount.ToStringN(0));
+    }
+}
 
 void SlotMgr_SlotInteractionHandler::RefreshBottomBarExceptTotalWin() {
     UIMgr* ui = UIMgr::instance();

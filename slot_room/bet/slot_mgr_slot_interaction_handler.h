@@ -7,7 +7,7 @@
 #include "platform/data/decimal.h"
 #include "platform/engine/component.h"
 #include "platform/ui/text.h"
-#include "core/ties/in_game_bottom_bar_texts.h"
+#include "server/ties/in_game_bottom_bar_texts.h"
 #include "server/ties/spin_bet_source.h"
 
 namespace Quillamor::Mgrs {
@@ -73,6 +73,9 @@ public:
     void UpdateLineCount(quill::ui::Text& text) const override;
     void UpdateBetAmount(quill::ui::Text& text) const override;
     void UpdateTotalBet(quill::ui::Text& text) const override;
+    // Outside free spins the counter starts again from 0; an amount above 0 is counted up to,
+    // 0 shown at once.
+    void UpdateTotalWin(Quillamor::Mgrs::CountingNumberText& counter) const override;
 
     int32_t CurrentLineNum() const override { return _curLineCount; }
     quill::data::Decimal CurrentBetAmount() const override { return _curBetAmount; }

@@ -74,6 +74,7 @@ public:
 
     void SetIsScatterEffectNow(bool isOn) { _isScatterEffect = isOn; }
     bool GetIsScatterEffect() const { return _isScatterEffect; }
+    bool IsScatterEffect() const override { return _isScatterEffect; }
     // Adds the current result's whole win to the free-spin total; the new total.
     quill::data::Decimal addToScatterWinAmount();
     void ResetScatterWinAmount();

@@ -269,7 +269,8 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     const size_t firstSpin = written.find("== spin 1", visit);
     ASSERT_TRUE(room != std::string::npos && firstSpin != std::string::npos);
     const std::string roomDump = written.substr(room, firstSpin - room);
-    for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn"})
+    for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn", "\"LINES\"", "\"BET PER LINE\"", "\"TOTAL BET\"", "\"WIN\"",
+                             "TotalWin", "PropCountDown"})
         EXPECT_NE(roomDump.find(part), std::string::npos) << part << " in the room's dump:\n" << roomDump.substr(0, 3000);
     // The win's coins fly to the top bar's coin box with the gain's amount while the spin ends.
     const size_t flight = written.find("== spin 1 coins flying", room);
@@ -280,6 +281,8 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     for (const char* part : {"canvas ResourceEffectLayer", "collecterCanvas", "Coins", "FlyingCoin", "amountText", "text=\"+"})
         EXPECT_NE(flightDump.find(part), std::string::npos) << part << " in the flight's dump:\n" << flightDump.substr(0, 4000);
     EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u) << "one bet per tap on the spin button";
+    const size_t lobby = written.find("== lobby", visit);
+    EXPECT_NE(written.find("image='lobby_light_sweep'", lobby), std::string::npos) << "the lobby's light sweep";
     EXPECT_EQ(server.Requests("/tomcat/slot/api/player/room/leave/").size(), 1u);
     EXPECT_FALSE(RoomLoaded());
 }

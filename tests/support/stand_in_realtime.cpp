@@ -59,4 +59,9 @@ void StandInRealtime::PushNotices(const json& messages) {
 }
 void StandInRealtime::SetLobbyNoticesAfter(int afterMs) { Control("POST", "lobby-notices", {{"afterMs", afterMs}}); }
 
+std::string StandInRealtime::MoveMegaJackpot(const std::string& by) {
+    json reply = Control("POST", "mega-jackpot", {{"by", by}});
+    return reply.is_object() && reply.contains("megaJackpotAmt") ? reply["megaJackpotAmt"].get<std::string>() : "";
+}
+
 }  // namespace quill::test

@@ -30,6 +30,9 @@ public:
     std::string Session(const std::string& playerId, const std::string& roomId = {});
     void Push();                         // every joined session gets its mode's data now
     void SetPushInterval(int intervalMs);  // 0 stops the timed pushes
+    // The mega jackpot moves by `by` (a fall below 0 stops at 0) and every lobby session gets it
+    // now: the new amount.
+    std::string MoveMegaJackpot(const std::string& by);
     // "GetMessage" to every session with these messages, or with the seeded notices when null.
     void PushNotices(const nlohmann::json& messages = nullptr);
     void SetLobbyNoticesAfter(int afterMs);  // the seeded notices after each first lobby join; negative: none

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<quill::engine::Template> bonusGamePrefab;
 
     bool IsFreeSpin() const override { return false; }
+    bool IsScatterEffect() const override { return false; }
     quill::data::Decimal AccumulatedScatterAmount() const override { return accumulatedScatterAmount; }
     bool IsSpinningOrAutoSpinning() const override { return false; }
     std::shared_ptr<quill::engine::Template> UIBonusGamePrefab() const override { return bonusGamePrefab; }

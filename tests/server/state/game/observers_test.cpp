@@ -96,8 +96,8 @@ TEST_F(StoreObserversTest, ThemeJackpotObserversGetBothListsInReplyOrder) {
     EXPECT_TRUE(log.Contains("GameInfo : Check casino [2] no theme jackpot")) << log.Text();
 }
 
-// The amount is parsed and published only while someone observes; a new observer hears the
-// amount last published, the text of 0 before any.
+// The amount is parsed and published only while someone observes; the first observer has the
+// stored amount parsed and hears it at once, the text of 0 before any.
 TEST_F(StoreObserversTest, MegaJackpotObserversHearTheAmountLastPublished) {
     StoreDisplay* display = AddDisplay("Counter");
     EXPECT_EQ(display->megaJackpots, Texts{"0"});
@@ -106,10 +106,11 @@ TEST_F(StoreObserversTest, MegaJackpotObserversHearTheAmountLastPublished) {
     PushMegaJackpot("5000");
     EXPECT_EQ(Mega().currentAmount, 0);
     display->gameObject()->SetActive(true);
-    EXPECT_EQ(display->megaJackpots, (Texts{"0", "0"}));
+    EXPECT_EQ(display->megaJackpots, (Texts{"0", "5000"}));
+    EXPECT_EQ(Mega().currentAmount, 5000);
 
     for (const char* amount : {"12345", "1234.5", "not a number", "123456789012345678901"}) PushMegaJackpot(amount);
-    EXPECT_EQ(display->megaJackpots, (Texts{"0", "0", "12345", "1234.5", "0", "1.2345678901234568E+20"}));
+    EXPECT_EQ(display->megaJackpots, (Texts{"0", "5000", "12345", "1234.5", "0", "1.2345678901234568E+20"}));
 
     world.Destroy(display->gameObject());
     Step();

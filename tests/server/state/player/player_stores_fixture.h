@@ -131,6 +131,7 @@ public:
     bool freeSpin = false;
     void Awake() override { Quillamor::Frameworks::Provide<ISlotMachineState>(this); }
     bool IsFreeSpin() const override { return freeSpin; }
+    bool IsScatterEffect() const override { return freeSpin; }
     quill::data::Decimal AccumulatedScatterAmount() const override { return {}; }
     bool IsSpinningOrAutoSpinning() const override { return false; }
 };
