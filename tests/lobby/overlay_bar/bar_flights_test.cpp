@@ -18,6 +18,14 @@ using Stage = Quillamor::Mgrs::GameMgr::GameStage;
 
 class BarFlightsTest : public OverlayBarTest {
 protected:
+    void SetUp() override {
+        OverlayBarTest::SetUp();
+        // The daily reward closed at start-up is claimed, and its coins fly first; the collector
+        // comes back a second after the last of them lands.
+        for (int frame = 0; frame < 600 && !Quillamor::Effects::Testing::FlyingIcons(world).empty(); ++frame) Step();
+        StepSeconds(1.5f);
+        log.Clear();
+    }
     std::vector<ResourceObject*> Flying(GameResourceType type) const {
         std::vector<ResourceObject*> icons = Quillamor::Effects::Testing::FlyingIcons(world);
         std::erase_if(icons, [type](const ResourceObject* icon) { return icon->Type() != type; });

@@ -131,6 +131,9 @@ TEST_F(TimerGiftTest, ClaimRunsItsQueueFliesCoinsAndCountsAgain) {
     StepSeconds(0.2f);
     Shot("timer_gift_ready");
     server.ClearRequests();
+    // The daily login claim closed at start-up runs a queue of the same name.
+    std::vector<quill::engine::GameObject*> earlier;
+    FindNamed(Quillamor::Task::TaskMgr::instance()->gameObject(), "Claim Timer Gift", earlier);
     ASSERT_TRUE(Tap(kGiftBtn));
     ASSERT_TRUE(Gift()._btnRunTimeInfo._isRedeemProcessing);
     EXPECT_FALSE(Gift()._btnRunTimeInfo._isReadyAnimationLoop);
@@ -149,6 +152,7 @@ TEST_F(TimerGiftTest, ClaimRunsItsQueueFliesCoinsAndCountsAgain) {
     EXPECT_TRUE(CountDown() == "10 : 00" || CountDown() == "09 : 59") << CountDown();
     std::vector<quill::engine::GameObject*> found;
     FindNamed(Quillamor::Task::TaskMgr::instance()->gameObject(), "Claim Timer Gift", found);
+    std::erase_if(found, [&](quill::engine::GameObject* queue) { return std::ranges::find(earlier, queue) != earlier.end(); });
     ASSERT_EQ(found.size(), 1u);
     std::vector<std::string> steps;
     for (quill::engine::GameObject* step : found.front()->children()) steps.push_back(step->name());
