@@ -4,6 +4,13 @@
 
 namespace Quillamor::Events {
 
+void EventUIPopupBonusGame_ClaimRewardBtn::Init(Quillamor::UIs::UIPopupBonusGame* bonusGameUI) { _bonusGameUI = bonusGameUI; }
+
+void EventUIPopupBonusGame_ClaimRewardBtn::Fields(quill::engine::FieldVisitor& v) {
+    EventGameButton::Fields(v);
+    v("_bonusGameUI", _bonusGameUI);
+}
+
 void EventUIPopupBonusGame_ClaimRewardBtn::OnClickButton() {
     EventGameButton::OnClickButton();
     if (_bonusGameUI) _bonusGameUI->ClaimRewardFlow();

@@ -15,13 +15,10 @@ class EventUIPopupBonusGame_ClaimRewardBtn : public EventGameButton {
 public:
     quill::engine::Ref<Quillamor::UIs::UIPopupBonusGame> _bonusGameUI;
 
-    void Init(Quillamor::UIs::UIPopupBonusGame* bonusGameUI) { _bonusGameUI = bonusGameUI; }
+    void Init(Quillamor::UIs::UIPopupBonusGame* bonusGameUI);
     void OnClickButton() override;
 
-    void Fields(quill::engine::FieldVisitor& v) override {
-        EventGameButton::Fields(v);
-        v("_bonusGameUI", _bonusGameUI);
-    }
+    void Fields(quill::engine::FieldVisitor& v) override;
 };
 
 }  // namespace Quillamor::Events
