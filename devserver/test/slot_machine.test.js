@@ -55,3 +55,22 @@ test('ordered reels must be five reels of three symbols', () => {
     assert.notEqual(machine.orderReels(bad), null);
   }
 });
+
+test('the pick game speaks the client\'s types on its layouts and its total is what the reveals add up to', () => {
+  const machine = new SlotMachine(slots);
+  const casino = machine.casino('1');
+  for (let round = 0; round < 20; round += 1) {
+    const bonus = machine.bonusGame(casino, 5, 100n * money.SCALE, 2500n * money.SCALE);
+    assert.deepEqual(bonus.level.map((l) => [l.type, l.totalItem, l.bingo]),
+      [['coin', '0', '3'], ['betmulti', '1', '3'], ['coinmulti', '0', '3']]);
+    assert.ok(bonus.totalReward >= 0n);
+  }
+  const scripted = machine.orderBonus({ level: [{ type: 'betmulti', totalItem: '0', bingo: '2', display: ['5', '2'] },
+    { type: 'coin', totalItem: '1', bingo: '3', display: ['-1', '0', '300'] }], winEffect: '3' }, 100n * money.SCALE);
+  assert.equal(scripted, null);
+  const bonus = machine.bonusGame(casino, 0, 0n, 0n);
+  assert.equal(money.format(bonus.totalReward), '1300');
+  assert.equal(bonus.winEffect, '3');
+  assert.equal(bonus.level[1].display[0].amount, -money.SCALE);
+  assert.match(machine.orderBonus({ level: [{ type: 'coin' }] }, 0n), /level must be/);
+});

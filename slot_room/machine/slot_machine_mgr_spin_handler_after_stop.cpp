@@ -4,6 +4,8 @@
 #include "core/debug/game_log.h"
 #include "server/records/create_slot_bet_reply.h"
 #include "server/state/parsed_or_zero.h"
+#include "slot_room/bet/slot_mgr.h"
+#include "slot_room/bet/slot_mgr_slot_interaction_handler.h"
 #include "slot_room/machine/machine_parts.h"
 #include "slot_room/machine/machine_requests.h"
 #include "slot_room/machine/machine_surroundings.h"
@@ -59,6 +61,15 @@ void LightJackpotSymbols(std::string iconId) {
         if (slot->slotID == iconId) slot->setSymbolFx(SlotMachine_Slot::FxType::Jackpot, true);
 }
 
+// The bonus game's hand-off opens the result's win effect itself and marks it shown; the mark
+// holds for the one run that follows.
+bool TakeWinEffectShown() {
+    auto* room = Quillamor::Mgrs::SlotMgr::Interaction();
+    if (room == nullptr || !room->isShowedWinEffect) return false;
+    room->isShowedWinEffect = false;
+    return true;
+}
+
 }  // namespace
 
 quill::engine::Routine SlotMachineMgr_SpinHandler::HandlingAfterStopCoroutine() {
@@ -77,6 +88,7 @@ quill::engine::Routine SlotMachineMgr_SpinHandler::HandlingAfterStopCoroutine() 
 // A result's win shows once: a bonus game or a theme jackpot shows it in the run that follows its
 // popup, when the bonus reward is in the total.
 quill::engine::Routine SlotMachineMgr_SpinHandler::PresentWin(Decimal win) {
+    const bool winEffectShown = TakeWinEffectShown();
     if (win > Decimal() && !Machine::Bonus()._isBonus && IsAutoSpinVariant())
         Machine::PlaySound(Quillamor::Mgrs::SFXClipType::NormalSlotWinCoinCountClip);
     if (win <= Decimal() || Machine::Bonus()._isBonus || Machine::Results()._hasThemeJackpot) co_return;
@@ -86,7 +98,7 @@ quill::engine::Routine SlotMachineMgr_SpinHandler::PresentWin(Decimal win) {
         Machine::RefreshBottomBar();
         co_await WaitForSeconds{kWinCount + kWinShow};
     } else if (ParsedOrZero<int32_t>(Result().winEffect) >= 1) {
-        Machine::OpenPopup(PopUpUIType::WinEffect);
+        if (!winEffectShown) Machine::OpenPopup(PopUpUIType::WinEffect);
         Machine::RefreshBottomBar();
         co_await WaitForSeconds{kWinCount};
         Machine::RefreshTopBar();

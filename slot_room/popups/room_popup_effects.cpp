@@ -19,6 +19,14 @@ void PlaySound(Quillamor::Mgrs::SFXClipType clip) {
     if (auto* sounds = Sounds()) sounds->PlaySFX(clip);
 }
 
+void PlaySoundInLoop(Quillamor::Mgrs::SFXClipType clip) {
+    if (auto* sounds = Sounds()) sounds->PlaySFXInLoop(clip);
+}
+
+void StopSoundInLoop() {
+    if (auto* sounds = Sounds()) sounds->StopSFXInLoop();
+}
+
 float SoundLength(Quillamor::Mgrs::SFXClipType clip) {
     auto* sounds = Sounds();
     return sounds != nullptr ? sounds->getAudioClipLenght(clip) : 0.0f;

@@ -12,6 +12,9 @@ class GameObject;
 namespace Quillamor::UIs::RoomPopups {
 
 void PlaySound(Quillamor::Mgrs::SFXClipType clip);
+// The one looping effect: started anew, and stopped.
+void PlaySoundInLoop(Quillamor::Mgrs::SFXClipType clip);
+void StopSoundInLoop();
 // Seconds; 0 when the effect has no clip or the scene no sound.
 float SoundLength(Quillamor::Mgrs::SFXClipType clip);
 // Coins fly to the balance for `amount`; from `source` (a flying-coins start point) when given.

@@ -184,6 +184,8 @@ void StandInServer::OrderSpinReels(const std::vector<std::vector<std::string>>& 
     Control("POST", "spin/reels", json{{"reels", reels}}.dump());
 }
 
+void StandInServer::ScriptNextBonus(const std::string& script) { Control("POST", "spin/bonus", script); }
+
 void StandInServer::ChangePlayerState(const std::string& playerId, const PlayerStateChange& change) {
     json body{{"playerId", playerId}};
     if (change.freeWheels) body["freeWheels"] = *change.freeWheels;

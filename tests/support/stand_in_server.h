@@ -86,6 +86,9 @@ public:
     void ClearRequests();
     // The reels of the next spins, in order: each five reels of three symbol ids, top row first.
     void OrderSpinReels(const std::vector<std::vector<std::string>>& reels);
+    // The bonus of the next spin, whatever its reels: `script` as the control operation takes it
+    // ({"bet", "level": [...], "winEffect"}, devserver/README.md).
+    void ScriptNextBonus(const std::string& script);
     // How many of an asset (a booster, say) the player of that id holds from now on.
     void SetHolding(const std::string& playerId, const std::string& typeCode, int amount);
     // Stops every booster of the player of that id.

@@ -30,7 +30,9 @@ function readBet(body, casino, room, paylineCount) {
 function bonusReply(bonus, effect) {
   return {
     totalReward: money.format(bonus.totalReward),
-    level: bonus.level.map((l) => ({ ...l, display: l.display.map((d) => ({ ...d, amount: money.format(d.amount) })) })),
+    level: bonus.level.map(({ totalItem, display, bingo, type }) => ({
+      totalItem, bingo, type, display: display.map((d) => ({ ...d, amount: money.format(d.amount) })),
+    })),
     gameType: bonus.gameType,
     winEffect: effect,
   };
@@ -83,7 +85,7 @@ function spin(games, state, ex) {
     betAmount: money.format(bet.bet),
     extraPayAmount: money.format(outcome.extraPayAmount),
   };
-  if (outcome.bonus) reply.bonus = bonusReply(outcome.bonus, SlotMachine.winEffect(casinoSlots, bonusWin, totalBet));
+  if (outcome.bonus) reply.bonus = bonusReply(outcome.bonus, outcome.bonus.winEffect ?? SlotMachine.winEffect(casinoSlots, bonusWin, totalBet));
   Object.assign(reply, {
     reel: outcome.reels.map((line) => ({ line })),
     success: 'true',
@@ -124,6 +126,21 @@ module.exports = function spinRoutes(router, state, ctx) {
     }
     if (method !== 'POST') return null;
     const error = games.slots.orderReels(body?.reels);
+    return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
+  });
+
+  // Tests script the next bonus: POST /_control/spin/bonus {"bet": per-line bet, "level": [...],
+  // "winEffect": "3"} (slot_machine.js, orderBonus); DELETE forgets the scripts not yet played.
+  ctx.controls.push((method, operation, body) => {
+    if (operation !== 'spin/bonus') return null;
+    if (method === 'DELETE') {
+      games.slots.orderedBonuses.length = 0;
+      return jsonReply(200, { ok: true });
+    }
+    if (method !== 'POST') return null;
+    const bet = money.parse(body?.bet ?? '');
+    if (bet === null) return jsonReply(400, { error: 'bet must be the per-line bet' });
+    const error = games.slots.orderBonus(body, bet);
     return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
   });
 };

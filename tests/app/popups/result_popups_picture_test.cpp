@@ -55,6 +55,11 @@ TEST_F(ResultPopupPictures, EveryResultPopupIsDrawnWhereItsTreePutsIt) {
         record->_winEffectIndex = 3;
         Open(Quillamor::Mgrs::PopUpUIType::WinEffect, {}, record);
     }, 2, false);  // the light sheet covers the window
+    Shoot("result_bonus_title", [this] { Open(Quillamor::Mgrs::PopUpUIType::BonusTitle, {}); }, 0.5f);
+    Shoot("result_bonus_total", [this] {
+        StoreSpinResult("0", "4200000");
+        Open(Quillamor::Mgrs::PopUpUIType::BonusReward, {});
+    }, 2);
     Shoot("result_free_spin_banner", [this] { Open(Quillamor::Mgrs::PopUpUIType::FreeSpinPopUp, {}); }, 0.5f);
     Shoot("result_free_spin_total", [this] {
         room->accumulatedScatterAmount = 1250000;

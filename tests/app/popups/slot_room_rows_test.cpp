@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{Quillamor::Mgrs::PopUpUIType::SelectGameLevel, "UIPopupSelectGameLevel", false, Closes::Request},
         RowCase{Quillamor::Mgrs::PopUpUIType::WinEffect, "UIPopupWinEffect", true, Closes::Request},
         RowCase{Quillamor::Mgrs::PopUpUIType::PayTable, "UIPopupPayTable", false, Closes::Request},
-        RowCase{Quillamor::Mgrs::PopUpUIType::BonusMiniGame, "UIPopupBonusGame", true, Closes::Request},
         RowCase{Quillamor::Mgrs::PopUpUIType::FreeSpinPopUp, "UIPopupFreeSpin", true, Closes::Request},
         RowCase{Quillamor::Mgrs::PopUpUIType::Top5Players, "UIPopupTop5Players", false, Closes::Request},
         RowCase{Quillamor::Mgrs::PopUpUIType::ThemeJackpot, "UIPopupThemeJackpot", false, Closes::Request},
@@ -189,12 +188,27 @@ TEST_F(SlotRoomRow, TheBonusTitlePlaysTheBonusSoundAfterEntering) {
 TEST_F(SlotRoomRow, TheBonusGameTakesTheThemesTemplateAndTheSpinsBonus) {
     room->bonusGamePrefab = Quillamor::Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
     auto result = StoreSpinResult("100", "900");
+    result->bonus->level.emplace_back().bingo = "1";
 
     Open(Quillamor::Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"));
     auto* game = ShownAs<Quillamor::UIs::UIPopupBonusGame>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Data()->_bonusData.get(), &*result->bonus);
     EXPECT_EQ(game->Data()->_totalWinAmount, Decimal(1000));
+}
+
+// A bonus of no level cannot be played: the game closes as it opens and the caller goes on.
+TEST_F(SlotRoomRow, TheBonusGameOfNoLevelClosesAtOnceUnderTheInGameHolder) {
+    room->bonusGamePrefab = Quillamor::Mgrs::LoadContentTemplate(*world, "UIPopupBonusGame", "popups/UIPopupBonusGame.template.json");
+    StoreSpinResult("100", "900");
+    popups->CreateUIPopup(Quillamor::Mgrs::PopUpUIType::BonusMiniGame, Closing("bonus"), nullptr, 0, false, true);
+    Step();
+    ASSERT_NE(ShownAs<Quillamor::UIs::UIPopupBonusGame>(), nullptr) << log.Text();
+    EXPECT_TRUE(ShownUnder(popups->_popupUIInGameHolder));
+    Step(2);
+    EXPECT_EQ(closed, Strings{"bonus"});
+    EXPECT_EQ(popups->GetCurPopupCount(), 0);
+    EXPECT_TRUE(log.Contains("The bonus game has no level or no layout to play: it closes, the spin goes on")) << log.Text();
 }
 
 TEST_F(SlotRoomRow, WithoutTheThemesBonusTemplateTheCallerGoesOnAndNothingOpens) {

@@ -52,6 +52,24 @@ TEST_F(Features, BonusGameThenItsWin) {
     EXPECT_EQ(factory->Of(Type::WinEffect).size(), bigWin ? 1u : 0u);
 }
 
+// The bonus game's hand-off opens the result's win effect itself and marks it presented: the run
+// that goes on after the game refreshes the bars but opens no second one, and the mark is spent.
+TEST_F(Features, ABonusWinEffectShownByTheGameIsNotShownAgain) {
+    server.ScriptNextBonus(R"({"bet": "100", "winEffect": "3",
+        "level": [{"type": "coin", "totalItem": "0", "bingo": "1", "display": ["90000"]}]})");
+    server.OrderSpinReels({kBonus});
+    ASSERT_TRUE(Handler().BetAndSpin()) << log.Text();
+    ASSERT_TRUE(StepUntil([this] { return factory->Live(Type::BonusMiniGame) != nullptr; }, 60 * 10)) << log.Text();
+    EXPECT_EQ(results->_curSlotGameInfo->bonus->winEffect, "3");
+    EXPECT_EQ(results->GetCurTotalBonusReward(), quill::data::Decimal(90000));
+    bets->isShowedWinEffect = true;
+    factory->closeAfter = 0.5f;
+    factory->Live(Type::BonusMiniGame)->closeAfter = 0;
+    ASSERT_TRUE(SettleIdle(15)) << log.Text();
+    EXPECT_EQ(factory->Of(Type::WinEffect).size(), 0u);
+    EXPECT_FALSE(bets->isShowedWinEffect);
+}
+
 // The theme jackpot opens at once with the jackpot symbols lit; the result's big win shows once,
 // after the jackpot popup has closed and the record has been fetched.
 TEST_F(Features, ThemeJackpotThenTheWinOnce) {
