@@ -32,7 +32,8 @@
 //   POST tournament-schedule    {"roomId", "startInSeconds", "endInSeconds", "rewardEndInSeconds"} from now:
 //                               the room's tournament fixed there (before, running, reward period or
 //                               after it, as now falls); {"roomId", "clear": true} back to rolling periods
-//   POST tournament-winnings    {"roomId", "winnings": {playerId: coins}}: seeded players' winnings of it
+//   POST tournament-winnings    {"roomId", "winnings": {playerId: coins}, "pot"?}: seeded players' winnings
+//                               of it, and its pot when given
 //   POST tournament-reward      {"roomId"}: each of the top ten's sessions gets "GetRoomTourReward"
 //                               {"rank", "winAmount"}; replies {"winners", "clients"}
 //   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
@@ -260,7 +261,8 @@ class Realtime {
       if (!this.ctx.state.players.has(playerId)) return jsonReply(400, { error: `no such player ${playerId}` });
       if (!/^[0-9]{1,30}$/.test(String(coins))) return jsonReply(400, { error: 'winnings are whole coins' });
     }
-    slotGames(this.ctx.state).rooms.setWinnings(roomId, winnings);
+    if (body.pot !== undefined && !/^[0-9]{1,30}$/.test(String(body.pot))) return jsonReply(400, { error: 'the pot is whole coins' });
+    slotGames(this.ctx.state).rooms.setWinnings(roomId, winnings, body.pot);
     return jsonReply(200, { ok: true });
   }
 

@@ -87,9 +87,11 @@ class RoomLive {
     live.fixed = { end: now + offsets.endInSeconds * 1000, rewardEnd: now + offsets.rewardEndInSeconds * 1000 };
   }
 
-  // Sets players' winnings of the room's tournament ({playerId: coins}); the ranking follows.
-  setWinnings(roomId, winnings) {
+  // Sets players' winnings of the room's tournament ({playerId: coins}), and its pot when given;
+  // the ranking follows.
+  setWinnings(roomId, winnings, pot) {
     const live = this.live(roomId);
+    if (pot !== undefined) live.pot = money.parse(String(pot)) ?? 0n;
     for (const [playerId, coins] of Object.entries(winnings)) live.winnings.set(playerId, money.parse(String(coins)) ?? 0n);
   }
 

@@ -12,13 +12,18 @@ Quillamor::Mgrs::UIMgr_UIViewHandler* Views() {
     return ui != nullptr ? ui->_uiViewHandler.Get() : nullptr;
 }
 
+// One panel open at a time: a panel that ends open closes the other.
+template <class Panel>
+void ToggleClosingOther(Panel* panel, void (Quillamor::Mgrs::UIMgr_UIViewHandler::*closeOther)()) {
+    if (panel == nullptr || panel->PlayAnimation() != Quillamor::UIs::InGamePanelState::OnOpen) return;
+    if (auto* views = Views()) (views->*closeOther)();
+}
+
 }  // namespace
 
 void Event_UIInGameJackpotNRanking_OpenBtn::OnClickButton() {
     EventGameButton::OnClickButton();
-    if (!_inGameJackpotNRankingUI) return;
-    if (_inGameJackpotNRankingUI->PlayAnimation() != Quillamor::UIs::InGamePanelState::OnOpen) return;
-    if (auto* views = Views()) views->CloseUIInGameRoomThemeJackpot();
+    ToggleClosingOther(_inGameJackpotNRankingUI.Get(), &Quillamor::Mgrs::UIMgr_UIViewHandler::CloseUIInGameRoomThemeJackpot);
 }
 
 void Event_UIInGameJackpotNRanking_OpenBtn::Fields(quill::engine::FieldVisitor& v) {
@@ -28,9 +33,7 @@ void Event_UIInGameJackpotNRanking_OpenBtn::Fields(quill::engine::FieldVisitor& 
 
 void Event_UIInGameRoomThemeJackpot_OpenBtn::OnClickButton() {
     EventGameButton::OnClickButton();
-    if (!_inGameRoomThemeJackpotUI) return;
-    if (_inGameRoomThemeJackpotUI->PlayAnimation() != Quillamor::UIs::InGamePanelState::OnOpen) return;
-    if (auto* views = Views()) views->CloseUIInGameJackpotNRanking();
+    ToggleClosingOther(_inGameRoomThemeJackpotUI.Get(), &Quillamor::Mgrs::UIMgr_UIViewHandler::CloseUIInGameJackpotNRanking);
 }
 
 void Event_UIInGameRoomThemeJackpot_OpenBtn::Fields(quill::engine::FieldVisitor& v) {

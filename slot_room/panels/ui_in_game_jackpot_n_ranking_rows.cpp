@@ -9,6 +9,7 @@
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "server/state/parsed_or_zero.h"
 #include "slot_room/panels/ui_in_game_jackpot_n_ranking.h"
 
@@ -20,6 +21,12 @@ namespace {
 
 using Quillamor::Mgrs::ParsedOrZero;
 using RankList = Quillamor::API::RoomTournamentReply::RankList;
+
+// A row not yet laid out takes its place from its rect, so both are set.
+void PlaceRow(quill::engine::GameObject* row, quill::engine::Vec3 position) {
+    row->transform().localPosition = position;
+    if (auto* rect = row->GetComponent<quill::ui::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
+}
 
 }  // namespace
 
@@ -76,7 +83,7 @@ UIInGameJackpotNRanking::Slot* UIInGameJackpotNRanking::NewRow(const RankList& r
         return nullptr;
     }
     made->transform().localScale = {1, 1, 1};
-    made->transform().localPosition = {0, 0, 0};
+    PlaceRow(made, {0, 0, 0});
     slot->Init(&row, background);
     _rankingDict[row.playerId] = slot;
     return slot;
@@ -84,15 +91,15 @@ UIInGameJackpotNRanking::Slot* UIInGameJackpotNRanking::NewRow(const RankList& r
 
 void UIInGameJackpotNRanking::PlaceNewRow(Slot* slot, int32_t index) {
     if (slot == nullptr) return;
-    quill::engine::Transform& place = slot->gameObject()->transform();
+    quill::engine::GameObject* row = slot->gameObject();
     if (index == 0) {
-        place.localPosition = SlotPosition(-1);
+        PlaceRow(row, SlotPosition(-1));
         moveRankObj(slot, oldFirstRanking < -1 ? -100 : -1, 0, false);
     } else if (index == displayCount - 1) {
-        place.localPosition = SlotPosition(displayCount);
+        PlaceRow(row, SlotPosition(displayCount));
         moveRankObj(slot, oldFirstRanking > displayCount ? -100 : displayCount, index, true);
     } else {
-        place.localPosition = SlotPosition(index);
+        PlaceRow(row, SlotPosition(index));
         scaleInRankObj(slot);
     }
 }

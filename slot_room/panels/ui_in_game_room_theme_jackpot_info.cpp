@@ -23,6 +23,7 @@ void FadeTo(quill::ui::Graphic* graphic, float alpha) {
 void UIInGameRoomThemeJackpotInfo::setupInfo(const std::string& slot_id) {
     auto* themes = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IRoomThemeSource>();
     std::shared_ptr<SceneSlotConfig> theme = themes != nullptr ? themes->RoomTheme() : nullptr;
+    _pendingSlotId = theme == nullptr ? slot_id : std::string();
     if (theme == nullptr) return;
     int32_t id = 0;
     quill::data::TryParse(slot_id, id);
@@ -37,6 +38,7 @@ void UIInGameRoomThemeJackpotInfo::setupInfo(const std::string& slot_id) {
 
 void UIInGameRoomThemeJackpotInfo::openInfo(bool isOpen) {
     if (isOn == isOpen) return;
+    if (isOpen && !_pendingSlotId.empty()) setupInfo(_pendingSlotId);
     gameObject()->SetActive(true);
     const float alpha = isOpen ? 1.0f : 0.0f;
     FadeTo(panelBG.Get(), alpha);

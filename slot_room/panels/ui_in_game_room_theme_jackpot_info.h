@@ -24,6 +24,7 @@ public:
 
     bool IsOn() const { return isOn; }
     // Every cell shows the symbol of id int(`slot_id`), as the reels draw it from the room's theme.
+    // Before the room's theme is there, the symbol is kept and shown when the sheet opens.
     void setupInfo(const std::string& slot_id);
     void openInfo(bool isOpen);
 
@@ -31,6 +32,7 @@ public:
 
 private:
     bool isOn = false;
+    std::string _pendingSlotId;
 };
 
 }  // namespace Quillamor::UIs
