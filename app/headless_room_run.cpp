@@ -68,7 +68,17 @@ private:
             return 0;
         }
         auto* popups = Quillamor::Mgrs::UIMgr::instance()->_uiPopupHandler.Get();
-        if (!_steps.StepUntil([&] { return !SlotMachineMgr::IsMachineBusy() && popups->GetCurPopupCount() == 0; }))
+        // A win's coins fly to the coin box once the refreshed balance is in: the screen is
+        // written once while they fly with the gain's amount.
+        bool flightShown = false;
+        auto ended = [&] {
+            if (!flightShown && RoomVisit::CoinsFlyWithTheirAmount(_steps.world())) {
+                flightShown = true;
+                _steps.Print("spin " + std::to_string(spin) + " coins flying");
+            }
+            return !SlotMachineMgr::IsMachineBusy() && popups->GetCurPopupCount() == 0;
+        };
+        if (!_steps.StepUntil(ended))
             return _steps.Stop("spin " + std::to_string(spin) + " did not end");
         ++_spun;
         _steps.Print("spin " + std::to_string(spin));

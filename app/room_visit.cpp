@@ -1,12 +1,17 @@
 #include "app/room_visit.h"
 
+#include <algorithm>
+
 #include "core/bundles/asset_bundle_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_load_scene.h"
 #include "core/ui/ui_mgr.h"
+#include "lobby/effects/resource_collect_manager.h"
+#include "lobby/effects/resource_object.h"
 #include "lobby/screen/ui_lobby.h"
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
 #include "server/state/game_mgr.h"
 #include "slot_room/machine/slot_machine_mgr.h"
 
@@ -81,6 +86,23 @@ std::vector<std::string> QueueLabels(quill::engine::World& world, const std::str
 bool InRoom(quill::engine::World& world) {
     return world.scenes().IsLoaded(Quillamor::Task::TaskUC_LoadScene::kRoomScene) && SlotMachineMgr::instance() != nullptr &&
            SlotMachineMgr::instance()->isInitialized();
+}
+
+bool CoinsFlyWithTheirAmount(quill::engine::World& world) {
+    ResourceCollectManager* effect = ResourceCollectManager::instance();
+    ResourceCollector* coinBox = effect != nullptr ? effect->coinsCollector.Get() : nullptr;
+    if (coinBox == nullptr || !coinBox->amountDisplayPos) return false;
+    auto shown = [](const quill::engine::Component* c) { return c->gameObject()->activeInHierarchy() && !c->gameObject()->destroying(); };
+    const auto icons = world.FindObjectsOfType<ResourceObject>();
+    const bool flying = std::any_of(icons.begin(), icons.end(), [&](const ResourceObject* icon) {
+        return icon->collector.Get() == coinBox && shown(icon);
+    });
+    // The gain rises beside the coin box, where its amount text starts.
+    const auto texts = world.FindObjectsOfType<quill::ui::Text>();
+    return flying && std::any_of(texts.begin(), texts.end(), [&](const quill::ui::Text* text) {
+               return text->gameObject()->name() == "amountText" && shown(text) &&
+                      text->gameObject()->parent() == coinBox->amountDisplayPos->parent();
+           });
 }
 
 }  // namespace RoomVisit

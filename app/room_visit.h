@@ -37,5 +37,7 @@ std::vector<std::string> QueueLabels(quill::engine::World& world, const std::str
 bool Ended(const quill::engine::Ref<Quillamor::Task::Task>& last);
 // The room scene is loaded and its machine set up.
 bool InRoom(quill::engine::World& world);
+// Coins fly to the top bar's coin box and the gain's amount text rises beside it.
+bool CoinsFlyWithTheirAmount(quill::engine::World& world);
 
 }  // namespace RoomVisit

@@ -4,9 +4,10 @@
 set -euo pipefail
 
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets; SDL2 with
-# SDL2_ttf and the DejaVu fonts draw the window, Xvfb gives the window tests a display.
+# SDL2_ttf and the DejaVu fonts draw the window, Xvfb gives the window tests a display; curl orders
+# the run's reels from the stand-in server.
 packages=(
-  g++ cmake ninja-build pkg-config openssl ca-certificates
+  g++ cmake ninja-build pkg-config openssl ca-certificates curl
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libssl-dev libfmt-dev libstb-dev

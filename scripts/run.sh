@@ -16,5 +16,10 @@ source "$here/scripts/devserver.sh"
 # faster than real time, so a later push would miss the lobby).
 start_devserver "$build/devserver" --json-dir "$build/json" --lobby-notices-after-ms 0
 echo "stand-in server at $DEVSERVER_URL, log in $build/devserver/server.log" >&2
+# The run's first spin wins (three fives on the top line), so its coins are seen flying to the
+# coin box; the later spins draw from the server's seeded reels.
+curl -fsS --cacert "$DEVSERVER_CA" -X POST -H 'Content-Type: application/json' \
+  -d '{"reels":[["5","1","2"],["5","3","4"],["5","6","1"],["2","3","4"],["6","1","2"]]}' \
+  "$DEVSERVER_URL/_control/spin/reels" >/dev/null
 
 "$build/app/quillamor" --server-url "$DEVSERVER_URL" --ca-file "$DEVSERVER_CA" "$@"

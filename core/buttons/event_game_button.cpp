@@ -3,6 +3,8 @@
 #include "core/buttons/alert_button_data.h"
 #include "core/buttons/button_click.h"
 #include "core/buttons/engine_button.h"
+#include "core/framework/provided.h"
+#include "core/ties/resource_flight.h"
 #include "platform/ui/image.h"
 
 namespace Quillamor::Events {
@@ -31,6 +33,14 @@ void EventGameButton::OnClickButton() {
     if (!CanClick()) return;
     PlayBtnOnClickSound();
     if (OnClicked) OnClicked(this);
+}
+
+void EventGameButton::checkRegisterResCreator(int amount) {
+    auto* creator = GetComponent<Effects::ResourceCreatorBase>();
+    auto* flight = Frameworks::Provided<Mgrs::IResourceFlight>();
+    if (creator == nullptr || flight == nullptr) return;
+    if (creator->Type() == GameResourceType::FreeWheel) flight->RegisterFreeWheels(*creator, amount);
+    else flight->RegisterCreation(*creator, flight->ModelByType(creator->Type(), quill::data::Decimal(amount)));
 }
 
 void EventGameButton::PlayBtnOnClickSound() { PlayButtonClickSound(); }

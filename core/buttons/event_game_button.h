@@ -36,6 +36,9 @@ public:
     virtual void SetCanClick(bool value);
 
     void OnClickButton() override;
+    // Registers the `ResourceCreator` on this button, when it carries one, as the start of the
+    // flying icons of a grant of `amount` about to be claimed (free wheels: one icon a wheel).
+    virtual void checkRegisterResCreator(int amount);
     virtual void PlayBtnOnClickSound();
     virtual void triggerEffect(bool isOn);
     // Caption, caption colour, picture (at its native size, when the object has an image) and

@@ -6,10 +6,10 @@
 
 #include "core/debug/game_log.h"
 #include "core/framework/provided.h"
+#include "lobby/effects/placed_rect.h"
 #include "lobby/effects/resource_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
-#include "platform/ui/rect_transform.h"
 
 using quill::data::Decimal;
 using quill::engine::GameObject;
@@ -44,13 +44,14 @@ ResourceCollectManager* ResourceCollectManager::instance() {
 void ResourceCollectManager::Awake() {
     world().SetSingleton(typeid(ResourceCollectManager), this);
     Quillamor::Frameworks::Provide<Quillamor::Mgrs::ICoinFlight>(this);
+    Quillamor::Frameworks::Provide<Quillamor::Mgrs::IResourceFlight>(this);
 }
 
 void ResourceCollectManager::OnDestroy() {
     if (world().FindSingleton(typeid(ResourceCollectManager)) == this)
         world().SetSingleton(typeid(ResourceCollectManager), nullptr);
-    if (world().FindSingleton(typeid(Quillamor::Mgrs::ICoinFlight)) == this)
-        world().SetSingleton(typeid(Quillamor::Mgrs::ICoinFlight), nullptr);
+    for (const std::type_info* tie : {&typeid(Quillamor::Mgrs::ICoinFlight), &typeid(Quillamor::Mgrs::IResourceFlight)})
+        if (world().FindSingleton(*tie) == this) world().SetSingleton(*tie, nullptr);
 }
 
 // ------------------------------------------------------------------------------ registrations
@@ -67,6 +68,41 @@ void ResourceCollectManager::registerCreation(ResourceCreator* creator, const Re
     mgr->registeredCreatorList.push_back({creator, data});
 }
 
+// ------------------------------------------------------------------------------ the ties
+
+// Only this effect's own kinds of source and display are known here; another component deriving
+// the bases is taken for none.
+void ResourceCollectManager::PlayNext(GameResourceType type, const Decimal& amount,
+                                      Quillamor::Effects::ResourceCollectorBase* collector) {
+    playNext(type, amount, dynamic_cast<ResourceCollector*>(collector));
+}
+
+void ResourceCollectManager::RegisterCreation(Quillamor::Effects::ResourceCreatorBase& creator, GameResourceDataModel model) {
+    registerCreation(dynamic_cast<ResourceCreator*>(&creator), model);
+}
+
+void ResourceCollectManager::RegisterFreeWheels(Quillamor::Effects::ResourceCreatorBase& creator, int amount) {
+    constexpr float kWheelGap = 0.01f;
+    constexpr float kWheelsDuration = 0.5f;
+    registerCreation(dynamic_cast<ResourceCreator*>(&creator),
+                     ResourceCollectAnimationData(GameResourceType::FreeWheel, creator.gameObject(), amount, IconCount(amount),
+                                                  kWheelGap, 50, 250, nullptr, -1, kWheelsDuration));
+}
+
+void ResourceCollectManager::SetProgressBarCollector(Quillamor::Effects::ResourceCollectorBase* collector) {
+    progressBarCollector = dynamic_cast<ResourceCollector*>(collector);
+}
+
+// The symbol becomes the item's source for this one flight.
+void ResourceCollectManager::PlayProgressItem(GameObject& symbol) {
+    if (!progressBarCollector) return;
+    auto* creator = symbol.GetComponent<ResourceCreator>();
+    if (creator == nullptr) creator = symbol.AddComponent<ResourceCreator>();
+    creator->SetType(GameResourceType::ProgressBar);
+    registerCreation(creator, getModelByType(GameResourceType::ProgressBar, 0));
+    playNext(GameResourceType::ProgressBar, 0, progressBarCollector.Get());
+}
+
 void ResourceCollectManager::PlayCoinsFrom(quill::engine::GameObject& source, const Decimal& amount) {
     auto* creator = source.GetComponent<ResourceCreator>();
     if (creator == nullptr) {
@@ -78,6 +114,8 @@ void ResourceCollectManager::PlayCoinsFrom(quill::engine::GameObject& source, co
     }
     playNext(GameResourceType::Coin, amount);
 }
+
+// ------------------------------------------------------------------------------ playing
 
 void ResourceCollectManager::playNext(GameResourceType type, const Decimal& amount, ResourceCollector* collector) {
     ResourceCollectManager* mgr = instance();
@@ -202,9 +240,7 @@ ResourceObject* ResourceCollectManager::SpawnIcon(GameObject* prefab, const Reso
     icon->SetActive(true);
     icon->SetPosition(data.fromPos);
     icon->transform().localScale = Vec3{1, 1, 1};
-    // A fresh copy's rect has not been placed yet and would put it back at the template's place.
-    if (auto* rect = icon->GetComponent<quill::ui::RectTransform>())
-        rect->anchoredPosition = {icon->transform().localPosition.x, icon->transform().localPosition.y};
+    Quillamor::Effects::KeepLocalPosition(*icon);  // not the template's place
     auto* res = icon->GetComponent<ResourceObject>();
     if (res == nullptr) {
         world().Destroy(icon);

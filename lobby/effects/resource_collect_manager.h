@@ -9,14 +9,18 @@
 #include "platform/data/decimal.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "core/ties/resource_flight.h"
 #include "server/ties/coin_flight.h"
 
 class ResourceObject;
 
 // Owns the flying-resources effect of a world: the icon templates, the presets per size band and
 // the pending registrations. The last one created in a world serves it. Decoration only: the
-// balances change with the player record, and callers refresh their numbers themselves.
-class ResourceCollectManager : public quill::engine::Component, public Quillamor::Mgrs::ICoinFlight {
+// balances change with the player record, and callers refresh their numbers themselves. Layers
+// below the lobby reach it through the coin-flight and resource-flight ties it provides.
+class ResourceCollectManager : public quill::engine::Component,
+                               public Quillamor::Mgrs::ICoinFlight,
+                               public Quillamor::Mgrs::IResourceFlight {
     QUILL_COMPONENT(ResourceCollectManager)
 public:
     // One effect never flies more icons than this; its amount text still shows the whole amount.
@@ -37,6 +41,8 @@ public:
     std::vector<defaultResData> defaultDataList;
     std::vector<RegisterCreatorWithData> registeredCreatorList;
     quill::engine::ObjectRef collecterCanvas;
+    // The room's spin-progress bar while it shows one; its items fly there.
+    quill::engine::Ref<ResourceCollector> progressBarCollector;
 
     // The manager of the current world, null while there is none.
     static ResourceCollectManager* instance();
@@ -53,6 +59,18 @@ public:
 
     void PlayCoins(const quill::data::Decimal& amount) override { playNext(GameResourceType::Coin, amount); }
     void PlayCoinsFrom(quill::engine::GameObject& source, const quill::data::Decimal& amount) override;
+
+    void PlayNext(GameResourceType type, const quill::data::Decimal& amount,
+                  Quillamor::Effects::ResourceCollectorBase* collector) override;
+    void RegisterCreation(Quillamor::Effects::ResourceCreatorBase& creator, GameResourceDataModel model) override;
+    void RegisterFreeWheels(Quillamor::Effects::ResourceCreatorBase& creator, int amount) override;
+    GameResourceDataModel ModelByType(GameResourceType type, const quill::data::Decimal& amount) const override {
+        return getModelByType(type, amount);
+    }
+    void PlayPiggyBank(const quill::data::Decimal& amount) override { playNext(GameResourceType::piggyBank, amount); }
+    void SetProgressBarCollector(Quillamor::Effects::ResourceCollectorBase* collector) override;
+    bool HasProgressBarCollector() const override { return static_cast<bool>(progressBarCollector); }
+    void PlayProgressItem(quill::engine::GameObject& symbol) override;
 
     void Fields(quill::engine::FieldVisitor& v) override;
 

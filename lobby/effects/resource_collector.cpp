@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/debug/game_log.h"
+#include "lobby/effects/placed_rect.h"
 #include "lobby/effects/resource_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -68,6 +69,7 @@ void ResourceCollector::createAmountText(const quill::data::Decimal& amount) {
     text->transform().localPosition = amountDisplayPos->transform().localPosition;
     text->transform().localScale = Vec3{0, 0, 0};
     text->AddComponent<quill::ui::RectTransform>()->sizeDelta = kAmountBox;
+    Quillamor::Effects::KeepLocalPosition(*text);
     auto* layer = text->AddComponent<quill::ui::Canvas>();
     layer->overrideSorting = true;
     layer->sortingOrder = kAmountTextLayer;
@@ -78,6 +80,7 @@ void ResourceCollector::createAmountText(const quill::data::Decimal& amount) {
     label->fontSize = kAmountFontSize;
     label->bestFit = true;
     label->richText = true;
+    label->raycastTarget = false;  // decoration: taps reach the display under it
 
     const Vec3 end = amountEndPos ? amountEndPos->transform().localPosition : text->transform().localPosition;
     quill::tween::NewSequence(world())

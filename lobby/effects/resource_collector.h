@@ -3,7 +3,7 @@
 #include "lobby/effects/game_resource_type.h"
 #include "lobby/widgets/ui_element_counting_text.h"
 #include "platform/data/decimal.h"
-#include "platform/engine/component.h"
+#include "core/ties/resource_flight_ends.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/math_types.h"
 
@@ -11,7 +11,7 @@ class ResourceObject;
 
 // A destination of flying icons (the coin box, the wheel button, the piggy bank, a progress bar):
 // it pumps as each icon lands and shows the gained amount rising from it.
-class ResourceCollector : public quill::engine::Component {
+class ResourceCollector : public Quillamor::Effects::ResourceCollectorBase {
     QUILL_COMPONENT(ResourceCollector)
 public:
     static constexpr int kAmountTextLayer = 29;
@@ -31,6 +31,7 @@ public:
     // The landing point: `collectPos`, else the collector itself.
     quill::engine::GameObject* CollectPosition() const;
     bool CanMoveUpperLayer() const { return canMoveUpperLayer; }
+    GameResourceType Type() const override { return type; }
 
     void collectResource(ResourceObject* res);
     quill::engine::Routine collectRes(quill::engine::Ref<ResourceObject> res);

@@ -4,6 +4,7 @@
 
 #include "core/framework/register_game_components.h"
 #include "core/popups/content_template.h"
+#include "lobby/effects/register_lobby_effects.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_flow_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_info_box_buttons.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_popup_buttons.h"
@@ -62,6 +63,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
     RegisterLobbyWidgetComponents(world);
     RegisterMegaJackpotWidgetComponents(world);
     RegisterTweenPresetComponents(world);
+    RegisterLobbyEffectComponents(world);  // the template's displays collect flying icons
     RegisterGameComponents<UIOverlayBar_LobbyBottomBar_MegaJackpotHandler>(world);
     RegisterGameComponents<UIOverlayBar, UIOverlayBar_LobbyTopBar, UIOverlayBar_LobbyBottomBar, UIOverlayBar_InGameBottomBar,
                            UIOverlayBar_InGameBottomBar_PropCountDown, UIOverlayBar_LobbyTopBar_BuyBtnHandler,

@@ -4,6 +4,8 @@
 
 #include "core/debug/game_log.h"
 #include "core/ui/refresh_by_name.h"
+#include "lobby/effects/resource_collect_manager.h"
+#include "lobby/overlay_bar/past_loading.h"
 #include "server/state/count_badge.h"
 #include "server/state/parsed_or_zero.h"
 #include "server/state/player_mgr.h"
@@ -40,6 +42,8 @@ void UIOverlayBar_LobbyBottomBar::UpdateFreeWheelCount() {
     const int32_t amount = FreeWheels();
     Quillamor::Mgrs::GameLog(DebugMsgCategory::UI,
                              "Try to update wheel \n Amount: " + std::to_string(currentWheelAmount) + " -> " + std::to_string(amount));
+    if (amount > currentWheelAmount && Quillamor::UIs::IsPastLoading())
+        ResourceCollectManager::playNext(GameResourceType::FreeWheel, amount - currentWheelAmount);
     Quillamor::Mgrs::ShowCountBadge(_wheelNoticeTxt.Get(), _wheelNoticeContainerObj.Get(), amount, std::to_string(amount));
     currentWheelAmount = amount;
 }

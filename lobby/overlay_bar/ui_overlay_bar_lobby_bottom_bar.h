@@ -22,6 +22,7 @@ public:
     void Init();
     void UpdateMissionCount();
     // The inbox's free wheel spins, logged with the count shown before; the badge shows from 1 on.
+    // Wheels gained past the loading fly to the wheel button.
     void UpdateFreeWheelCount();
 
     QUILL_METHODS(UIOverlayBar_LobbyBottomBar, Quillamor::UIs::UIView,

@@ -3,11 +3,11 @@
 #include "core/debug/game_log.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_piggy_bank_notice.h"
 #include "lobby/overlay_bar/event_ui_overlay_bar_profile_btn.h"
+#include "lobby/overlay_bar/past_loading.h"
 #include "lobby/overlay_bar/player_icon_placement.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
-#include "server/state/game_mgr.h"
 #include "server/state/player_mgr.h"
 
 namespace {
@@ -19,13 +19,6 @@ PlayerMgr* Store() {
     PlayerMgr* store = PlayerMgr::instance();
     if (store == nullptr) Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "No PlayerMgr to refresh the lobby top bar");
     return store;
-}
-
-// The notice pops up only once the player is in the lobby or a room, not over the sign-in.
-bool IsPastLoading() {
-    using Stage = Quillamor::Mgrs::GameMgr::GameStage;
-    const Quillamor::Mgrs::GameMgr* game = Quillamor::Mgrs::GameMgr::instance();
-    return game != nullptr && game->currentStge() != Stage::Login && game->currentStge() != Stage::Loading;
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void UIOverlayBar_LobbyTopBar::UpdatePiggyBankProgress() {
     if (store == nullptr) return;
     const float fill = store->UpdatePiggyBankProgress(_piggyBankFillAmountImg.Get());
     if (_piggyBankFullEffectObj) _piggyBankFullEffectObj->SetActive(fill >= 1);
-    if (piggyBankNotice && IsPastLoading()) piggyBankNotice->showNotice(fill);
+    if (piggyBankNotice && Quillamor::UIs::IsPastLoading()) piggyBankNotice->showNotice(fill);
 }
 
 void UIOverlayBar_LobbyTopBar::UpdateLvNumber() {

@@ -7,6 +7,7 @@
 #include "tests/app/login_screen_dump.h"
 #include "core/framework/provided.h"
 #include "core/ties/facebook_user_source.h"
+#include "core/ties/resource_flight.h"
 #include "core/ui/ui_mgr.h"
 #include "lobby/effects/resource_collect_manager.h"
 #include "platform/sdk/local_sdk.h"
@@ -76,6 +77,8 @@ TEST(MainScene, ItsFlyingResourcesLandOnTheOverlayBarsCollectors) {
     ResourceCollectManager* flight = ResourceCollectManager::instance();
     ASSERT_NE(flight, nullptr);
     EXPECT_EQ(Quillamor::Frameworks::Provided<Quillamor::Mgrs::ICoinFlight>(), flight);
+    EXPECT_EQ(Quillamor::Frameworks::Provided<Quillamor::Mgrs::IResourceFlight>(), flight);
+    ASSERT_TRUE(flight->collecterCanvas);
     ASSERT_TRUE(flight->coinsCollector);
     EXPECT_EQ(flight->coinsCollector->gameObject()->name(), "Coins");
     ASSERT_TRUE(flight->freeWheelCollector);

@@ -36,6 +36,7 @@ bool LoginTakesInput() {
 
 void RoomEntryTest::SetUp() {
     LocalRunTest::SetUp();
+    server.ClearSpinReels();  // the stand-in is shared: reels an earlier test ordered and never played go
     LoginStatusSetting::instance()->changeMode(LoginStatusSetting::LoginMode::Unknown);
     BuildMainScene(world, {.serverUrl = server.BaseUrl(),
                            .realtimeCaFile = realtimeJoins ? quill::test::StandInServer::CaFile() : std::string()});

@@ -25,6 +25,9 @@ namespace {
 using Quillamor::Mgrs::GameMgr;
 using UIViewType = Quillamor::Mgrs::UIMgr_UIViewHandler::UIViewType;
 
+// Three fives on the top line: a plain win, no popup.
+const std::vector<std::vector<std::string>> kPlainWin = {{"5", "1", "2"}, {"5", "3", "4"}, {"5", "6", "1"}, {"2", "3", "4"}, {"6", "1", "2"}};
+
 const std::vector<std::string> kLeaveLabels = {"Changing to Loading UI", "API Get Player Profile", "Player Leave Room",
                                                "Fade Out", "Task APIGetPromotionList", "Pre-Load Promotion Assets",
                                                "Changing to Lobby UI", "Load Scene", "ChangeToLobbyBGM", "Fade In"};
@@ -250,6 +253,7 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     ASSERT_NE(out, nullptr);
     ASSERT_TRUE(RunHeadlessToACasino(world, out, 120).reachedLobby);
     server.SetPlayerChips(Quillamor::API::Stores::PlayerInfo()->_playerInfo->playerId, "1000000");
+    server.OrderSpinReels(kPlainWin);  // as the README run orders its first spin
     const HeadlessRoomResult result = RunHeadlessRoom(world, out, 3, 30);
     std::rewind(out);
     std::string written;
@@ -268,6 +272,14 @@ TEST_F(HeadlessRunTest, TheRunEntersARoomOfTheDownloadedCasinoSpinsThreeTimesAnd
     for (const char* part : {"InGameBottomBar", "SpinBtn", "tapped SpinBtn", "\"LINES\"", "\"BET PER LINE\"", "\"TOTAL BET\"", "\"WIN\"",
                              "TotalWin", "PropCountDown"})
         EXPECT_NE(roomDump.find(part), std::string::npos) << part << " in the room's dump:\n" << roomDump.substr(0, 3000);
+    // The win's coins fly to the top bar's coin box with the gain's amount while the spin ends.
+    const size_t flight = written.find("== spin 1 coins flying", room);
+    const size_t firstSpinEnd = written.find("== spin 1 (", room);
+    ASSERT_TRUE(flight != std::string::npos && firstSpinEnd != std::string::npos && flight < firstSpinEnd)
+        << written.substr(firstSpin, 3000);
+    const std::string flightDump = written.substr(flight, firstSpinEnd - flight);
+    for (const char* part : {"canvas ResourceEffectLayer", "collecterCanvas", "Coins", "FlyingCoin", "amountText", "text=\"+"})
+        EXPECT_NE(flightDump.find(part), std::string::npos) << part << " in the flight's dump:\n" << flightDump.substr(0, 4000);
     EXPECT_EQ(server.Requests("/tomcat/slot/api/101/game/bet/").size(), 3u) << "one bet per tap on the spin button";
     const size_t lobby = written.find("== lobby", visit);
     EXPECT_NE(written.find("image='lobby_light_sweep'", lobby), std::string::npos) << "the lobby's light sweep";

@@ -89,10 +89,20 @@ TEST_F(AlertPicture, TheAlertsWindowButtonsAndCaptionsAreWhereItsTreePutsThem) {
     }
 }
 
+// Drawing changes nothing, and the alert holds still from frame to frame; the login screen under
+// its dim may move (its logo plays its presets).
 TEST_F(AlertPicture, AFrameDrawnTwiceIsTheSamePicture) {
+    const quill::ui::Rect window = ScreenRect(alert->gameObject()->Find("Window")->GetComponent<quill::ui::RectTransform>());
+    auto windowPixels = [&](const quill::render::Frame& frame) {
+        std::vector<uint32_t> pixels;
+        for (float y = window.min.y; y < window.max().y; ++y)
+            for (float x = window.min.x; x < window.max().x; ++x) pixels.push_back(frame.PixelAt({x, y}));
+        return pixels;
+    };
     quill::render::Frame first = quill::render::RenderScreen(world, fonts);
-    world.Step(1.0f / 60);
     EXPECT_EQ(quill::render::RenderScreen(world, fonts).argb(), first.argb());
+    world.Step(1.0f / 60);
+    EXPECT_EQ(windowPixels(quill::render::RenderScreen(world, fonts)), windowPixels(first));
 }
 
 TEST_F(AlertPicture, AClickAtTheRetryButtonInTheWindowAnswersAndClosesTheAlert) {

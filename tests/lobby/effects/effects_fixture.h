@@ -9,6 +9,7 @@
 #include "lobby/effects/register_lobby_effects.h"
 #include "lobby/effects/resource_collect_manager.h"
 #include "lobby/effects/resource_object.h"
+#include "tests/lobby/effects/flight_watch.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -98,34 +99,29 @@ protected:
     void StepFor(float seconds) {
         for (float end = elapsed + seconds; elapsed < end; elapsed += kFrame) world.Step(kFrame);
     }
-    // Flying icons of the manager (the inactive templates are not among them).
-    std::vector<ResourceObject*> Icons() const {
-        std::vector<ResourceObject*> icons;
-        for (auto* icon : world.FindObjectsOfType<ResourceObject>())
-            if (icon->gameObject()->activeInHierarchy() && !icon->gameObject()->destroying()) icons.push_back(icon);
-        return icons;
-    }
+    std::vector<ResourceObject*> Icons() const { return FlyingIcons(world); }
     // Steps until an icon flies (at most `seconds`); the first one, null when none came.
     ResourceObject* StepUntilIcon(float seconds = 5) {
         for (float end = elapsed + seconds; Icons().empty() && elapsed < end;) StepFor(kFrame);
         return Icons().empty() ? nullptr : Icons().front();
     }
-    // Icons that appeared since the last call, each marked so it counts once.
-    size_t NewIcons() {
-        size_t fresh = 0;
-        for (auto* icon : Icons())
-            if (icon->gameObject()->name() != "counted") {
-                icon->gameObject()->SetName("counted");
-                ++fresh;
+    // Icons that appeared since the last call, each counted once.
+    size_t NewIcons() { return NewlyFlying(world).size(); }
+    // When each new icon showed within `seconds`; each must burst out of `source` when one is given.
+    std::vector<float> SpawnTimes(float seconds, const quill::engine::GameObject* source = nullptr) {
+        std::vector<float> times;
+        for (float end = elapsed + seconds; elapsed < end;) {
+            StepFor(kFrame);
+            for (ResourceObject* icon : NewlyFlying(world)) {
+                times.push_back(elapsed);
+                if (source != nullptr) {
+                    EXPECT_NEAR(icon->gameObject()->position().x, source->position().x, 20) << "starts at " << source->name();
+                }
             }
-        return fresh;
+        }
+        return times;
     }
-    std::vector<std::string> AmountTexts() const {
-        std::vector<std::string> texts;
-        for (auto* text : world.FindObjectsOfType<quill::ui::Text>())
-            if (text->gameObject()->name() == "amountText" && !text->gameObject()->destroying()) texts.push_back(text->text);
-        return texts;
-    }
+    std::vector<std::string> AmountTexts() const { return Testing::AmountTexts(world); }
 };
 
 }  // namespace Quillamor::Effects::Testing

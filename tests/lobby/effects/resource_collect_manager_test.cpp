@@ -63,15 +63,7 @@ TEST_F(EffectsTest, WithoutPresetsOneCoinFliesAfterThreeSeconds) {
 
 TEST_F(EffectsTest, FourFreeWheelsFlyAQuarterSecondApartFromTheManager) {
     ResourceCollectManager::playNext(GameResourceType::FreeWheel, 4);
-    std::vector<float> spawnedAt;
-    while (elapsed < 1.2f) {
-        StepFor(kFrame);
-        for (auto* icon : Icons())
-            if (icon->gameObject()->name() != "counted") {
-                EXPECT_NEAR(icon->gameObject()->position().x, manager->gameObject()->position().x, 20) << "starts at the manager";
-            }
-        for (size_t fresh = NewIcons(); fresh > 0; --fresh) spawnedAt.push_back(elapsed);
-    }
+    const std::vector<float> spawnedAt = SpawnTimes(1.2f, manager->gameObject());
     ASSERT_EQ(spawnedAt.size(), 4u);
     for (size_t i = 1; i < spawnedAt.size(); ++i) EXPECT_NEAR(spawnedAt[i] - spawnedAt[i - 1], 0.25f, 2 * kFrame);
 }

@@ -33,7 +33,8 @@ protected:
         Refresh<Quillamor::Task::TaskUC_APIGetPlayerInfo>();
         Refresh<Quillamor::Task::TaskUC_APIGetPlayerInbox>();
         Refresh<Quillamor::Task::TaskUC_APIGetPlayerMission>();
-        StepSeconds(1.5f);
+        // The wheels gained fly to the wheel button, which is back in its bar 1 s after they land.
+        StepSeconds(3.5f);
     }
 };
 

@@ -47,7 +47,12 @@ public:
     std::vector<quill::data::Decimal> piggyBank;
     std::vector<std::string> progressFrom;  // the names of the symbols' reels
 
+    void PlayNext(GameResourceType, const quill::data::Decimal&, Quillamor::Effects::ResourceCollectorBase*) override {}
+    void RegisterCreation(Quillamor::Effects::ResourceCreatorBase&, GameResourceDataModel) override {}
+    void RegisterFreeWheels(Quillamor::Effects::ResourceCreatorBase&, int) override {}
+    GameResourceDataModel ModelByType(GameResourceType, const quill::data::Decimal&) const override { return GameResourceDataModel::m10; }
     void PlayPiggyBank(const quill::data::Decimal& amount) override { piggyBank.push_back(amount); }
+    void SetProgressBarCollector(Quillamor::Effects::ResourceCollectorBase*) override {}
     bool HasProgressBarCollector() const override { return hasCollector; }
     void PlayProgressItem(quill::engine::GameObject& symbol) override { progressFrom.push_back(symbol.parent()->parent()->name()); }
 
