@@ -18,6 +18,7 @@
 #include "features/store/register_store_components.h"
 #include "features/store/store_popup_parts.h"
 #include "features/wheel/register_wheel_components.h"
+#include "lobby/effects/register_lobby_effects.h"
 #include "lobby/popups/register_lobby_popups.h"
 #include "lobby/widgets/register_lobby_widgets.h"
 #include "platform/engine/game_object.h"
@@ -72,6 +73,7 @@ void RegisterPopupTypes(quill::engine::World& world) {
     Quillamor::UIs::RegisterSlotRoomPopupComponents(world);
     Quillamor::UIs::RegisterLobbyPopupComponents(world);
     Quillamor::UIs::RegisterLobbyWidgetComponents(world);
+    Quillamor::UIs::RegisterLobbyEffectComponents(world);  // the claim buttons' flying-icon sources
     Quillamor::UIs::RegisterStoreComponents(world);
     Quillamor::UIs::RegisterBoosterComponents(world);
     Quillamor::UIs::RegisterDailyRewardComponents(world);

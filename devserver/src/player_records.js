@@ -109,17 +109,28 @@ class PlayerRecords {
     return { sysdate: serverDate(this.now()), playerGifts: [timer, ...others] };
   }
 
-  // The day of the cycle follows the days since the player's first request; the claimable gift is that day's.
+  // The day of the cycle follows the days since the player's first request; the claimable gift is
+  // that day's. A redeemed day answers as claimed (no gift id, no type code) until the next day.
   dailyGift(player) {
     const r = this.of(player);
     const days = this.dailyCycle.length;
-    const day = days === 0 ? 0 : Math.floor((this.now() - r.startedAt) / DAY_MS) % days;
+    const elapsedDays = this.elapsedDays(player);
+    const day = days === 0 ? 0 : elapsedDays % days;
+    const open = days !== 0 && r.dailyClaimedDay !== elapsedDays;
     return {
-      playerGiftId: days === 0 ? '' : `daily-${player.playerId}-${day + 1}`,
+      playerGiftId: open ? `daily-${player.playerId}-${elapsedDays + 1}` : '',
       sortKey: String(day + 1),
-      giftTypeCode: days === 0 ? '' : 'DAILY',
+      giftTypeCode: open ? 'DAILY' : '',
       dailyGiftInfo: clone(this.dailyCycle),
     };
+  }
+
+  elapsedDays(player) {
+    return Math.floor((this.now() - this.of(player).startedAt) / DAY_MS);
+  }
+
+  markDailyClaimed(player) {
+    this.of(player).dailyClaimedDay = this.elapsedDays(player);
   }
 
   // The wheel spins travel only when the player has any; amounts count them.

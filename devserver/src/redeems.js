@@ -56,7 +56,7 @@ class Redeems {
     const daily = this.records.dailyGift(player);
     if (daily.playerGiftId !== '' && giftId === daily.playerGiftId) {
       const day = daily.dailyGiftInfo[Number(daily.sortKey) - 1] ?? {};
-      return { name: 'Daily Gift', typeCode: 'DAILY', chips: chipAmounts(day.giftAsset, 'amount', 'assetType') };
+      return { name: 'Daily Gift', typeCode: 'DAILY', chips: chipAmounts(day.giftAsset, 'amount', 'assetType'), daily: true };
     }
     if (r.inbox.giftInbox.some((g) => g.playerGiftId === giftId)) return { name: 'Mailbox Gift', typeCode: 'INBOX', chips: ['10000'] };
     const mission = [...r.missions.daily, ...r.missions.main].find((m) => m.playerGiftId === giftId && m.claimBtn === 'true');
@@ -87,6 +87,7 @@ class Redeems {
     const amounts = segment ? [segment.assetAmount] : gift.chips;
     for (const amount of amounts) addChips(player, amount);
     if (gift.timer) r.timerGiftStart = now + (Number(r.timerGiftTotalSec ?? 0) || 0) * 1000;
+    else if (gift.daily) this.records.markDailyClaimed(player);
     else redeemed.add(giftId);
     this.settle(r, gift.typeCode, giftId);
     const result = segment

@@ -137,6 +137,30 @@ test('the replies kept by key are a player\'s most recent successes', () => {
   for (const [what, run, expected] of cases) assert.deepEqual(run(), expected, what);
 });
 
+test('a redeemed daily gift answers as claimed until the next day of its cycle, whose gift is redeemable', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const DAY_MS = 24 * 60 * 60 * 1000;
+  let now = 0;
+  const cycle = [{ day: '1', giftAsset: [{ amount: '100', assetType: 'CHIP' }] }, { day: '2', giftAsset: [{ amount: '200', assetType: 'CHIP' }] }];
+  const records = new PlayerRecords({ dailyGift: cycle }, () => now);
+  const redeems = new Redeems(records);
+  const player = { playerId: '7', chips: '0' };
+  const first = records.dailyGift(player);
+  assert.equal(first.giftTypeCode, 'DAILY');
+  assert.ok(redeems.redeem(player, first.playerGiftId));
+  assert.deepEqual({ ...records.dailyGift(player), dailyGiftInfo: undefined },
+    { playerGiftId: '', sortKey: '1', giftTypeCode: '', dailyGiftInfo: undefined });
+  assert.equal(redeems.redeem(player, first.playerGiftId), null);
+  now = DAY_MS;
+  const second = records.dailyGift(player);
+  assert.deepEqual([second.sortKey, second.giftTypeCode], ['2', 'DAILY']);
+  assert.ok(redeems.redeem(player, second.playerGiftId));
+  now = 2 * DAY_MS;  // the cycle starts over, its first day redeemable again
+  assert.ok(redeems.redeem(player, records.dailyGift(player).playerGiftId));
+  assert.equal(player.chips, '400');
+});
+
 test('a collected mailbox gift leaves the inbox and a claimed mission cannot be claimed again', () => {
   const { PlayerRecords } = require('../src/player_records');
   const { Redeems } = require('../src/redeems');

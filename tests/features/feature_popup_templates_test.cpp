@@ -65,6 +65,13 @@ struct Entered {
     quill::ui::Button* close = nullptr;  // the one confirm button
 };
 
+// A record the popup stays open with: the level-up popup closes at once without a gift.
+template <class Record>
+void MakeShowable(Record&) {}
+void MakeShowable(Data::UIPopups::DataUIPopupLevelUp& record) {
+    record._lvUpGifts = std::make_shared<std::vector<Data::UIPopups::DataUIPopupLevelUp::LevelUpGift>>(1);
+}
+
 template <class TPopup>
 Entered Enter(World& world, GameObject* holder, CB closed) {
     using Record = typename std::remove_cvref_t<decltype(std::declval<TPopup&>().Data())>::element_type;
@@ -73,6 +80,7 @@ Entered Enter(World& world, GameObject* holder, CB closed) {
         Mgrs::LoadContentTemplate(world, name, "popups/" + name + ".template.json"), holder);
     if (popup == nullptr) return {};
     auto record = std::make_shared<Record>();
+    MakeShowable(*record);
     record->_confirmDelegate = std::move(closed);
     popup->OnEnter(record);
     Entered entered{popup};

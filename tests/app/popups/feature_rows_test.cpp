@@ -27,7 +27,10 @@ namespace {
 using namespace Quillamor::Data::UIPopups;
 using Strings = std::vector<std::string>;
 
-enum class Closes { Request, Nothing };
+// What a tap on close runs: the request's close callback at once, nothing (the profile takes
+// none), the callback once the daily login's claim has ended (here refused: no server), or, for
+// the level-up popup without gifts to show, the callback right after opening.
+enum class Closes { Request, Nothing, AfterClaim, OnOpening };
 
 struct FeatureRowCase {
     Quillamor::Mgrs::PopUpUIType type;
@@ -39,17 +42,24 @@ struct FeatureRowCase {
 class FeatureRows : public PopupFactoryTest, public ::testing::WithParamInterface<FeatureRowCase> {};
 
 // Every feature popup opens under the system holder; a tap on its close button runs the request's
-// close callback, except for the profile, which does not take one. The Facebook bind warning's
-// cancel is its only close button.
+// close callback (see `Closes`). The Facebook bind warning's cancel is its only close button.
 TEST_P(FeatureRows, OpensItsClassUnderTheSystemHolderAndATapOnCloseRunsItsCloseCallback) {
     const FeatureRowCase& row = GetParam();
     Open(row.type, Closing("request"));
+    if (row.closes == Closes::OnOpening) {
+        Step(2);
+        EXPECT_EQ(closed, Strings{"request"}) << log.Text();
+        EXPECT_EQ(popups->GetCurPopupCount(), 0);
+        return;
+    }
     ASSERT_NE(Shown(), nullptr) << log.Text();
     EXPECT_EQ(Shown()->TypeName(), row.popupClass);
     EXPECT_TRUE(ShownUnder(popups->_popupUISystemHolder));
 
     EXPECT_TRUE(TapClose(row.closeButton));
-    EXPECT_EQ(closed, row.closes == Closes::Request ? Strings{"request"} : Strings{});
+    for (int frame = 0; row.closes == Closes::AfterClaim && closed.empty() && frame < 1200; ++frame) Step();
+    EXPECT_EQ(closed, row.closes == Closes::Nothing ? Strings{} : Strings{"request"}) << log.Text();
+    Step(2);
     EXPECT_EQ(popups->GetCurPopupCount(), 0);
 }
 
@@ -63,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Store, "UIPopupStore", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Store_VIPTab, "UIPopupStore", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Props, "UIPopupProps", Closes::Request},
-                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::DailyLoginClaim, "UIPopupDailyLoginClaim", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::DailyLoginClaim, "UIPopupDailyLoginClaim", Closes::AfterClaim},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::Mission, "UIPopupMission", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::StoreDeal, "UIPopupStoreDeal", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FriendList, "UIPopupFriend", Closes::Request},
@@ -75,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RankingBenefit, "UIPopupRankingBenefit", Closes::Request},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::FBBindFailWarning, "UIPopupFBBindFailWarning",
                                      Closes::Request, "Window/Cancel"},
-                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::Request},
+                      FeatureRowCase{Quillamor::Mgrs::PopUpUIType::LevelUp, "UIPopupLevelUp", Closes::OnOpening},
                       FeatureRowCase{Quillamor::Mgrs::PopUpUIType::RevivalPackage, "UIPopupRevivalPackage", Closes::Request}),
     [](const ::testing::TestParamInfo<FeatureRowCase>& info) {
         return std::to_string(static_cast<int>(info.param.type)) + "_" + info.param.popupClass;
