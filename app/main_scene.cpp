@@ -41,6 +41,7 @@
 #include "server/socket/socket_objects.h"
 #include "server/state/store_objects.h"
 #include "slot_room/buttons/slot_buttons_content.h"
+#include "slot_room/panels/in_game_panels_content.h"
 #include "slot_room/scene/room_scene_content.h"
 
 namespace {
@@ -136,6 +137,10 @@ void BuildScreens(World& world) {
     container._loadingUI = CreateScreen<Quillamor::UIs::UILoading>(world, "UILoading", layer2);
     container._mainUI = BuildLoginScreen(world, layer3);
     container._lobbyUI = BuildLobby(world, layer1);
+    // The room's side panels, over the room on layer 1; hidden until a room shows them. Their
+    // counting texts and icons are the lobby widgets the overlay bar registered.
+    Quillamor::Mgrs::RegisterInGamePanelComponents(world);
+    Quillamor::Mgrs::BuildInGamePanels(world, layer1, container);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     BuildBackButton(world, layer1);
     // Icons fly over the in-room popups that grant them, below the system popups and the fade.

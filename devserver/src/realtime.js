@@ -29,12 +29,18 @@
 //                               a body, to every session as "GetMessage"
 //   POST lobby-notices          {"afterMs"}: each session that joins the lobby from now on gets the
 //                               seeded notices that long after its first join (negative: none, the default)
+//   POST tournament-schedule    {"roomId", "startInSeconds", "endInSeconds", "rewardEndInSeconds"} from now:
+//                               the room's tournament fixed there (before, running, reward period or
+//                               after it, as now falls); {"roomId", "clear": true} back to rolling periods
+//   POST tournament-winnings    {"roomId", "winnings": {playerId: coins}, "pot"?}: seeded players' winnings
+//                               of it, and its pot when given
+//   POST tournament-reward      {"roomId"}: each of the top ten's sessions gets "GetRoomTourReward"
+//                               {"rank", "winAmount"}; replies {"winners", "clients"}
 //   GET emits, GET connections  what clients emitted, which sessions opened (with their query)
 //   DELETE records              forgets both
 
 const { asText, jsonReply } = require('./envelope');
 const { parseJson } = require('./exchange');
-const { dayMs, dateText } = require('./server_date');
 const { slotGames } = require('./slot_games');
 
 const controlArea = 'realtime/';
@@ -57,27 +63,26 @@ function megaJackpot(state, change) {
   return { megaJackpotAmt: total, megaJackpotDivide: [total / 2n, total / 3n, total / 6n] };
 }
 
-function gameData(state, found, roomId, playerId, now) {
-  const jackpot = BigInt(found.room.jackpotAmount ?? '0');
-  const player = state.players.get(playerId);
-  const rankList = player
-    ? [{ fbId: player.fbId, rank: 1, profileImg: player.playerImg, self: true, playerId, winAmount: 0, nickName: player.nickname }]
-    : [];
+// The room's live data: the same tournament and theme jackpots the room's REST routes give.
+function gameData(state, roomId, playerId) {
+  const { rooms } = slotGames(state);
+  const jackpots = rooms.themeJackpots(roomId);
+  const tour = rooms.tournament(roomId, { playerId });
   return asText({
     roomId,
-    sysdate: dateText(now),
+    sysdate: jackpots.sysdate,
     roomJackpotDetail: {
-      themeJackpot1: jackpot,
-      themeJackpot2: jackpot / 10n,
-      themeJackpot3: jackpot / 100n,
-      endDateJackpot: dateText(now + dayMs),
+      themeJackpot1: jackpots.themeJackpot1,
+      themeJackpot2: jackpots.themeJackpot2,
+      themeJackpot3: jackpots.themeJackpot3,
+      endDateJackpot: jackpots.endDate,
     },
     roomTourDetail: {
-      roomTour: { rankList, totalPlayer: rankList.length },
-      startDateTour: dateText(now - dayMs),
-      endDateTour: dateText(now + dayMs),
-      rewardEndDateTour: dateText(now + 2 * dayMs),
-      totalTourJackpot: jackpot / 5n,
+      roomTour: { rankList: tour.rankList, totalPlayer: tour.totalPlayer },
+      startDateTour: tour.startDate,
+      endDateTour: tour.endDate,
+      rewardEndDateTour: tour.rewardEndDateTour,
+      totalTourJackpot: tour.totalJackpot,
     },
   });
 }
@@ -168,7 +173,7 @@ class Realtime {
       socket.emit('GetThemeJackpot', asText({ themeJackpotList: state.themeJackpots() }));
     } else if (join?.mode === 'game') {
       const found = findRoom(state, join.roomId);
-      if (found) socket.emit('GetGameData', gameData(state, found, join.roomId, socket.data.playerId, Date.now()));
+      if (found) socket.emit('GetGameData', gameData(state, join.roomId, socket.data.playerId));
     }
   }
 
@@ -224,6 +229,55 @@ class Realtime {
     const sessions = this.sockets().filter((s) => s.data.playerId === player.playerId);
     for (const socket of sessions) socket.emit('GetMegaJackpotResult', asText(prize));
     return jsonReply(200, { playerGiftId: prize.playerGiftId, clients: sessions.length });
+  }
+
+  // A room of the stand-in's, or a reply that says why not.
+  tournamentRoom(body) {
+    const roomId = String(body?.roomId ?? '');
+    return findRoom(this.ctx.state, roomId) ? { roomId } : { refusal: jsonReply(400, { error: 'no such room' }) };
+  }
+
+  scheduleTournament(body) {
+    const { roomId, refusal } = this.tournamentRoom(body);
+    if (refusal) return refusal;
+    const { rooms } = slotGames(this.ctx.state);
+    if (body.clear === true) {
+      rooms.schedule(roomId, null);
+      return jsonReply(200, { ok: true });
+    }
+    const offsets = ['startInSeconds', 'endInSeconds', 'rewardEndInSeconds'].map((k) => body[k]);
+    if (!offsets.every(Number.isFinite) || !(offsets[0] <= offsets[1] && offsets[1] <= offsets[2]))
+      return jsonReply(400, { error: 'tournament-schedule needs startInSeconds <= endInSeconds <= rewardEndInSeconds' });
+    rooms.schedule(roomId, { startInSeconds: offsets[0], endInSeconds: offsets[1], rewardEndInSeconds: offsets[2] });
+    return jsonReply(200, { ok: true });
+  }
+
+  setTournamentWinnings(body) {
+    const { roomId, refusal } = this.tournamentRoom(body);
+    if (refusal) return refusal;
+    const winnings = body.winnings;
+    if (typeof winnings !== 'object' || winnings === null) return jsonReply(400, { error: 'tournament-winnings needs {"winnings": {playerId: coins}}' });
+    for (const [playerId, coins] of Object.entries(winnings)) {
+      if (!this.ctx.state.players.has(playerId)) return jsonReply(400, { error: `no such player ${playerId}` });
+      if (!/^[0-9]{1,30}$/.test(String(coins))) return jsonReply(400, { error: 'winnings are whole coins' });
+    }
+    if (body.pot !== undefined && !/^[0-9]{1,30}$/.test(String(body.pot))) return jsonReply(400, { error: 'the pot is whole coins' });
+    slotGames(this.ctx.state).rooms.setWinnings(roomId, winnings, body.pot);
+    return jsonReply(200, { ok: true });
+  }
+
+  pushTournamentReward(body) {
+    const { roomId, refusal } = this.tournamentRoom(body);
+    if (refusal) return refusal;
+    const winners = slotGames(this.ctx.state).rooms.winners(roomId);
+    let clients = 0;
+    for (const winner of winners) {
+      for (const socket of this.sockets().filter((s) => s.data.playerId === winner.playerId)) {
+        socket.emit('GetRoomTourReward', asText({ rank: winner.rank, winAmount: winner.winAmount }));
+        clients += 1;
+      }
+    }
+    return jsonReply(200, { winners, clients });
   }
 
   // Sessions that have joined, in the order they did.
@@ -283,6 +337,12 @@ class Realtime {
         return this.awardWeeklyJackpot(body);
       case 'POST push':
         return jsonReply(200, { clients: this.pushAll() });
+      case 'POST tournament-schedule':
+        return this.scheduleTournament(body);
+      case 'POST tournament-winnings':
+        return this.setTournamentWinnings(body);
+      case 'POST tournament-reward':
+        return this.pushTournamentReward(body);
       case 'POST mega-jackpot':
         return this.moveMegaJackpot(body);
       case 'POST push-interval': {

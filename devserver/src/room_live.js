@@ -2,11 +2,17 @@
 // What runs in each room between spins: the three theme jackpots fed by a share of every paid
 // bet, the tournament of a tournament room (its pot and each player's winnings in the current
 // period), and which room each player sits in.
+//
+// A tournament runs `tournamentHours` and then pays out for an hour, its reward period; the next
+// one starts when that is over. Spins in the reward period count for no tournament. Tests may fix
+// a room's schedule instead (schedule()): it then stays as set, before, during or after its
+// tournament, until cleared.
 
 const money = require('./money');
 const { dateText: serverDate } = require('./server_date');
 
 const HOUR_MS = 60 * 60 * 1000;
+const REWARD_PERIOD_MS = HOUR_MS;
 
 function percentOf(amount, percentText) {
   return (amount * (money.parse(percentText ?? '0') ?? 0n)) / (100n * money.SCALE);
@@ -45,16 +51,60 @@ class RoomLive {
   }
 
   periodEnd(live) {
-    return live.tournamentStart + (this.slots.config.tournamentHours ?? 24) * HOUR_MS;
+    return live.fixed?.end ?? live.tournamentStart + (this.slots.config.tournamentHours ?? 24) * HOUR_MS;
   }
 
-  // A period that has ended gives way to a fresh one.
+  rewardEnd(live) {
+    return live.fixed?.rewardEnd ?? this.periodEnd(live) + REWARD_PERIOD_MS;
+  }
+
+  // A tournament whose reward period is over gives way to a fresh one; a fixed schedule stays.
   rollPeriod(live) {
-    while (this.now() >= this.periodEnd(live)) {
-      live.tournamentStart = this.periodEnd(live);
+    if (live.fixed) return;
+    while (this.now() >= this.rewardEnd(live)) {
+      live.tournamentStart = this.rewardEnd(live);
       live.pot = 0n;
       live.winnings = new Map();
     }
+  }
+
+  running(live) {
+    const now = this.now();
+    return now >= live.tournamentStart && now < this.periodEnd(live);
+  }
+
+  // Fixes the room's tournament at {startInSeconds, endInSeconds, rewardEndInSeconds} from now
+  // (null: back to the rolling periods, starting now); the pot and winnings stay.
+  schedule(roomId, offsets) {
+    const live = this.live(roomId);
+    if (!offsets) {
+      live.fixed = null;
+      live.tournamentStart = this.now();
+      return;
+    }
+    const now = this.now();
+    live.tournamentStart = now + offsets.startInSeconds * 1000;
+    live.fixed = { end: now + offsets.endInSeconds * 1000, rewardEnd: now + offsets.rewardEndInSeconds * 1000 };
+  }
+
+  // Sets players' winnings of the room's tournament ({playerId: coins}), and its pot when given;
+  // the ranking follows.
+  setWinnings(roomId, winnings, pot) {
+    const live = this.live(roomId);
+    if (pot !== undefined) live.pot = money.parse(String(pot)) ?? 0n;
+    for (const [playerId, coins] of Object.entries(winnings)) live.winnings.set(playerId, money.parse(String(coins)) ?? 0n);
+  }
+
+  // The room's tournament winners, best first, with their share of the pot: half to the first,
+  // the rest in equal parts to the next nine.
+  winners(roomId) {
+    const live = this.live(roomId);
+    const ranked = this.tournament(roomId, { playerId: null }).rankList.slice(0, 10);
+    return ranked.map((row, index) => ({
+      playerId: row.playerId,
+      rank: String(row.rank),
+      winAmount: money.format(money.wholeCoins(index === 0 ? live.pot / 2n : live.pot / 2n / BigInt(Math.max(ranked.length - 1, 1)))),
+    }));
   }
 
   enter(player, roomId) {
@@ -70,6 +120,7 @@ class RoomLive {
     const live = this.live(roomId);
     const share = money.wholeCoins(percentOf(totalBet, casinoSlots.themeJackpotSharePercent) / 3n);
     live.jackpots = live.jackpots.map((j) => j + share);
+    if (!this.running(live)) return;
     live.pot += money.wholeCoins(percentOf(totalBet, casinoSlots.tournamentSharePercent));
     live.winnings.set(player.playerId, (live.winnings.get(player.playerId) ?? 0n) + win);
   }
@@ -111,7 +162,7 @@ class RoomLive {
       sysdate: serverDate(this.now()),
       endDate: serverDate(this.periodEnd(live)),
       startDate: serverDate(live.tournamentStart),
-      rewardEndDateTour: serverDate(this.periodEnd(live) + HOUR_MS),
+      rewardEndDateTour: serverDate(this.rewardEnd(live)),
       totalJackpot: money.format(live.pot),
       totalPlayer: rows.length,
     };

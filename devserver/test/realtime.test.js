@@ -167,3 +167,34 @@ test('notices go out on order, the seeded ones without a body, and once after a 
   assert.equal(events(socket, 'GetMessage').length, 3, 'one more, for the first join only');
   assert.equal((await control('lobby-notices', { afterMs: 'soon' })).status, 400);
 });
+
+test('the tournament schedule, rivals\' winnings and the reward reach the room\'s sessions', async () => {
+  const { json } = await control('session', { playerId: '1003', roomId: '102' });
+  const { socket } = await connect({ token: json.token });
+  socket.emit('GetGameData', { roomId: '102', playerId: '1003' });
+  await settle();
+  assert.equal((await control('tournament-winnings', { roomId: '102', winnings: { 1004: 900, 1003: 500, 1005: 100 } })).status, 200);
+  assert.equal((await control('tournament-winnings', { roomId: '102', winnings: { nobody: 1 } })).status, 400);
+  assert.equal((await control('tournament-schedule', { roomId: '102', startInSeconds: 10, endInSeconds: 5, rewardEndInSeconds: 20 })).status, 400);
+
+  const stages = [
+    ['before', [60, 120, 180], (t) => Date.parse(t.startDateTour) > Date.now()],
+    ['running', [-60, 3900, 7500], (t) => Date.parse(t.endDateTour) - Date.now() > 3800e3],
+    ['reward period', [-7200, -60, 600], (t) => Date.parse(t.endDateTour) < Date.now() && Date.parse(t.rewardEndDateTour) > Date.now()],
+    ['after', [-7200, -3600, -60], (t) => Date.parse(t.rewardEndDateTour) < Date.now()],
+  ];
+  for (const [name, [start, end, rewardEnd], holds] of stages) {
+    assert.equal((await control('tournament-schedule', { roomId: '102', startInSeconds: start, endInSeconds: end, rewardEndInSeconds: rewardEnd })).status, 200);
+    await control('push');
+    await settle();
+    const tour = events(socket, 'GetGameData').at(-1).payload.roomTourDetail;
+    assert.ok(holds(tour), `${name}: ${JSON.stringify(tour)}`);
+    assert.deepEqual(tour.roomTour.rankList.map((r) => [r.playerId, r.rank, r.self]), [['1004', '1', 'false'], ['1003', '2', 'true'], ['1005', '3', 'false']]);
+  }
+
+  const reward = await control('tournament-reward', { roomId: '102' });
+  assert.equal(reward.json.clients, 1);
+  await settle();
+  assert.deepEqual(events(socket, 'GetRoomTourReward').map((e) => e.payload.rank), ['2']);
+  assert.equal((await control('tournament-schedule', { roomId: '102', clear: true })).status, 200);
+});

@@ -54,6 +54,21 @@ std::string StandInRealtime::Session(const std::string& playerId, const std::str
 }
 void StandInRealtime::Push() { Control("POST", "push", json::object()); }
 void StandInRealtime::SetPushInterval(int intervalMs) { Control("POST", "push-interval", {{"intervalMs", intervalMs}}); }
+void StandInRealtime::ScheduleTournament(const std::string& roomId, double startIn, double endIn, double rewardEndIn) {
+    Control("POST", "tournament-schedule",
+            {{"roomId", roomId}, {"startInSeconds", startIn}, {"endInSeconds", endIn}, {"rewardEndInSeconds", rewardEndIn}});
+}
+void StandInRealtime::ClearTournamentSchedule(const std::string& roomId) {
+    Control("POST", "tournament-schedule", {{"roomId", roomId}, {"clear", true}});
+}
+void StandInRealtime::SetTournamentWinnings(const std::string& roomId, const json& winnings, const std::string& pot) {
+    json body{{"roomId", roomId}, {"winnings", winnings}};
+    if (!pot.empty()) body["pot"] = pot;
+    Control("POST", "tournament-winnings", body);
+}
+json StandInRealtime::PushTournamentReward(const std::string& roomId) {
+    return Control("POST", "tournament-reward", {{"roomId", roomId}});
+}
 void StandInRealtime::PushNotices(const json& messages) {
     Control("POST", "notices", messages.is_null() ? json::object() : json{{"message", messages}});
 }

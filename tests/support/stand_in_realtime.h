@@ -36,6 +36,14 @@ public:
     // "GetMessage" to every session with these messages, or with the seeded notices when null.
     void PushNotices(const nlohmann::json& messages = nullptr);
     void SetLobbyNoticesAfter(int afterMs);  // the seeded notices after each first lobby join; negative: none
+    // The room's tournament fixed at these seconds from now (start <= end <= reward end).
+    void ScheduleTournament(const std::string& roomId, double startIn, double endIn, double rewardEndIn);
+    void ClearTournamentSchedule(const std::string& roomId);  // back to the rolling periods
+    // Seeded players' winnings of the room's tournament ({playerId: whole coins}), and its pot
+    // when not empty.
+    void SetTournamentWinnings(const std::string& roomId, const nlohmann::json& winnings, const std::string& pot = {});
+    // "GetRoomTourReward" to the sessions of the room tournament's top ten: the reply's winners.
+    nlohmann::json PushTournamentReward(const std::string& roomId);
 
 private:
     nlohmann::json Control(const std::string& method, const std::string& operation, const nlohmann::json& body = nullptr);
