@@ -52,10 +52,17 @@ void RegisterSlotRoomPopupComponents(quill::engine::World& world) {
                            UIPopupPayTable_SmallRectPrefab, Quillamor::Events::EventUIPopupPayTable_NextPageBtn,
                            Quillamor::Events::EventUIPopupPayTable_PreviosPageBtn, UIPopupFreeSpin, UIPopupTop5Players,
                            UIPopupTop5Players_TopPlayer, UIPopupThemeJackpot, UIPopupFreeSpinResult, UIPopupWeeklyJackpot,
-                           UIPopupTournamentReward, UIPopupBonusTitle, UIPopupBonusResult, UIPopupBonusGame>(world);
-    RegisterGameComponents<UIPopupBonusGame_OptionBtnHandler, UIPopupBonusGame_TimerHandler, BonusGameMoveToRewardPlayer,
-                           Quillamor::Events::EventUIPopupBonusGame_PickRewardOptionBtn,
-                           Quillamor::Events::EventUIPopupBonusGame_ClaimRewardBtn>(world);
+                           UIPopupTournamentReward, UIPopupBonusTitle, UIPopupBonusResult>(world);
+    // A theme's bundle carries its bonus game: these take typed field values only (objects of the
+    // game's own tree, sprites, colours, numbers).
+    constexpr bool kInBundles = true;
+    auto& registry = world.registry();
+    registry.Register<UIPopupBonusGame>(kInBundles);
+    registry.Register<UIPopupBonusGame_OptionBtnHandler>(kInBundles);
+    registry.Register<UIPopupBonusGame_TimerHandler>(kInBundles);
+    registry.Register<BonusGameMoveToRewardPlayer>(kInBundles);
+    registry.Register<Quillamor::Events::EventUIPopupBonusGame_PickRewardOptionBtn>(kInBundles);
+    registry.Register<Quillamor::Events::EventUIPopupBonusGame_ClaimRewardBtn>(kInBundles);
     Quillamor::Mgrs::AddPlainPictures(world, kResultPictures);
 }
 

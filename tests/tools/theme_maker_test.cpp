@@ -61,6 +61,30 @@ TEST_F(ThemeMakerTest, ADescriptionDrawsAFolderThatPacksTheSameEachTime) {
     EXPECT_EQ(theme["_wildSprites"][1]["_animatedSprites"].size(), 4u);
     EXPECT_TRUE(theme["_foregroundSprite"].is_null());
     EXPECT_EQ(theme["_scene"], "test_theme_scene");
+    EXPECT_TRUE(theme["_uiBonusGamePrefab"].is_null());
+}
+
+// Given a bonus-game template, the folder carries it as the theme's bonus game and the record names
+// it; a template that is not there stops the maker with the file's name.
+TEST_F(ThemeMakerTest, ABonusGameTemplateTravelsWithTheTheme) {
+    auto description = ThemeDescription::Read(Theme(Description()));
+    ASSERT_TRUE(description.ok()) << description.error();
+    const auto bonusGame = folder.Path() / "bonus.template.json";
+    const std::string layout = R"({"name": "BonusGame"})";
+    ASSERT_TRUE(quill::storage::WriteFileAtomic(bonusGame, layout).ok());
+    ASSERT_EQ(quill::tools::WriteThemeFolder(description.value(), folder.Path() / "out", bonusGame), std::nullopt);
+    EXPECT_FALSE(quill::tools::PackFolder(folder.Path() / "out").bytes.empty());
+    const json theme = json::parse(quill::storage::ReadTextFile(folder.Path() / "out" / "test_theme.json").value());
+    EXPECT_EQ(theme["_uiBonusGamePrefab"], "test_theme_bonus_game");
+    const json listing = json::parse(quill::storage::ReadTextFile(folder.Path() / "out" / "bundle.json").value());
+    bool listed = false;
+    for (const json& asset : listing["assets"]) listed |= asset["name"] == "test_theme_bonus_game" && asset["type"] == "template";
+    EXPECT_TRUE(listed) << listing.dump();
+    EXPECT_EQ(quill::storage::ReadTextFile(folder.Path() / "out" / "bonus_game.template.json").value(), layout);
+
+    auto missing = quill::tools::WriteThemeFolder(description.value(), folder.Path() / "other", folder.Path() / "none.json");
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_NE(missing->find("none.json"), std::string::npos) << *missing;
 }
 
 struct BadDescription {

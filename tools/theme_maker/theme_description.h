@@ -19,7 +19,10 @@ namespace quill::tools {
 //    "skin": {"left": [[top], [bottom]], "right": ..., "mid": ..., "foreground": ... or null,
 //             "freeSpin": ...},
 //    "music": {"notes": [262, 330, 0, 392], "noteSeconds": 0.25, "repeats": 2},
-//    "ambience": {"hertz": 110, "seconds": 1.5}}
+//    "ambience": {"hertz": 110, "seconds": 1.5},
+//    "bonusGame": true}
+//
+// "bonusGame" is read by the build, which then hands the maker the bonus-game template to carry.
 //
 // Symbol ids follow the reels' rule: plain numbers 1..n, and "w", "s" or "b" with 1..n; each kind
 // must be numbered from 1 without gaps, since the number picks the artwork entry.

@@ -29,8 +29,9 @@ Json OrNull(const std::string& name) { return name.empty() ? Json() : Json(name)
 std::string SceneName(const ThemeDescription& theme) { return theme.name + "_scene"; }
 std::string MusicName(const ThemeDescription& theme) { return theme.name + "_bgm"; }
 std::string AmbienceName(const ThemeDescription& theme) { return theme.name + "_ambience"; }
+std::string BonusGameName(const ThemeDescription& theme) { return theme.name + "_bonus_game"; }
 
-Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names) {
+Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names, bool hasBonusGame) {
     return {{"_objectName", "SceneSlotConfig"},
             {"_slotSprites", Names(names.normal)},
             {"_wildSprites", Frames(names.wild)},
@@ -41,7 +42,7 @@ Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names) {
             {"_midBgSprite", names.mid},
             {"_foregroundSprite", OrNull(names.foreground)},
             {"_uiProgressBarHandlerPrefab", nullptr},
-            {"_uiBonusGamePrefab", nullptr},
+            {"_uiBonusGamePrefab", hasBonusGame ? Json(BonusGameName(theme)) : Json()},
             {"_scene", SceneName(theme)},
             {"_bgmClip", MusicName(theme)},
             {"_ambientClip", AmbienceName(theme)},
@@ -100,13 +101,25 @@ std::optional<std::string> WriteText(const std::filesystem::path& file, const Js
     return std::nullopt;
 }
 
+constexpr const char* kBonusGameSource = "bonus_game.template.json";
+
+// The bonus game is laid out by hand with the other popups; the theme carries it as it stands.
+std::optional<std::string> CopyBonusGame(const std::filesystem::path& from, const std::filesystem::path& to) {
+    auto text = storage::ReadTextFile(from);
+    if (!text.ok()) return text.error();
+    const data::Status written = storage::WriteFileAtomic(to, text.value());
+    if (!written.ok()) return written.error();
+    return std::nullopt;
+}
+
 Json Clip(const std::string& name, const std::string& source) {
     return {{"name", name}, {"type", "clip"}, {"source", source}, {"sampleRate", kToneSampleRate}, {"channels", 1}};
 }
 
 }  // namespace
 
-std::optional<std::string> WriteThemeFolder(const ThemeDescription& theme, const std::filesystem::path& folder) {
+std::optional<std::string> WriteThemeFolder(const ThemeDescription& theme, const std::filesystem::path& folder,
+                                            const std::optional<std::filesystem::path>& bonusGameTemplate) {
     std::error_code error;
     std::filesystem::create_directories(folder / "sprites", error);
     if (!error) std::filesystem::create_directories(folder / "audio", error);
@@ -127,7 +140,11 @@ std::optional<std::string> WriteThemeFolder(const ThemeDescription& theme, const
     assets.push_back(Clip(MusicName(theme), "audio/bgm.pcm"));
     assets.push_back(Clip(AmbienceName(theme), "audio/ambience.pcm"));
 
-    if (auto failed = WriteText(folder / (theme.name + ".json"), Record(theme, names))) return failed;
+    if (bonusGameTemplate) {
+        if (auto failed = CopyBonusGame(*bonusGameTemplate, folder / kBonusGameSource)) return failed;
+        assets.push_back({{"name", BonusGameName(theme)}, {"type", "template"}, {"source", kBonusGameSource}});
+    }
+    if (auto failed = WriteText(folder / (theme.name + ".json"), Record(theme, names, bonusGameTemplate.has_value()))) return failed;
     if (auto failed = WriteText(folder / "scene.template.json", Scene(theme, names))) return failed;
     return WriteText(folder / "bundle.json", {{"assets", std::move(assets)}});
 }

@@ -21,8 +21,9 @@ struct DemoTheme {
     int32_t casinoId;
     const char* bundle;
     bool hasForeground;
+    bool hasBonusGame;
 };
-const DemoTheme kDemoThemes[] = {{1, "golden_quill", true}, {2, "silver_lantern", false}};
+const DemoTheme kDemoThemes[] = {{1, "golden_quill", true, true}, {2, "silver_lantern", false, false}};
 
 class RoomSceneTest : public RoomTest {
 protected:
@@ -69,6 +70,7 @@ TEST_F(RoomSceneTest, EachDemoThemeBuildsItsRoom) {
         auto* bonusGames = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IBonusGamePrefabSource>();
         ASSERT_EQ(bonusGames, Theme());
         EXPECT_EQ(bonusGames->UIBonusGamePrefab(), theme._uiBonusGamePrefab);
+        EXPECT_EQ(theme._uiBonusGamePrefab != nullptr, demo.hasBonusGame);
         RunFor(1.05f);
         ASSERT_NE(music->clip, nullptr) << "the music crossfades to the theme's within 1 s";
         EXPECT_EQ(music->clip->name(), std::string(demo.bundle) + "_bgm");

@@ -13,6 +13,9 @@
 #include "platform/engine/world.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_components.h"
+#include "slot_room/popups/event_ui_popup_bonus_game_pick_reward_option_btn.h"
+#include "slot_room/popups/register_slot_room_popups.h"
+#include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/scene/register_slot_scene_components.h"
 #include "slot_room/scene/slot_scene_mgr.h"
 #include "slot_room/theme/scene_slot_config.h"
@@ -170,6 +173,30 @@ TEST(ThemeRecordTest, TheThemeSceneBuildsFromTheBundle) {
         EXPECT_FALSE(root->Find("Foreground")->activeSelf());
         EXPECT_TRUE(log.Lines().empty()) << log.Text();
     }
+}
+
+// The golden quill's bundle carries its bonus game, which builds from the bundle with its clock and
+// the pick boxes of both layouts; the silver lantern has none.
+TEST(ThemeRecordTest, TheBonusGameBuildsFromTheBundleOfTheThemeThatHasOne) {
+    auto without = DemoTheme("silver_lantern");
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(without->_uiBonusGamePrefab, nullptr);
+    auto theme = DemoTheme("golden_quill");
+    ASSERT_NE(theme, nullptr);
+    ASSERT_NE(theme->_uiBonusGamePrefab, nullptr);
+    quill::engine::World world;
+    quill::ui::RegisterComponents(world.registry());
+    Quillamor::UIs::RegisterSlotRoomPopupComponents(world);
+    quill::engine::AssetLibrary assets = theme->assets();
+    ConsoleCapture log;
+    auto* root = quill::engine::TemplateBuilder::Build(world, theme->_uiBonusGamePrefab->tree(), nullptr,
+                                                       {.fromBundle = true, .assets = &assets});
+    ASSERT_NE(root, nullptr) << log.Text();
+    auto* game = root->GetComponent<Quillamor::UIs::UIPopupBonusGame>();
+    ASSERT_NE(game, nullptr) << log.Text();
+    EXPECT_TRUE(game->_timerHandler);
+    EXPECT_EQ(root->GetComponentsInChildren<Quillamor::Events::EventUIPopupBonusGame_PickRewardOptionBtn>(true).size(), 15u);
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 }  // namespace
