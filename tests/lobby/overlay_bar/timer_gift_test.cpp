@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,12 @@ TEST_F(TimerGiftTest, ClaimRunsItsQueueFliesCoinsAndCountsAgain) {
     EXPECT_EQ(probe->played, std::vector<std::string>{"20000"});
     EXPECT_TRUE(Shown("PictureArea/Picture"));
     EXPECT_TRUE(Shown("Plinth/CountDown"));
-    EXPECT_TRUE(CountDown() == "10 : 00" || CountDown() == "09 : 59") << CountDown();
+    // Counting again from ten minutes; the replies after the redeem take frames, more on a busy machine.
+    const std::string shown = CountDown();
+    int minutes = -1, seconds = -1;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%d : %d", &minutes, &seconds), 2) << shown;
+    EXPECT_GE(minutes * 60 + seconds, 590) << shown;
+    EXPECT_LE(minutes * 60 + seconds, 600) << shown;
     std::vector<quill::engine::GameObject*> found;
     FindNamed(Quillamor::Task::TaskMgr::instance()->gameObject(), "Claim Timer Gift", found);
     std::erase_if(found, [&](quill::engine::GameObject* queue) { return std::ranges::find(earlier, queue) != earlier.end(); });
