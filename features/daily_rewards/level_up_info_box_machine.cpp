@@ -5,7 +5,6 @@
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/tween/ease.h"
@@ -38,10 +37,7 @@ void AddLevelUpInfoBoxMachine(quill::engine::World& world) {
     quill::anim::BehaviourRegistry& behaviours = quill::anim::Animation(world).behaviours();
     behaviours.Register<LevelUpInfoBoxEnterClip>();
     behaviours.Register<LevelUpInfoBoxCloseClip>();
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse(std::string(kMachineName), kMachine, &error);
-    if (controller == nullptr) return quill::engine::Console::Error(std::string(kMachineName) + ": " + error);
-    world.assets().Add(std::move(controller));
+    quill::anim::AddMachineTo(world, std::string(kMachineName), kMachine);
 }
 
 }  // namespace Quillamor::UIs

@@ -6,7 +6,6 @@
 #include "core/popups/content_template.h"
 #include "features/store/register_store_components.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -22,12 +21,6 @@ constexpr std::string_view kLightMachine = R"({
 
 std::shared_ptr<quill::engine::Template> LoadIAPButtonTemplate(quill::engine::World& world) {
     Quillamor::UIs::RegisterStoreComponents(world);
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse("MyIAPButtonLight", kLightMachine, &error);
-    if (controller == nullptr) {
-        quill::engine::Console::Error("MyIAPButtonLight: " + error);
-    } else {
-        world.assets().Add(std::move(controller));
-    }
+    quill::anim::AddMachineTo(world, "MyIAPButtonLight", kLightMachine);
     return Quillamor::Mgrs::LoadContentTemplate(world, "MyIAPButton", "widgets/MyIAPButton.template.json");
 }

@@ -27,7 +27,6 @@
 #include "lobby/widgets/register_mega_jackpot_widgets.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 
@@ -49,12 +48,6 @@ constexpr std::string_view kInfoBoxMachine = R"({
 // The sprites of the bottom bar's mega-jackpot sprite row.
 constexpr std::string_view kMegaJackpotDigits = "widgets/MegaJackpotDigits.json";
 
-void AddInfoBoxMachine(quill::engine::World& world) {
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse("OverlayBarInfoBox", kInfoBoxMachine, &error);
-    if (controller == nullptr) return quill::engine::Console::Error("OverlayBarInfoBox: " + error);
-    world.assets().Add(std::move(controller));
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ void RegisterOverlayBarComponents(quill::engine::World& world) {
 
 UIOverlayBar* BuildOverlayBar(quill::engine::World& world, quill::engine::GameObject* layer) {
     RegisterOverlayBarComponents(world);
-    AddInfoBoxMachine(world);
+    quill::anim::AddMachineTo(world, "OverlayBarInfoBox", kInfoBoxMachine);
     AddInGameBottomBarContent(world);
     if (LoadPlayerIconTemplate(world) == nullptr || !LoadNoticeBoxTemplates(world)) return nullptr;
     AddGlyphSprites(world, kMegaJackpotDigits);

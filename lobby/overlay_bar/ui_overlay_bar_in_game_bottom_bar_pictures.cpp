@@ -6,7 +6,6 @@
 
 #include "core/popups/plain_pictures.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
 namespace Quillamor::UIs {
@@ -32,10 +31,7 @@ constexpr std::string_view kConsoleMachine = R"({
 
 void AddInGameBottomBarContent(quill::engine::World& world) {
     Quillamor::Mgrs::AddPlainPictures(world, kPictures);
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse("InGameConsoleFreeSpin", kConsoleMachine, &error);
-    if (controller == nullptr) return quill::engine::Console::Error("InGameConsoleFreeSpin: " + error);
-    world.assets().Add(std::move(controller));
+    quill::anim::AddMachineTo(world, "InGameConsoleFreeSpin", kConsoleMachine);
 }
 
 }  // namespace Quillamor::UIs

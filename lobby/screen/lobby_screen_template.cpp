@@ -18,7 +18,6 @@
 #include "lobby/widgets/wave.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/world.h"
 
 namespace Quillamor::UIs {
@@ -65,16 +64,6 @@ constexpr std::string_view kBannerMachine = R"({
   ]
 })";
 
-bool AddMachine(quill::engine::World& world, const std::string& name, std::string_view machine) {
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse(name, machine, &error);
-    if (controller == nullptr) {
-        quill::engine::Console::Error(name + ": " + error);
-        return false;
-    }
-    world.assets().Add(std::move(controller));
-    return true;
-}
 
 // No art ships yet: the light sweep is a faint white band.
 constexpr Quillamor::Mgrs::PlainPicture kLobbyPictures[] = {{"lobby_light_sweep", 0x2EFFFFFFu}};
@@ -92,8 +81,8 @@ void RegisterLobbyScreenComponents(quill::engine::World& world) {
 
 std::shared_ptr<quill::engine::Template> LoadLobbyTemplate(quill::engine::World& world) {
     Quillamor::Mgrs::AddPlainPictures(world, kLobbyPictures);
-    if (!AddMachine(world, "LobbyTilePart", kTilePartMachine) || !AddMachine(world, "LobbyScrollBorder", kScrollBorderMachine) ||
-        !AddMachine(world, "LobbyADBanner", kBannerMachine))
+    if (!quill::anim::AddMachineTo(world, "LobbyTilePart", kTilePartMachine) || !quill::anim::AddMachineTo(world, "LobbyScrollBorder", kScrollBorderMachine) ||
+        !quill::anim::AddMachineTo(world, "LobbyADBanner", kBannerMachine))
         return nullptr;
     if (Quillamor::Mgrs::LoadContentTemplate(world, "UILobbySlotMachineBtn", "screens/UILobbySlotMachineBtn.template.json") == nullptr)
         return nullptr;

@@ -5,7 +5,6 @@
 
 #include "core/popups/content_template.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/ui/sprite.h"
 
@@ -34,13 +33,6 @@ constexpr std::string_view kGiftMachine = R"({
   "transitions": [ { "from": "OnClick", "to": "Attact", "exitTime": 1 } ]
 })";
 
-void AddMachine(quill::engine::World& world, std::string name, std::string_view text) {
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse(name, text, &error);
-    if (controller == nullptr) return quill::engine::Console::Error(name + ": " + error);
-    world.assets().Add(std::move(controller));
-}
-
 void AddPicture(quill::engine::World& world, std::string name, quill::engine::Vec2 size) {
     world.assets().Add(std::make_shared<quill::ui::Sprite>(std::move(name), size));
 }
@@ -48,8 +40,8 @@ void AddPicture(quill::engine::World& world, std::string name, quill::engine::Ve
 }  // namespace
 
 std::shared_ptr<quill::engine::Template> LoadPlayerIconTemplate(quill::engine::World& world) {
-    AddMachine(world, "PlayerIconFaceButton", kFaceMachine);
-    AddMachine(world, "PlayerIconGiftButton", kGiftMachine);
+    quill::anim::AddMachineTo(world, "PlayerIconFaceButton", kFaceMachine);
+    quill::anim::AddMachineTo(world, "PlayerIconGiftButton", kGiftMachine);
     AddPicture(world, "player_icon_default", kFaceSize);
     AddPicture(world, "player_icon_gift_on", kGiftSize);
     AddPicture(world, "player_icon_gift_off", kGiftSize);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/data/json.h"
+#include "platform/engine/console.h"
+#include "platform/engine/world.h"
 
 namespace quill::anim {
 namespace {
@@ -140,6 +142,17 @@ int AnimatorController::ParameterIndex(std::string_view name) const {
     for (size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+bool AddMachineTo(engine::World& world, std::string name, std::string_view text) {
+    std::string error;
+    auto controller = AnimatorController::Parse(name, text, &error);
+    if (controller == nullptr) {
+        engine::Console::Error(name + ": " + error);
+        return false;
+    }
+    world.assets().Add(std::move(controller));
+    return true;
 }
 
 }  // namespace quill::anim

@@ -8,6 +8,10 @@
 
 #include "platform/engine/asset.h"
 
+namespace quill::engine {
+class World;
+}
+
 namespace quill::anim {
 
 enum class ParameterType { Float, Int, Bool, Trigger };
@@ -76,5 +80,9 @@ public:
     int StateIndex(std::string_view state) const;      // -1 when absent
     int ParameterIndex(std::string_view name) const;  // -1 when absent
 };
+
+// Parses a machine the game's code writes and adds it to the world's assets under its name. A
+// machine that does not parse is logged with its name and added to nothing. Whether it was added.
+bool AddMachineTo(engine::World& world, std::string name, std::string_view text);
 
 }  // namespace quill::anim

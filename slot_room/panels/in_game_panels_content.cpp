@@ -7,7 +7,6 @@
 #include "core/popups/plain_pictures.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "slot_room/panels/in_game_panel_btns.h"
@@ -39,15 +38,6 @@ constexpr PlainPicture kPanelPictures[] = {
     {"tour_btn_time_left", 0xFF2E9E4Fu}, {"tour_btn_next_tour", 0xFF3A6FC4u}, {"tour_btn_tour_end", 0xFFC2362Fu},
 };
 
-void AddPanelMachine(quill::engine::World& world) {
-    std::string error;
-    auto controller = quill::anim::AnimatorController::Parse("InGamePanel", kPanelMachine, &error);
-    if (controller == nullptr) {
-        quill::engine::Console::Error("InGamePanel: " + error);
-        return;
-    }
-    world.assets().Add(std::move(controller));
-}
 
 template <class Panel>
 Panel* BuildPanel(quill::engine::World& world, std::string_view name, std::string_view path, quill::engine::GameObject* layer) {
@@ -71,7 +61,7 @@ void RegisterInGamePanelComponents(quill::engine::World& world) {
 
 void BuildInGamePanels(quill::engine::World& world, quill::engine::GameObject* layer, UIMgr_UIViewHandler::UIContainer& container) {
     AddPlainPictures(world, kPanelPictures);
-    AddPanelMachine(world);
+    quill::anim::AddMachineTo(world, "InGamePanel", kPanelMachine);
     if (LoadContentTemplate(world, kRankingRowTemplate, "widgets/UIInGameJackpotNRanking_RankingSlot.template.json") == nullptr) return;
     container._inGameJackpotNRankingUI = BuildPanel<Quillamor::UIs::UIInGameJackpotNRanking>(
         world, kTournamentPanelTemplate, "widgets/UIInGameJackpotNRanking.template.json", layer);
