@@ -23,6 +23,9 @@ inline UIOverlayBar& OverlayBar() {
     return *dynamic_cast<UIOverlayBar*>(Quillamor::Mgrs::UIMgr::instance()->_uiViewHandler->GetUIOverlayBar());
 }
 
+// A tap on the in-room bar's spin button, through the input path.
+inline bool TapSpinButton() { return quill::ui::Tap(*OverlayBar()._inGameBottomBar->_spinBtn.Get()); }
+
 inline bool Shown(const quill::engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
 inline quill::ui::Rect ScreenRect(const quill::engine::Component& c) {

@@ -15,7 +15,7 @@
 #include "slot_room/popups/ui_popup_free_spin_result.h"
 #include "slot_room/popups/ui_popup_theme_jackpot.h"
 #include "slot_room/popups/ui_popup_weekly_jackpot.h"
-#include "tests/app/room_entry_fixture.h"
+#include "tests/app/in_game_bottom_bar_fixture.h"
 #include "tests/support/stand_in_realtime.h"
 
 namespace Quillamor::App::Testing {
@@ -61,7 +61,7 @@ TEST_F(ResultPopupsInTheRoom, EachJackpotTierShowsItsLayer) {
     for (const auto& [symbol, tier] : {std::pair{"7", "1"}, std::pair{"8", "2"}, std::pair{"9", "3"}}) {
         SCOPED_TRACE(symbol);
         server.OrderSpinReels(FiveOnTheMiddleLine(symbol));
-        ASSERT_TRUE(SlotMachineMgr::instance()->_spinHandler->BetAndSpin()) << log.Text();
+        ASSERT_TRUE(TapSpinButton()) << log.Text();
         ASSERT_TRUE(StepUntil([] { return ShownAs<Quillamor::UIs::UIPopupThemeJackpot>() != nullptr; }, 60 * 20)) << log.Text();
         auto* jackpot = ShownAs<Quillamor::UIs::UIPopupThemeJackpot>();
         const auto won = jackpot->Data()->_themeJackpot;
@@ -81,7 +81,7 @@ TEST_F(ResultPopupsInTheRoom, EachJackpotTierShowsItsLayer) {
 // play, and the total opens with what they won, counted up, closing itself.
 TEST_F(ResultPopupsInTheRoom, AFreeSpinSeriesEndsInItsTotal) {
     for (const Reels* spin : {&kThreeScatters, &kPlainWin, &kPlainWin, &kPlainWin}) server.OrderSpinReels(*spin);
-    ASSERT_TRUE(SlotMachineMgr::instance()->_spinHandler->BetAndSpin()) << log.Text();
+    ASSERT_TRUE(TapSpinButton()) << log.Text();
     int bannersSeen = 0;
     quill::engine::Ref<Quillamor::UIs::UIPopupFreeSpinResult> total;  // null again once it has closed
     bool totalSeen = false;
