@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -100,6 +101,18 @@ protected:
 
 // The booster count of the stored reply decides what the countdown shows when it is set up;
 // one already over and one whose server time does not parse show nothing, background included.
+// The server's clock may tick between starting a booster and reading it back: 3,725 s or 3,724 s.
+bool JustStarted(int secondsLeft) { return secondsLeft == 3725 || secondsLeft == 3724; }
+int SecondsOf(const std::string& hms) {
+    int h = -1, m = -1, sec = -1;
+    return std::sscanf(hms.c_str(), "%d : %d : %d", &h, &m, &sec) == 3 ? h * 3600 + m * 60 + sec : -1;
+}
+std::string Hms(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d : %02d : %02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
 struct InitCase {
     const char* name;
     int started;          // boosters started at the server (0 to 2)
@@ -131,7 +144,7 @@ TEST_P(BoosterInit, ShowsWhatTheBoostersCallFor) {
     const InitCase& c = GetParam();
     ASSERT_TRUE(Start(kExpBooster)) << log.Text();  // something to replace, so that each case is seen to set it up
     ASSERT_TRUE(Refresh()) << log.Text();
-    ASSERT_EQ(Text(), "01 : 02 : 05");
+    ASSERT_TRUE(JustStarted(SecondsOf(Text()))) << Text();
     if (c.started == 0) server.ClearBoosters(PlayerId());
     if (c.started == 2) {
         ASSERT_TRUE(Start(kRewardBooster));
@@ -152,14 +165,16 @@ TEST_P(BoosterInit, ShowsWhatTheBoostersCallFor) {
 TEST_F(BoosterCountDownTest, OneBoosterCountsDownToEmpty) {
     ASSERT_TRUE(Start(kExpBooster)) << log.Text();
     ASSERT_TRUE(Refresh()) << log.Text();
-    EXPECT_EQ(Text(), "01 : 02 : 05");
+    const int left = SecondsOf(Text());
+    ASSERT_TRUE(JustStarted(left)) << Text();
+    EXPECT_EQ(Text(), Hms(left));
     EXPECT_TRUE(Background());
     quill::render::FontLibrary fonts;
     quill::test::SaveScreenshot(quill::render::RenderScreen(world, fonts), "room_bottom_bar_booster");
     localNow += 5'000;
     Step();
-    EXPECT_EQ(Text(), "01 : 02 : 00");
-    localNow += 3'719'000;
+    EXPECT_EQ(Text(), Hms(left - 5));
+    localNow += (left - 6) * 1'000;
     Step();
     EXPECT_EQ(Text(), "00 : 00 : 01");
     EXPECT_TRUE(Background());
