@@ -192,6 +192,22 @@ class PlayerRecords {
     return null;
   }
 
+  // The spin-progress bar after a spin's progress symbols, each worth `share` percent; it stops at
+  // 100, where the spin-roulette route takes it back to 0.
+  gainSpinProgress(player, symbols, share) {
+    const r = this.of(player);
+    const gained = (Number(r.spinProgress) || 0) + symbols * (Number(share) || 0);
+    r.spinProgress = String(Math.min(100, Math.round(gained * 100) / 100));
+  }
+
+  // A percentage from 0 to 100 as a number or its text; an error text for anything else.
+  setSpinProgress(player, value) {
+    const percent = typeof value === 'number' || (typeof value === 'string' && value.trim() !== '') ? Number(value) : NaN;
+    if (!Number.isFinite(percent) || percent < 0 || percent > 100) return 'spinProgress must be a number from 0 to 100';
+    this.of(player).spinProgress = String(percent);
+    return null;
+  }
+
   notices(player) {
     return { message: this.of(player).notices };
   }

@@ -26,13 +26,23 @@ class Redeems {
     return this.redeemed.get(player.playerId);
   }
 
-  // The wheel a full spin-progress bar awards in a room, redeemable like an inbox wheel spin.
+  // The wheel a full spin-progress bar awards in a room, redeemable like an inbox wheel spin; the
+  // award takes the bar back to 0. Asked again before it is redeemed, the same wheel answers (a
+  // reply lost on the way costs the player nothing); with neither, null. The segment the wheel
+  // lands on is drawn now and named by the wheel's sortKey.
   awardProgressWheel(player, roomId) {
     const wheels = this.progressWheels.get(player.playerId) ?? [];
     this.progressWheels.set(player.playerId, wheels);
+    const waiting = wheels.find((w) => !this.redeemedOf(player).has(w.playerGiftId));
+    if (waiting) return waiting;
+    const r = this.records.of(player);
+    if ((Number(r.spinProgress) || 0) < 100) return null;
+    r.spinProgress = '0';
+    const segment = pickSegment(this.spinProgressSegments, this.turns++);
     const wheel = {
       rouletteInfo: this.spinProgressSegments, playerGiftId: `sp-${player.playerId}-${wheels.length + 1}`, giftId: '900',
-      sortKey: '1', giftTypeCode: 'SPIN_PROGRESS_ROULETTE', giftTypeCodeId: '31', vipLvNum: '0', asset: [], casinoId: roomId,
+      sortKey: segment?.sortKey ?? '1', giftTypeCode: 'SPIN_PROGRESS_ROULETTE', giftTypeCodeId: '31',
+      vipLvNum: r.vip.currentVipLevelNumber ?? '0', asset: [], casinoId: roomId,
     };
     wheels.push(wheel);
     return wheel;

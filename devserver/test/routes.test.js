@@ -335,3 +335,44 @@ test('a rename takes a name and refuses a blank one', async () => {
   assert.equal(await nickname(), 'Quill Winner');
   assert.equal((await rename('<b>Bold</b> <color=red>Red</color>')).json.success, 'true');
 });
+
+test('spins fill the spin-progress bar up to 100; a full bar awards one wheel, the same until it is redeemed', async () => {
+  const facebook = await call('POST', '/tomcat/slot/auth/player/facebook/?fbAccessToken=fb-token-fiona');
+  const headers = { authorization: `Bearer ${facebook.json.access_token}` };
+  const progress = async () => (await call('GET', '/tomcat/slot/api/player/?roomId=101', { headers })).json.spinProgress;
+  const setProgress = (spinProgress) => call('POST', '/_control/player/spin-progress', { body: JSON.stringify({ playerId: '1002', spinProgress }) });
+  const spin = () => call('POST', '/tomcat/slot/api/101/game/bet/', { body: JSON.stringify({ lineNum: '1', betAmount: '100', freeSpin: 'false' }), headers });
+  const award = () => call('GET', '/tomcat/slot/api/player/gift/spinroulette/101/', { headers });
+  // Casino 1's progress symbol is "3", worth 1 % each.
+  const threes = (count) => [['3', '3', '3'], ['3', '3', '3'], ['3', '3', '3'], ['3', '3', '3'], ['3', '3', '3']].flat().map((id, i) => (i < count ? id : '1'));
+  const order = (count) => {
+    const cells = threes(count);
+    return call('POST', '/_control/spin/reels', { body: JSON.stringify({ reels: [0, 1, 2, 3, 4].map((r) => cells.slice(r * 3, r * 3 + 3)) }) });
+  };
+
+  assert.equal((await setProgress(50)).status, 200);
+  assert.equal((await award()).json.code, '400', 'a bar short of full awards nothing');
+  await order(4);
+  await spin();
+  assert.equal(await progress(), '54');
+  await setProgress('97.5');
+  await order(5);
+  await spin();
+  assert.equal(await progress(), '100', 'the bar stops at 100');
+
+  const first = await award();
+  assert.equal(first.status, 200);
+  assert.equal(first.json.giftTypeCode, 'SPIN_PROGRESS_ROULETTE');
+  assert.ok(first.json.rouletteInfo.some((s) => s.sortKey === first.json.sortKey), 'the wheel names one of its segments');
+  assert.equal(await progress(), '0');
+  const again = await award();
+  assert.equal(again.json.playerGiftId, first.json.playerGiftId, 'asked again before the redeem: the same wheel');
+  const redeem = await call('PUT', `/tomcat/slot/api/player/gift/${first.json.playerGiftId}/redeem/`, { body: first.json.playerGiftId, headers });
+  assert.equal(redeem.status, 200);
+  assert.equal((await award()).json.code, '400', 'redeemed, with the bar at 0: nothing');
+
+  for (const body of [{ playerId: '1002', spinProgress: 101 }, { playerId: '1002', spinProgress: 'full' }, { playerId: '1002' }]) {
+    assert.equal((await call('POST', '/_control/player/spin-progress', { body: JSON.stringify(body) })).status, 400, JSON.stringify(body));
+  }
+  assert.equal((await call('POST', '/_control/player/spin-progress', { body: JSON.stringify({ playerId: '9999', spinProgress: 1 }) })).status, 404);
+});

@@ -206,6 +206,10 @@ void StandInServer::SetPlayerChips(const std::string& playerId, const std::strin
     Control("POST", "player/chips", json{{"playerId", playerId}, {"chips", chips}}.dump());
 }
 
+void StandInServer::SetSpinProgress(const std::string& playerId, double percent) {
+    Control("POST", "player/spin-progress", json{{"playerId", playerId}, {"spinProgress", percent}}.dump());
+}
+
 std::string StandInServer::AwardWeeklyJackpot(const std::string& playerId, const std::string& rank, const std::string& amount) {
     json reply = json::parse(
         Control("POST", "realtime/weekly-jackpot", json{{"playerId", playerId}, {"rank", rank}, {"amount", amount}}.dump()), nullptr,

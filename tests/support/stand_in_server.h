@@ -113,6 +113,8 @@ public:
     void ClearSpinReels();
     // The player's coins from now on, as a decimal text.
     void SetPlayerChips(const std::string& playerId, const std::string& chips);
+    // The player's spin-progress bar from now on, a percentage from 0 to 100.
+    void SetSpinProgress(const std::string& playerId, double percent);
     // A weekly-jackpot prize of `amount` coins at `rank` for the player, redeemable once and
     // pushed to the player's realtime sessions as "GetMegaJackpotResult"; its gift id.
     std::string AwardWeeklyJackpot(const std::string& playerId, const std::string& rank, const std::string& amount);

@@ -73,8 +73,20 @@ function chipsControl(state) {
   };
 }
 
+// Tests set a player's spin-progress bar: POST /_control/player/spin-progress
+// {"playerId": "1001", "spinProgress": 95} (a number from 0 to 100, or its text).
+function spinProgressControl(state) {
+  return (method, operation, body) => {
+    if (method !== 'POST' || operation !== 'player/spin-progress') return null;
+    const player = typeof body?.playerId === 'string' ? state.players.get(body.playerId) : undefined;
+    if (!player) return jsonReply(404, { error: 'no such player' });
+    const error = state.playerRecords.setSpinProgress(player, body?.spinProgress);
+    return error ? jsonReply(400, { error }) : jsonReply(200, { ok: true });
+  };
+}
+
 module.exports = function playerRoutes(router, state, ctx) {
-  ctx.controls.push(playerStateControl(state), chipsControl(state), boosterControl(state));
+  ctx.controls.push(playerStateControl(state), chipsControl(state), boosterControl(state), spinProgressControl(state));
   const records = state.playerRecords;
   const get = (subPath, answer) => router.rest('GET', subPath, authenticated(state, (ex) => ok(answer(ex.player, ex))));
   get('slot/api/player/', (player) => records.info(player));

@@ -19,7 +19,10 @@ module.exports = function socialRoutes(router, state) {
     const reply = state.redeems.redeem(ex.player, ex.params.giftId);
     return reply ? ok(reply) : fail(codes.notFound, `no gift "${ex.params.giftId}" to redeem`);
   });
-  route('GET', 'slot/api/player/gift/spinroulette/:roomId/', (ex) => ok(state.redeems.awardProgressWheel(ex.player, ex.params.roomId)));
+  route('GET', 'slot/api/player/gift/spinroulette/:roomId/', (ex) => {
+    const wheel = state.redeems.awardProgressWheel(ex.player, ex.params.roomId);
+    return wheel ? ok(wheel) : fail(codes.badRequest, 'the spin-progress bar is not full');
+  });
   route('POST', 'slot/api/player/rank/', (ex) => ok(state.friends.ranking(ex.player)));
   route('GET', 'slot/api/player/friends/:fbId/profile/', (ex) => {
     const profile = state.friends.profile(ex.player, ex.params.fbId);

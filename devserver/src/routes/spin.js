@@ -68,6 +68,7 @@ function spin(games, state, ex) {
   const piggy = bet.free ? 0n : money.wholeCoins((totalBet * (money.parse(casinoSlots.piggyBankSharePercent ?? '0') ?? 0n)) / (100n * money.SCALE));
   mine.piggy += piggy;
   mine.progress += outcome.progressCount;
+  state.playerRecords.gainSpinProgress(player, outcome.progressCount, casinoSlots.spinProgressShare);
   rooms.recordSpin(ex.params.roomId, player, bet.free ? 0n : totalBet, win, casinoSlots);
   chips += win + (jackpot ?? 0n) + levelUps.reduce((sum, l) => sum + l.chips, 0n);
   player.chips = money.format(chips);

@@ -130,8 +130,10 @@ TEST_F(SocialTest, AGiftIsRedeemedOnce) {
     EXPECT_EQ(redeemResults->_redeemResultInfo, reply);
 }
 
-// The spin-progress wheel is the result object; its spin is a gift like any other, redeemed once.
+// The spin-progress wheel of a full bar is the result object; its spin is a gift like any other,
+// redeemed once.
 TEST_F(SocialTest, TheSpinProgressWheelIsHandedToTheCallerAndRedeemedOnce) {
+    server.SetSpinProgress("1001", 100);
     auto outcome = Call<APIPutRedeemSpinProgressGift>(apiMgr->_apiMethods._apiPutRedeemSpinProgressGift);
     auto wheel = std::dynamic_pointer_cast<Quillamor::API::PlayerInboxReply::RouletteList>(outcome->data);
     ASSERT_NE(wheel, nullptr) << log.Text();

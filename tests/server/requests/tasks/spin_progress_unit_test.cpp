@@ -65,6 +65,7 @@ protected:
 // The redeemed wheel opens at once with the server's wheel, and the unit ends only when the player
 // closes it; the queue then goes on.
 TEST_F(RequestUnitsTest, SpinProgressWheelOpensAndTheUnitEndsWhenItCloses) {
+    server.SetSpinProgress("1001", 100);
     auto* side = world.CreateObject("WheelSide")->AddComponent<WheelSide>();
     quill::engine::Ref<Quillamor::Task::Task> unit =
         Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift::CreateSequentialTask("Redeem Spin Progress");
@@ -86,6 +87,7 @@ TEST_F(RequestUnitsTest, SpinProgressWheelOpensAndTheUnitEndsWhenItCloses) {
 
 // Without the room's wheel look the redeemed wheel cannot be shown; the flow goes on regardless.
 TEST_F(RequestUnitsTest, SpinProgressUnitEndsWhenNoWheelCanBeShown) {
+    server.SetSpinProgress("1001", 100);
     quill::engine::Ref<Quillamor::Task::Task> unit =
         Quillamor::Task::TaskUC_APIPutRedeemSpinProgressGift::CreateSequentialTask("Redeem Spin Progress");
     Run({unit.Get()});
