@@ -43,6 +43,7 @@
 #include "slot_room/buttons/slot_buttons_content.h"
 #include "slot_room/panels/in_game_panels_content.h"
 #include "slot_room/scene/room_scene_content.h"
+#include "slot_room/spin_progress/spin_progress_content.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ void BuildScreens(World& world) {
     // counting texts and icons are the lobby widgets the overlay bar registered.
     Quillamor::Mgrs::RegisterInGamePanelComponents(world);
     Quillamor::Mgrs::BuildInGamePanels(world, layer1, container);
+    // The spin-progress panel beside them, holding the bar of the room's theme.
+    Quillamor::Mgrs::RegisterSpinProgressComponents(world);
+    Quillamor::Mgrs::BuildSpinProgressPanel(world, layer1, container);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     BuildBackButton(world, layer1);
     // Icons fly over the in-room popups that grant them, below the system popups and the fade.

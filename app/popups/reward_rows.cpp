@@ -14,6 +14,7 @@
 #include "features/wheel/ui_popup_wheel.h"
 #include "platform/data/try_parse.h"
 #include "server/state/game_mgr.h"
+#include "slot_room/spin_progress/data_spin_progress_wheel.h"
 
 namespace Quillamor::App {
 
@@ -51,8 +52,21 @@ std::shared_ptr<DataUIPopupWheel> DailyWheelRecord() {
     return record;
 }
 
+// The wheel a full spin-progress bar awarded, in its result mode with the room theme's look.
+std::shared_ptr<DataUIPopupWheel> SpinProgressWheelRecord(const Quillamor::Data::UIs::DataSpinProgressWheel& awarded) {
+    auto record = std::make_shared<DataUIPopupWheel>();
+    record->mode = Quillamor::UIs::UIPopupWheel::Mode::ProgressBarResult;
+    record->progressBarRouletteData = awarded.progressBarRouletteData;
+    record->progressBarWheelRes.img_ring_01 = awarded.img_ring_01;
+    record->progressBarWheelRes.img_ring_02 = awarded.img_ring_02;
+    record->progressBarWheelRes.img_center = awarded.img_center;
+    return record;
+}
+
 UIPopupBase* OpenDailyWheel(PopupRequest& request) {
     auto record = std::dynamic_pointer_cast<DataUIPopupWheel>(request.data);
+    if (auto awarded = std::dynamic_pointer_cast<Quillamor::Data::UIs::DataSpinProgressWheel>(request.data))
+        record = SpinProgressWheelRecord(*awarded);
     if (!record) record = DailyWheelRecord();
     return OpenPopup<Quillamor::UIs::UIPopupWheel>(request, Prefabs(request)._popupUIWheelDailyPrefab, PopupHolder::System,
                                         record);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/ties/game_resource_type.h"
 #include "platform/engine/component.h"
 
@@ -19,6 +21,11 @@ class ResourceCollectorBase : public quill::engine::Component {
 public:
     // The kind of icon it takes.
     virtual GameResourceType Type() const = 0;
+    virtual void SetType(GameResourceType value) = 0;
 };
+
+// The component type the lobby registers its collector under, for a display that adds one where
+// its layout has none (the spin-progress bar).
+inline constexpr std::string_view kResourceCollectorType = "ResourceCollector";
 
 }  // namespace Quillamor::Effects

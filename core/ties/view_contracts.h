@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/ties/resource_flight_ends.h"
 #include "core/ui/generic_ui_view_with_data.h"
 #include "core/ui/ui_view.h"
 
@@ -53,6 +54,21 @@ template <class R>
 class InGamePanelView : public GenericUIViewWithData<R> {
 public:
     virtual void PlayOnCloseAnimation() = 0;
+};
+
+// The spin-progress bar a room theme shows, as the others reach it: the collector its flying items
+// land on (`UIInGameRoomSpinProgress_BaseProgressBarHandler`).
+class SpinProgressBarView : public quill::engine::Component {
+public:
+    // Null until the bar's first frame has found or added it.
+    virtual Quillamor::Effects::ResourceCollectorBase* ResCollector() const = 0;
+};
+
+// The in-room spin-progress panel (`UIInGameRoomSpinProgress`) with the bar of the room's theme.
+class InGameRoomSpinProgressView : public UIView {
+public:
+    // Null while the room's theme has no bar or the panel is hidden.
+    virtual SpinProgressBarView* currentProgressBar() const = 0;
 };
 
 }  // namespace Quillamor::UIs

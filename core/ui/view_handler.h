@@ -48,7 +48,7 @@ public:
         quill::engine::Ref<Quillamor::UIs::UILoading> _loadingUI;
         quill::engine::Ref<Quillamor::UIs::InGamePanelView<Quillamor::Data::UIs::DataUIInGameJackpotNRanking>> _inGameJackpotNRankingUI;
         quill::engine::Ref<Quillamor::UIs::InGamePanelView<Quillamor::Data::UIs::DataUIInGameRoomThemeJackpot>> _inGameRoomThemeJackpotUI;
-        quill::engine::Ref<Quillamor::UIs::UIView> _inGameRoomSpinProgressUI;
+        quill::engine::Ref<Quillamor::UIs::InGameRoomSpinProgressView> _inGameRoomSpinProgressUI;
         void Fields(quill::engine::FieldVisitor& v);
     };
 
@@ -95,6 +95,8 @@ public:
     void ToggleInGameRoomThemeJackpot(bool isOn);
     void ToggleInGameRoomSpinProgress(bool isOn);
     void CloseUIInGameRoomThemeJackpot();
+    // The spin-progress panel's bar; null without the panel or while it shows none.
+    Quillamor::UIs::SpinProgressBarView* currentProgressBar() const;
     void CloseUIInGameJackpotNRanking();
 
     void Fields(quill::engine::FieldVisitor& v) override;

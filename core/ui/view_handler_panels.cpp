@@ -89,6 +89,11 @@ void UIMgr_UIViewHandler::ToggleInGameRoomThemeJackpot(bool isOn) {
 
 void UIMgr_UIViewHandler::ToggleInGameRoomSpinProgress(bool isOn) { Show(_uiContainer._inGameRoomSpinProgressUI.Get(), isOn); }
 
+Quillamor::UIs::SpinProgressBarView* UIMgr_UIViewHandler::currentProgressBar() const {
+    const auto* panel = _uiContainer._inGameRoomSpinProgressUI.Get();
+    return panel != nullptr ? panel->currentProgressBar() : nullptr;
+}
+
 void UIMgr_UIViewHandler::CloseUIInGameRoomThemeJackpot() { PlayOnClose(_uiContainer._inGameRoomThemeJackpotUI.Get()); }
 
 void UIMgr_UIViewHandler::CloseUIInGameJackpotNRanking() { PlayOnClose(_uiContainer._inGameJackpotNRankingUI.Get()); }

@@ -32,6 +32,7 @@ public:
     quill::engine::GameObject* CollectPosition() const;
     bool CanMoveUpperLayer() const { return canMoveUpperLayer; }
     GameResourceType Type() const override { return type; }
+    void SetType(GameResourceType value) override { type = value; }
 
     void collectResource(ResourceObject* res);
     quill::engine::Routine collectRes(quill::engine::Ref<ResourceObject> res);

@@ -4,6 +4,8 @@
 
 #include "core/framework/provided.h"
 #include "core/ties/resource_flight.h"
+#include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -12,6 +14,14 @@ constexpr float kProgressEffectSeconds = 1.0f;
 
 void Switch(const quill::engine::ObjectRef& fx, bool isOn) {
     if (fx) fx->SetActive(isOn);
+}
+
+// The collector of the bar the room's spin-progress panel shows; null without one.
+Quillamor::Effects::ResourceCollectorBase* ProgressBarCollector() {
+    auto* ui = Quillamor::Mgrs::UIMgr::instance();
+    Quillamor::Mgrs::UIMgr_UIViewHandler* views = ui != nullptr ? ui->_uiViewHandler.Get() : nullptr;
+    Quillamor::UIs::SpinProgressBarView* bar = views != nullptr ? views->currentProgressBar() : nullptr;
+    return bar != nullptr ? bar->ResCollector() : nullptr;
 }
 
 }  // namespace
@@ -57,7 +67,9 @@ void SlotMachine_Slot::SetSprite(std::shared_ptr<quill::ui::Sprite> sprite) {
 // room shows a bar that can collect it.
 void SlotMachine_Slot::PlayProgressFlight() {
     auto* flight = Quillamor::Frameworks::Provided<Quillamor::Mgrs::IResourceFlight>();
-    if (flight == nullptr || !flight->HasProgressBarCollector()) return;
+    Quillamor::Effects::ResourceCollectorBase* collector = ProgressBarCollector();
+    if (flight == nullptr || collector == nullptr) return;
+    flight->SetProgressBarCollector(collector);
     if (progressBarEffectPrefab) {
         quill::engine::GameObject* effect = world().Instantiate(*progressBarEffectPrefab.Get(), gameObject());
         effect->transform().localScale = {1, 1, 1};

@@ -62,6 +62,7 @@ TEST_F(ThemeMakerTest, ADescriptionDrawsAFolderThatPacksTheSameEachTime) {
     EXPECT_TRUE(theme["_foregroundSprite"].is_null());
     EXPECT_EQ(theme["_scene"], "test_theme_scene");
     EXPECT_TRUE(theme["_uiBonusGamePrefab"].is_null());
+    EXPECT_TRUE(theme["_uiProgressBarHandlerPrefab"].is_null());
 }
 
 // Given a bonus-game template, the folder carries it as the theme's bonus game and the record names
@@ -83,6 +84,28 @@ TEST_F(ThemeMakerTest, ABonusGameTemplateTravelsWithTheTheme) {
     EXPECT_EQ(quill::storage::ReadTextFile(folder.Path() / "out" / "bonus_game.template.json").value(), layout);
 
     auto missing = quill::tools::WriteThemeFolder(description.value(), folder.Path() / "other", folder.Path() / "none.json");
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_NE(missing->find("none.json"), std::string::npos) << *missing;
+}
+
+// Given a spin-progress bar template beside the bonus game, the folder carries both and the record
+// names each in its own member.
+TEST_F(ThemeMakerTest, ASpinProgressBarTemplateTravelsWithTheTheme) {
+    auto description = ThemeDescription::Read(Theme(Description()));
+    ASSERT_TRUE(description.ok()) << description.error();
+    const auto bonusGame = folder.Path() / "bonus.template.json";
+    const auto bar = folder.Path() / "bar.template.json";
+    const std::string layout = R"({"name": "Bar"})";
+    ASSERT_TRUE(quill::storage::WriteFileAtomic(bonusGame, R"({"name": "BonusGame"})").ok());
+    ASSERT_TRUE(quill::storage::WriteFileAtomic(bar, layout).ok());
+    ASSERT_EQ(quill::tools::WriteThemeFolder(description.value(), folder.Path() / "out", bonusGame, bar), std::nullopt);
+    EXPECT_FALSE(quill::tools::PackFolder(folder.Path() / "out").bytes.empty());
+    const json theme = json::parse(quill::storage::ReadTextFile(folder.Path() / "out" / "test_theme.json").value());
+    EXPECT_EQ(theme["_uiProgressBarHandlerPrefab"], "test_theme_progress_bar");
+    EXPECT_EQ(theme["_uiBonusGamePrefab"], "test_theme_bonus_game");
+    EXPECT_EQ(quill::storage::ReadTextFile(folder.Path() / "out" / "progress_bar.template.json").value(), layout);
+
+    auto missing = quill::tools::WriteThemeFolder(description.value(), folder.Path() / "other", std::nullopt, folder.Path() / "none.json");
     ASSERT_TRUE(missing.has_value());
     EXPECT_NE(missing->find("none.json"), std::string::npos) << *missing;
 }

@@ -20,9 +20,11 @@ namespace quill::tools {
 //             "freeSpin": ...},
 //    "music": {"notes": [262, 330, 0, 392], "noteSeconds": 0.25, "repeats": 2},
 //    "ambience": {"hertz": 110, "seconds": 1.5},
-//    "bonusGame": true}
+//    "bonusGame": true,
+//    "spinProgressBar": true}
 //
-// "bonusGame" is read by the build, which then hands the maker the bonus-game template to carry.
+// "bonusGame" and "spinProgressBar" are read by the build, which then hands the maker the bonus-game
+// and the spin-progress bar templates to carry.
 //
 // Symbol ids follow the reels' rule: plain numbers 1..n, and "w", "s" or "b" with 1..n; each kind
 // must be numbered from 1 without gaps, since the number picks the artwork entry.

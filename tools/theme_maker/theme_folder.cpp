@@ -30,8 +30,9 @@ std::string SceneName(const ThemeDescription& theme) { return theme.name + "_sce
 std::string MusicName(const ThemeDescription& theme) { return theme.name + "_bgm"; }
 std::string AmbienceName(const ThemeDescription& theme) { return theme.name + "_ambience"; }
 std::string BonusGameName(const ThemeDescription& theme) { return theme.name + "_bonus_game"; }
+std::string ProgressBarName(const ThemeDescription& theme) { return theme.name + "_progress_bar"; }
 
-Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names, bool hasBonusGame) {
+Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names, bool hasBonusGame, bool hasProgressBar) {
     return {{"_objectName", "SceneSlotConfig"},
             {"_slotSprites", Names(names.normal)},
             {"_wildSprites", Frames(names.wild)},
@@ -41,7 +42,7 @@ Json Record(const ThemeDescription& theme, const ThemeSpriteNames& names, bool h
             {"_rightBgSprite", names.right},
             {"_midBgSprite", names.mid},
             {"_foregroundSprite", OrNull(names.foreground)},
-            {"_uiProgressBarHandlerPrefab", nullptr},
+            {"_uiProgressBarHandlerPrefab", hasProgressBar ? Json(ProgressBarName(theme)) : Json()},
             {"_uiBonusGamePrefab", hasBonusGame ? Json(BonusGameName(theme)) : Json()},
             {"_scene", SceneName(theme)},
             {"_bgmClip", MusicName(theme)},
@@ -102,13 +103,24 @@ std::optional<std::string> WriteText(const std::filesystem::path& file, const Js
 }
 
 constexpr const char* kBonusGameSource = "bonus_game.template.json";
+constexpr const char* kProgressBarSource = "progress_bar.template.json";
 
-// The bonus game is laid out by hand with the other popups; the theme carries it as it stands.
-std::optional<std::string> CopyBonusGame(const std::filesystem::path& from, const std::filesystem::path& to) {
+// The bonus game and the spin-progress bar are laid out by hand with the game's other templates;
+// the theme carries them as they stand.
+std::optional<std::string> CopyTemplate(const std::filesystem::path& from, const std::filesystem::path& to) {
     auto text = storage::ReadTextFile(from);
     if (!text.ok()) return text.error();
     const data::Status written = storage::WriteFileAtomic(to, text.value());
     if (!written.ok()) return written.error();
+    return std::nullopt;
+}
+
+// Copies a given template into the folder and lists it under `name`.
+std::optional<std::string> CarryTemplate(const std::optional<std::filesystem::path>& from, const std::filesystem::path& folder,
+                                         const char* source, const std::string& name, Json& assets) {
+    if (!from) return std::nullopt;
+    if (auto failed = CopyTemplate(*from, folder / source)) return failed;
+    assets.push_back({{"name", name}, {"type", "template"}, {"source", source}});
     return std::nullopt;
 }
 
@@ -119,7 +131,8 @@ Json Clip(const std::string& name, const std::string& source) {
 }  // namespace
 
 std::optional<std::string> WriteThemeFolder(const ThemeDescription& theme, const std::filesystem::path& folder,
-                                            const std::optional<std::filesystem::path>& bonusGameTemplate) {
+                                            const std::optional<std::filesystem::path>& bonusGameTemplate,
+                                            const std::optional<std::filesystem::path>& progressBarTemplate) {
     std::error_code error;
     std::filesystem::create_directories(folder / "sprites", error);
     if (!error) std::filesystem::create_directories(folder / "audio", error);
@@ -140,11 +153,10 @@ std::optional<std::string> WriteThemeFolder(const ThemeDescription& theme, const
     assets.push_back(Clip(MusicName(theme), "audio/bgm.pcm"));
     assets.push_back(Clip(AmbienceName(theme), "audio/ambience.pcm"));
 
-    if (bonusGameTemplate) {
-        if (auto failed = CopyBonusGame(*bonusGameTemplate, folder / kBonusGameSource)) return failed;
-        assets.push_back({{"name", BonusGameName(theme)}, {"type", "template"}, {"source", kBonusGameSource}});
-    }
-    if (auto failed = WriteText(folder / (theme.name + ".json"), Record(theme, names, bonusGameTemplate.has_value()))) return failed;
+    if (auto failed = CarryTemplate(bonusGameTemplate, folder, kBonusGameSource, BonusGameName(theme), assets)) return failed;
+    if (auto failed = CarryTemplate(progressBarTemplate, folder, kProgressBarSource, ProgressBarName(theme), assets)) return failed;
+    const Json record = Record(theme, names, bonusGameTemplate.has_value(), progressBarTemplate.has_value());
+    if (auto failed = WriteText(folder / (theme.name + ".json"), record)) return failed;
     if (auto failed = WriteText(folder / "scene.template.json", Scene(theme, names))) return failed;
     return WriteText(folder / "bundle.json", {{"assets", std::move(assets)}});
 }

@@ -42,6 +42,13 @@ public:
                   QUILL_NOTE_BY_NAME(JournalingView, "UpdateFreeWheelCount"))
 };
 
+// The spin-progress panel, showing no bar.
+class SpinProgressPanelDouble final : public Journaling<Quillamor::UIs::InGameRoomSpinProgressView> {
+    QUILL_COMPONENT(SpinProgressPanelDouble)
+public:
+    Quillamor::UIs::SpinProgressBarView* currentProgressBar() const override { return nullptr; }
+};
+
 class LoginScreenDouble final : public Journaling<Quillamor::UIs::LoginScreenView> {
     QUILL_COMPONENT(LoginScreenDouble)
 public:

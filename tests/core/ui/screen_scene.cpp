@@ -45,7 +45,7 @@ ScreenScene::ScreenScene() {
     lobby = AddView<JournalingView>(layers[0], "Lobby", journal);
     ranking = AddView<PanelRanking>(layers[0], "Ranking", journal);
     themeJackpot = AddView<PanelThemeJackpot>(layers[0], "ThemeJackpot", journal);
-    spinProgress = AddView<JournalingView>(layers[0], "SpinProgress", journal);
+    spinProgress = AddView<SpinProgressPanelDouble>(layers[0], "SpinProgress", journal);
     overlayBar = AddView<OverlayBarDouble>(layers[1], "OverlayBar", journal);
     topBar = AddView<TopBarDouble>(overlayBar->gameObject(), "TopBar", journal);
     bottomBar = AddView<JournalingView>(overlayBar->gameObject(), "BottomBar", journal);

@@ -28,7 +28,7 @@ struct ScreenScene {
     InGameBarDouble* inGameBar = nullptr;
     PanelRanking* ranking = nullptr;
     PanelThemeJackpot* themeJackpot = nullptr;
-    JournalingView* spinProgress = nullptr;
+    SpinProgressPanelDouble* spinProgress = nullptr;
     Quillamor::UIs::UILoading* loading = nullptr;
     Quillamor::UIs::UIEmpty* empty = nullptr;
     Quillamor::UIs::UIFading* fading = nullptr;

@@ -10,6 +10,9 @@
 #include "core/debug/debug_mgr.h"
 #include "core/framework/provided.h"
 #include "core/ties/resource_flight.h"
+#include "core/ties/view_contracts.h"
+#include "core/ui/ui_mgr.h"
+#include "core/ui/view_handler.h"
 #include "platform/engine/console.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/analytics_service.h"
@@ -43,7 +46,7 @@ protected:
 class FlightDouble : public quill::engine::Component, public IResourceFlight {
     QUILL_COMPONENT(FlightDouble)
 public:
-    bool hasCollector = true;
+    quill::engine::Ref<Quillamor::Effects::ResourceCollectorBase> collector;  // the last bar collector set
     std::vector<quill::data::Decimal> piggyBank;
     std::vector<std::string> progressFrom;  // the names of the symbols' reels
 
@@ -52,15 +55,36 @@ public:
     void RegisterFreeWheels(Quillamor::Effects::ResourceCreatorBase&, int) override {}
     GameResourceDataModel ModelByType(GameResourceType, const quill::data::Decimal&) const override { return GameResourceDataModel::m10; }
     void PlayPiggyBank(const quill::data::Decimal& amount) override { piggyBank.push_back(amount); }
-    void SetProgressBarCollector(Quillamor::Effects::ResourceCollectorBase*) override {}
-    bool HasProgressBarCollector() const override { return hasCollector; }
+    void SetProgressBarCollector(Quillamor::Effects::ResourceCollectorBase* bar) override { collector = bar; }
+    bool HasProgressBarCollector() const override { return static_cast<bool>(collector); }
     void PlayProgressItem(quill::engine::GameObject& symbol) override { progressFrom.push_back(symbol.parent()->parent()->name()); }
 
 protected:
     void Awake() override { Frameworks::Provide<IResourceFlight>(this); }
 };
 
-// A spin handler that only notes the results it is handed while it runs.
+// The spin-progress bar the room shows, as the reels reach it through the view handler.
+class BarCollectorDouble : public Quillamor::Effects::ResourceCollectorBase {
+    QUILL_COMPONENT(BarCollectorDouble)
+public:
+    GameResourceType Type() const override { return GameResourceType::ProgressBar; }
+    void SetType(GameResourceType) override {}
+};
+
+class ProgressBarDouble : public Quillamor::UIs::SpinProgressBarView {
+    QUILL_COMPONENT(ProgressBarDouble)
+public:
+    quill::engine::Ref<Quillamor::Effects::ResourceCollectorBase> collector;  // none: the bar cannot collect
+    Quillamor::Effects::ResourceCollectorBase* ResCollector() const override { return collector.Get(); }
+};
+
+class SpinProgressPanelDouble : public Quillamor::UIs::InGameRoomSpinProgressView {
+    QUILL_COMPONENT(SpinProgressPanelDouble)
+public:
+    quill::engine::Ref<ProgressBarDouble> bar;
+    Quillamor::UIs::SpinProgressBarView* currentProgressBar() const override { return bar.Get(); }
+};
+
 // A spin handler that keeps the results the entry hands it instead of playing them.
 template <class Handler>
 class RecordingHandler : public Handler {
@@ -107,6 +131,8 @@ protected:
     SlotMachineMgr_SlotMachineHandler* handler = nullptr;
     std::vector<SlotMachine*> reels;
     FlightDouble* flight = nullptr;
+    ProgressBarDouble* progressBar = nullptr;
+    BarCollectorDouble* barCollector = nullptr;
     SpinHandlerDouble* manual = nullptr;
     AutoSpinHandlerDouble* autoSpin = nullptr;
 
@@ -117,7 +143,21 @@ protected:
         DrawTheme();
         world.CreateObject("SlotSceneMgr")->AddComponent<ThemeDouble>()->theme = theme;
         flight = world.CreateObject("ResourceCollectManager")->AddComponent<FlightDouble>();
+        ShowProgressBar();
         BuildMachine();
+    }
+
+    // The view handler's spin-progress panel with a bar that collects the flying items.
+    void ShowProgressBar() {
+        quill::engine::GameObject* ui = world.CreateObject("UIMgr");
+        auto* views = ui->AddComponent<UIMgr_UIViewHandler>();
+        ui->AddComponent<UIMgr>()->_uiViewHandler = views;
+        auto* panel = world.CreateObject("SpinProgress", ui)->AddComponent<SpinProgressPanelDouble>();
+        progressBar = world.CreateObject("Bar", panel->gameObject())->AddComponent<ProgressBarDouble>();
+        barCollector = progressBar->gameObject()->AddComponent<BarCollectorDouble>();
+        progressBar->collector = barCollector;
+        panel->bar = progressBar;
+        views->_uiContainer._inGameRoomSpinProgressUI = panel;
     }
 
     void Step(int frames = 1, float dt = kFrame) {

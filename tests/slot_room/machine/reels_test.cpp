@@ -244,18 +244,19 @@ TEST_F(ReelsTest, ProgressIconLaunchesOneFlightPerLanding) {
     PlaySpin(ReplyOf({{"s3", "1", "2"}, {"1", "3", "2"}, {"1", "2", "4"}, {"03", "1", "2"}, {"1", "2", "w3"}}));
     RunFor(0.5f);
     EXPECT_EQ(flight->progressFrom, (std::vector<std::string>{"SlotMachine_0", "SlotMachine_1", "SlotMachine_4"}));
+    EXPECT_EQ(flight->collector.Get(), barCollector) << "the items fly to the collector of the bar the view handler shows";
     EXPECT_TRUE(handler->GetSlotsByIndexs(0, 2)->progressSymbolFx->activeSelf());
     EXPECT_FALSE(handler->GetSlotsByIndexs(0, 1)->progressSymbolFx->activeSelf());
     EXPECT_EQ(handler->GetSlotsByIndexs(0, 2)->gameObject()->children().size(), 3u) << "the landing's burst under the symbol";
     EXPECT_EQ(handler->GetSlotsByIndexs(1, 1)->gameObject()->children().size(), 3u);
     EXPECT_EQ(handler->GetSlotsByIndexs(0, 1)->gameObject()->children().size(), 2u);
 
-    flight->hasCollector = false;
+    progressBar->collector = nullptr;
     PlaySpin(ReplyOf({{"s3", "1", "2"}, {"1", "3", "2"}, {"1", "2", "4"}, {"1", "1", "2"}, {"1", "2", "1"}}));
     EXPECT_EQ(flight->progressFrom.size(), 3u);
     EXPECT_TRUE(handler->GetSlotsByIndexs(0, 2)->progressSymbolFx->activeSelf());
 
-    flight->hasCollector = true;
+    progressBar->collector = barCollector;
     SpinAll();
     Step();
     EXPECT_FALSE(handler->GetSlotsByIndexs(0, 0)->progressSymbolFx->activeSelf()) << "a spin switches the effects off";
