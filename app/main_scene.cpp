@@ -140,11 +140,12 @@ void BuildScreens(World& world) {
     container._lobbyUI = BuildLobby(world, layer1);
     // The room's side panels, over the room on layer 1; hidden until a room shows them. Their
     // counting texts and icons are the lobby widgets the overlay bar registered.
-    Quillamor::Mgrs::RegisterInGamePanelComponents(world);
-    Quillamor::Mgrs::BuildInGamePanels(world, layer1, container);
-    // The spin-progress panel beside them, holding the bar of the room's theme.
+    // The spin-progress panel, holding the bar of the room's theme, under the side panels that
+    // slide over it.
     Quillamor::Mgrs::RegisterSpinProgressComponents(world);
     Quillamor::Mgrs::BuildSpinProgressPanel(world, layer1, container);
+    Quillamor::Mgrs::RegisterInGamePanelComponents(world);
+    Quillamor::Mgrs::BuildInGamePanels(world, layer1, container);
     container._fadingUI = Quillamor::UIs::BuildFadingView(*fadingLayer);
     BuildBackButton(world, layer1);
     // Icons fly over the in-room popups that grant them, below the system popups and the fade.

@@ -38,6 +38,7 @@
 #include "server/requests/spin/api_post_player_enter_room.h"
 #include "server/requests/spin/api_post_player_leave_room.h"
 #include "server/requests/social/api_put_redeem.h"
+#include "server/requests/social/api_put_redeem_spin_progress_gift.h"
 #include "server/requests/store/api_post_android_inapp_purchase.h"
 #include "server/requests/store/api_post_ios_inapp_purchase.h"
 
@@ -74,6 +75,7 @@ void BuildRequestTemplates(Quillamor::Mgrs::APIMgr& api) {
     Add<Quillamor::API::APIGetPiggyBank>(api, m._apiGetPiggyBank);
     Add<Quillamor::API::APIPostPlayerRanking>(api, m._APIPostPlayerRanking);
     Add<Quillamor::API::APIPutRedeem>(api, m._apiPutRedeem);
+    Add<Quillamor::API::APIPutRedeemSpinProgressGift>(api, m._apiPutRedeemSpinProgressGift);
     Add<Quillamor::API::APIPostLogin>(api, m._apiPostLogin);
     Add<Quillamor::API::APIPostRegister>(api, m._apiPostRegister);
     Add<Quillamor::API::APIAppleLogin>(api, m._apiAppleLogin);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/vec3_slerp.h"
+#include "slot_room/spin_progress/place_at.h"
 
 namespace Quillamor::UIs {
 
@@ -21,8 +22,8 @@ float RefMovePoint::Share(float spinProgress) const {
 void UIInGameRoomSpinProgressBar_FeatureSlideMoveHandler::OnUpdateProgressBar(float spinProgress) {
     const RefMovePoint& points = _refMovePoint;
     if (!_moverTransform || !points._startRefPoint || !points._endRefPoint) return;
-    _moverTransform->SetPosition(
-        quill::engine::Slerp(points._startRefPoint->position(), points._endRefPoint->position(), points.Share(spinProgress)));
+    PlaceAt(*_moverTransform.Get(),
+            quill::engine::Slerp(points._startRefPoint->position(), points._endRefPoint->position(), points.Share(spinProgress)));
 }
 
 void UIInGameRoomSpinProgressBar_FeatureSlideMoveHandler::Fields(quill::engine::FieldVisitor& v) {

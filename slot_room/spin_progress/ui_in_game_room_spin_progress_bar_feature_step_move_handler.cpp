@@ -1,6 +1,7 @@
 #include "slot_room/spin_progress/ui_in_game_room_spin_progress_bar_feature_step_move_handler.h"
 
 #include "platform/engine/game_object.h"
+#include "slot_room/spin_progress/place_at.h"
 
 namespace Quillamor::UIs {
 
@@ -20,7 +21,7 @@ const ProgressStepMoveConfig* UIInGameRoomSpinProgressBar_FeatureStepMoveHandler
 
 void UIInGameRoomSpinProgressBar_FeatureStepMoveHandler::OnUpdateProgressBar(float spinProgress) {
     const ProgressStepMoveConfig* step = ChosenStep(spinProgress);
-    if (_moverTransform && step != nullptr && step->_stepRefTransform) _moverTransform->SetPosition(step->_stepRefTransform->position());
+    if (_moverTransform && step != nullptr && step->_stepRefTransform) PlaceAt(*_moverTransform.Get(), step->_stepRefTransform->position());
 }
 
 void UIInGameRoomSpinProgressBar_FeatureStepMoveHandler::Fields(quill::engine::FieldVisitor& v) {

@@ -13,6 +13,7 @@
 #include "server/api/data_api_request.h"
 #include "server/requests/social/api_put_redeem_spin_progress_gift.h"
 #include "slot_room/spin_progress/data_spin_progress_wheel.h"
+#include "slot_room/spin_progress/place_at.h"
 #include "slot_room/theme/room_theme_source.h"
 #include "slot_room/theme/scene_slot_config.h"
 
@@ -77,7 +78,7 @@ void UIInGameRoomSpinProgress_BaseProgressBarHandler::PlayFullFx() {
     for (const auto& prefab : progressBarFullFxList) {
         if (!prefab) continue;
         quill::engine::GameObject* fx = world().Instantiate(*prefab, fullFxPos->parent());
-        fx->SetPosition(fullFxPos->position());
+        PlaceAt(*fx, fullFxPos->position());
         fx->transform().localScale = {1, 1, 1};
         fx->SetActive(false);
         fx->SetActive(true);

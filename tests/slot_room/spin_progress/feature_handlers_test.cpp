@@ -227,6 +227,31 @@ TEST_F(SpinProgressBarTest, TheFinishedLookFadesInAndGoesBelowItsValue) {
     EXPECT_FLOAT_EQ(target->alpha(), 0);
 }
 
+// One full-bar run per full bar: a record at 100 while it runs starts nothing; a request that
+// cannot go (here no request manager) ends the run as a given-up request does, so the next record
+// at 100 starts another.
+TEST_F(SpinProgressBarTest, AFullBarRunThatCannotRedeemIsArmedAgain) {
+    const auto attempts = [this] {
+        size_t count = 0;
+        for (size_t at = console.Text().find("No spin-progress gift request"); at != std::string::npos;
+             at = console.Text().find("No spin-progress gift request", at + 1))
+            ++count;
+        return count;
+    };
+    Show("100");
+    EXPECT_TRUE(bar->IsFullBarRunStarted());
+    Show("100");
+    world.Step(kFrame);
+    EXPECT_EQ(attempts(), 1u) << "one request, a frame after the effects";
+    EXPECT_FALSE(bar->IsFullBarRunStarted()) << "a request that cannot go ends the run";
+
+    Show("100");
+    world.Step(kFrame);
+    EXPECT_EQ(attempts(), 2u);
+    bar->Init(nullptr);  // no record reads as 0
+    EXPECT_FALSE(bar->IsFullBarRunStarted());
+}
+
 // The bar's first frame adds the flying items' collector it lacks, of the progress-bar kind.
 TEST_F(SpinProgressBarTest, TheFirstFrameAddsAProgressBarCollector) {
     ASSERT_NE(bar->ResCollector(), nullptr);
