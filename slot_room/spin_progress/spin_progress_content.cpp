@@ -45,15 +45,15 @@ void RegisterSpinProgressComponents(quill::engine::World& world) {
     registry.Register<UIInGameRoomSpinProgressBar_FeatureSwapFinishedSpriteHandler>(kInBundles);
     registry.Register<UIInGameRoomSpinProgressBar_FeatureSwitchObjectHandler>(kInBundles);
     registry.Register<Quillamor::Events::Event_UIInGameRoomSpinProgress_RedeemGift>(kInBundles);
+    AddPlainPictures(world, kBarPictures);
 }
 
 void BuildSpinProgressPanel(quill::engine::World& world, quill::engine::GameObject* layer, UIMgr_UIViewHandler::UIContainer& container) {
-    AddPlainPictures(world, kBarPictures);
     if (LoadContentTemplate(world, kSpinProgressFullFxTemplate, "widgets/UIInGameRoomSpinProgress_FullFx.template.json") == nullptr) return;
     auto description = LoadContentTemplate(world, kSpinProgressPanelTemplate, "widgets/UIInGameRoomSpinProgress.template.json");
     if (description == nullptr) return;
+    // The template's root is inactive: the panel first wakes when a room shows it.
     quill::engine::GameObject* panel = world.Instantiate(*description, layer);
-    panel->SetActive(false);
     container._inGameRoomSpinProgressUI = panel->GetComponent<Quillamor::UIs::UIInGameRoomSpinProgress>();
 }
 

@@ -22,8 +22,9 @@ struct DemoTheme {
     const char* bundle;
     bool hasForeground;
     bool hasBonusGame;
+    bool hasProgressBar;
 };
-const DemoTheme kDemoThemes[] = {{1, "golden_quill", true, true}, {2, "silver_lantern", false, false}};
+const DemoTheme kDemoThemes[] = {{1, "golden_quill", true, true, true}, {2, "silver_lantern", false, false, false}};
 
 class RoomSceneTest : public RoomTest {
 protected:
@@ -71,6 +72,7 @@ TEST_F(RoomSceneTest, EachDemoThemeBuildsItsRoom) {
         ASSERT_EQ(bonusGames, Theme());
         EXPECT_EQ(bonusGames->UIBonusGamePrefab(), theme._uiBonusGamePrefab);
         EXPECT_EQ(theme._uiBonusGamePrefab != nullptr, demo.hasBonusGame);
+        EXPECT_EQ(theme._uiProgressBarHandlerPrefab != nullptr, demo.hasProgressBar);
         RunFor(1.05f);
         ASSERT_NE(music->clip, nullptr) << "the music crossfades to the theme's within 1 s";
         EXPECT_EQ(music->clip->name(), std::string(demo.bundle) + "_bgm");

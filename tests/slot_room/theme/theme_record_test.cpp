@@ -17,6 +17,8 @@
 #include "slot_room/popups/register_slot_room_popups.h"
 #include "slot_room/popups/ui_popup_bonus_game.h"
 #include "slot_room/scene/register_slot_scene_components.h"
+#include "slot_room/spin_progress/spin_progress_content.h"
+#include "slot_room/spin_progress/ui_in_game_room_spin_progress_base_progress_bar_handler.h"
 #include "slot_room/scene/slot_scene_mgr.h"
 #include "slot_room/theme/scene_slot_config.h"
 #include "slot_room/theme/symbol_icon.h"
@@ -196,6 +198,36 @@ TEST(ThemeRecordTest, TheBonusGameBuildsFromTheBundleOfTheThemeThatHasOne) {
     ASSERT_NE(game, nullptr) << log.Text();
     EXPECT_TRUE(game->_timerHandler);
     EXPECT_EQ(root->GetComponentsInChildren<Quillamor::Events::EventUIPopupBonusGame_PickRewardOptionBtn>(true).size(), 15u);
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
+}
+
+// The golden quill's bundle carries its spin-progress bar, which builds from the bundle with its
+// eight feature handlers, its full-bar effect and its place; the silver lantern has none.
+TEST(ThemeRecordTest, TheSpinProgressBarBuildsFromTheBundleOfTheThemeThatHasOne) {
+    auto without = DemoTheme("silver_lantern");
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(without->_uiProgressBarHandlerPrefab, nullptr);
+    auto theme = DemoTheme("golden_quill");
+    ASSERT_NE(theme, nullptr);
+    ASSERT_NE(theme->_uiProgressBarHandlerPrefab, nullptr);
+    quill::engine::World world;
+    quill::ui::RegisterComponents(world.registry());
+    Quillamor::Mgrs::RegisterSpinProgressComponents(world);
+    Quillamor::Mgrs::UIMgr_UIViewHandler::UIContainer container;
+    ConsoleCapture log;
+    Quillamor::Mgrs::BuildSpinProgressPanel(world, nullptr, container);
+    ASSERT_TRUE(container._inGameRoomSpinProgressUI) << log.Text();
+    quill::engine::AssetLibrary assets = theme->assets();
+    auto* root = quill::engine::TemplateBuilder::Build(world, theme->_uiProgressBarHandlerPrefab->tree(), nullptr,
+                                                       {.fromBundle = true, .assets = &assets});
+    ASSERT_NE(root, nullptr) << log.Text();
+    auto* bar = root->GetComponent<Quillamor::UIs::UIInGameRoomSpinProgress_BaseProgressBarHandler>();
+    ASSERT_NE(bar, nullptr) << log.Text();
+    EXPECT_EQ(bar->_progressbarFeatureHandler.size(), 8u);
+    for (const auto& handler : bar->_progressbarFeatureHandler) EXPECT_TRUE(handler);
+    ASSERT_EQ(bar->progressBarFullFxList.size(), 1u);
+    EXPECT_NE(bar->progressBarFullFxList[0], nullptr);
+    EXPECT_TRUE(bar->fullFxPos);
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
