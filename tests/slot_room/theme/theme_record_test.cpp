@@ -177,22 +177,33 @@ TEST(ThemeRecordTest, TheThemeSceneBuildsFromTheBundle) {
     }
 }
 
+// The golden quill, the demo theme whose record names a template in `member`, once the silver
+// lantern is seen to name none; null (a failure noted) otherwise.
+using ThemePrefab = SceneSlotConfig::Prefab SceneSlotConfig::*;
+std::shared_ptr<SceneSlotConfig> GoldenQuillAlone(ThemePrefab member) {
+    auto without = DemoTheme("silver_lantern");
+    EXPECT_TRUE(without != nullptr && (*without).*member == nullptr);
+    auto theme = DemoTheme("golden_quill");
+    EXPECT_TRUE(theme != nullptr && (*theme).*member != nullptr);
+    return theme != nullptr && (*theme).*member != nullptr ? theme : nullptr;
+}
+
+// That template built as the room builds it: from the bundle, with the bundle's assets.
+quill::engine::GameObject* BuildFromBundle(quill::engine::World& world, const SceneSlotConfig& theme, ThemePrefab member) {
+    quill::engine::AssetLibrary assets = theme.assets();
+    return quill::engine::TemplateBuilder::Build(world, (theme.*member)->tree(), nullptr, {.fromBundle = true, .assets = &assets});
+}
+
 // The golden quill's bundle carries its bonus game, which builds from the bundle with its clock and
 // the pick boxes of both layouts; the silver lantern has none.
 TEST(ThemeRecordTest, TheBonusGameBuildsFromTheBundleOfTheThemeThatHasOne) {
-    auto without = DemoTheme("silver_lantern");
-    ASSERT_NE(without, nullptr);
-    EXPECT_EQ(without->_uiBonusGamePrefab, nullptr);
-    auto theme = DemoTheme("golden_quill");
+    auto theme = GoldenQuillAlone(&SceneSlotConfig::_uiBonusGamePrefab);
     ASSERT_NE(theme, nullptr);
-    ASSERT_NE(theme->_uiBonusGamePrefab, nullptr);
     quill::engine::World world;
     quill::ui::RegisterComponents(world.registry());
     Quillamor::UIs::RegisterSlotRoomPopupComponents(world);
-    quill::engine::AssetLibrary assets = theme->assets();
     ConsoleCapture log;
-    auto* root = quill::engine::TemplateBuilder::Build(world, theme->_uiBonusGamePrefab->tree(), nullptr,
-                                                       {.fromBundle = true, .assets = &assets});
+    auto* root = BuildFromBundle(world, *theme, &SceneSlotConfig::_uiBonusGamePrefab);
     ASSERT_NE(root, nullptr) << log.Text();
     auto* game = root->GetComponent<Quillamor::UIs::UIPopupBonusGame>();
     ASSERT_NE(game, nullptr) << log.Text();
@@ -204,22 +215,16 @@ TEST(ThemeRecordTest, TheBonusGameBuildsFromTheBundleOfTheThemeThatHasOne) {
 // The golden quill's bundle carries its spin-progress bar, which builds from the bundle with its
 // eight feature handlers, its full-bar effect and its place; the silver lantern has none.
 TEST(ThemeRecordTest, TheSpinProgressBarBuildsFromTheBundleOfTheThemeThatHasOne) {
-    auto without = DemoTheme("silver_lantern");
-    ASSERT_NE(without, nullptr);
-    EXPECT_EQ(without->_uiProgressBarHandlerPrefab, nullptr);
-    auto theme = DemoTheme("golden_quill");
+    auto theme = GoldenQuillAlone(&SceneSlotConfig::_uiProgressBarHandlerPrefab);
     ASSERT_NE(theme, nullptr);
-    ASSERT_NE(theme->_uiProgressBarHandlerPrefab, nullptr);
     quill::engine::World world;
     quill::ui::RegisterComponents(world.registry());
     Quillamor::Mgrs::RegisterSpinProgressComponents(world);
     Quillamor::Mgrs::UIMgr_UIViewHandler::UIContainer container;
     ConsoleCapture log;
-    Quillamor::Mgrs::BuildSpinProgressPanel(world, nullptr, container);
+    Quillamor::Mgrs::BuildSpinProgressPanel(world, nullptr, container);  // the effect the bar names
     ASSERT_TRUE(container._inGameRoomSpinProgressUI) << log.Text();
-    quill::engine::AssetLibrary assets = theme->assets();
-    auto* root = quill::engine::TemplateBuilder::Build(world, theme->_uiProgressBarHandlerPrefab->tree(), nullptr,
-                                                       {.fromBundle = true, .assets = &assets});
+    auto* root = BuildFromBundle(world, *theme, &SceneSlotConfig::_uiProgressBarHandlerPrefab);
     ASSERT_NE(root, nullptr) << log.Text();
     auto* bar = root->GetComponent<Quillamor::UIs::UIInGameRoomSpinProgress_BaseProgressBarHandler>();
     ASSERT_NE(bar, nullptr) << log.Text();
