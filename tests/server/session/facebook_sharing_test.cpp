@@ -37,11 +37,11 @@ protected:
     }
 };
 
-// The store link goes to the SDK's share dialog with the share's own title and description, and
-// the dialog's end is logged.
+// Called by name, the store link goes to the SDK's share dialog with the share's own title and
+// description, and the dialog's end is logged.
 TEST_F(FacebookSharingTest, TheStoreLinkIsSharedWithItsTitleAndDescription) {
     SetStoreLink("https://play.example.test/store/apps/details?id=quill.slots");
-    facebook->_fbSharingHandler->FacebookShare();
+    ASSERT_TRUE(facebook->_fbSharingHandler->gameObject()->SendMessage("FacebookShare"));  // as a control calls it
     const auto shares = Shares();
     ASSERT_EQ(shares.size(), 1u) << log.Text();
     EXPECT_EQ(shares[0].parameters["contentUrl"], "https://play.example.test/store/apps/details?id=quill.slots");
