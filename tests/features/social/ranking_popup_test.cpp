@@ -113,6 +113,22 @@ TEST_F(RankingPopupTest, TheCountdownRunsUntilTheWeekEnds) {
     EXPECT_TRUE(rankings->_countDownCB.empty());
 }
 
+// A ranking store that comes after the popup was enabled is followed from the popup's first frame.
+TEST_F(RankingPopupTest, TheCountdownFollowsAStoreThatComesLater) {
+    FetchRankings();
+    auto* players = Quillamor::Mgrs::PlayerMgr::instance();
+    players->_playerRankingHandler = nullptr;
+    auto record = std::make_shared<Quillamor::Data::UIPopups::DataUIPopupRanking>();
+    popup = dynamic_cast<Popup*>(popups->CreateUIPopupOperation(PopUpUIType::Ranking, {}, record));
+    ASSERT_TRUE(popup) << log.Text();
+    auto* timeLeft = popup->gameObject()->Find("Window/TimeLeft")->GetComponent<Quillamor::UIs::UIPopupRanking_TimeLeftHandler>();
+    EXPECT_FALSE(timeLeft->_isAddedCB);
+    players->_playerRankingHandler = rankings;
+    Frames(2);
+    EXPECT_TRUE(timeLeft->_isAddedCB);
+    EXPECT_TRUE(timeLeft->_countDownText->gameObject()->activeSelf());
+}
+
 // The rewards button opens the rewards in place of the ranking: the pot and each rank's share as
 // the stand-in splits them; the top-five button asks for the top five the same way.
 TEST_F(RankingPopupTest, TheRewardsAndTopFiveButtonsReplaceTheRanking) {
