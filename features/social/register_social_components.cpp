@@ -30,6 +30,7 @@ void AddFriendsRowLine(quill::engine::World& world) {
 void RegisterSocialComponents(quill::engine::World& world) {
     AddFriendsRowLine(world);
     RegisterGameComponents<UIPopupFriend, UIPopupFriendDetail, UIPopupRanking, UIPopupRankingBenefit>(world);
+    RegisterGameComponents<Quillamor::Events::EventFBBindBtn>(world);  // the friend list's bind button
 }
 
 }  // namespace Quillamor::UIs
