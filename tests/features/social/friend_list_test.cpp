@@ -64,8 +64,8 @@ TEST_F(FriendListTest, SevenFriendsInRowsOfThreeWithALineUnderEach) {
     Shoot("friend_list_seven");
 }
 
-// Not signed in to Facebook: the message and the bind button; once the bind has signed in, the
-// friends are listed.
+// Not signed in to Facebook: the message and the bind button; tapped, it signs in and binds the
+// account, after which the list shows the friends.
 TEST_F(FriendListTest, NotSignedInAsksToLogInThenListsOnceBound) {
     SignInToFacebook(false);
     popup = OpenFriendList();
@@ -78,9 +78,14 @@ TEST_F(FriendListTest, NotSignedInAsksToLogInThenListsOnceBound) {
     EXPECT_EQ(ProfileRequests(), 0u);
     EXPECT_TRUE(log.Contains("You must login FaceBook first!"));
     Shoot("friend_list_not_signed_in");
-    SignInToFacebook(true);
-    ASSERT_TRUE(popup->btn_FB_Bind->onFBLogined) << "the bind lists the friends once signed in";
-    popup->btn_FB_Bind->onFBLogined();
+    sdk->facebook().ScriptLogin(quill::sdk::Answer<quill::sdk::FacebookAccessToken>::Succeed({"", "fb-token-nora", {}}));
+    ASSERT_TRUE(Tap(*popup->btn_FB_Bind.Get()));
+    // A bind that succeeds closes the popups for the new login; the list opened again shows the
+    // friends of the account now signed in.
+    ASSERT_TRUE(StepUntil([&] { return !popup && server.Requests(Path("slot/api/player/profile/")).size() > 0; }, 600)) << log.Text();
+    EXPECT_EQ(server.Requests(Path("slot/api/player/update/")).size(), 1u) << "bound once";
+    EXPECT_TRUE(sdk->facebook().IsLoggedIn());
+    popup = OpenFriendList();
     ASSERT_TRUE(Listed(7)) << log.Text();
     EXPECT_FALSE(Shown(popup->FB_NoFriendContrainer.Get()));
 }
@@ -144,6 +149,30 @@ TEST_F(FriendListTest, TheInviteButtonSendsTheInvitationAndReportsTheFriends) {
     const auto sent = server.Requests(Path("slot/api/player/friends/invite/"));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, R"({"fbIdList":["90000031","90000032","90000033","90000034","90000035","90000036","90000037"]})");
+}
+
+// An invitation the player cancels, or one the SDK fails, reports nobody to the server.
+TEST_F(FriendListTest, ACancelledOrFailedInvitationReportsNobody) {
+    using Picked = quill::sdk::Answer<std::vector<std::string>>;
+    const struct {
+        const char* what;
+        Picked answer;
+        const char* logged;
+    } cases[] = {
+        {"cancelled", Picked::Cancel(), "取消"},
+        {"failed", Picked::Fail("(#4201) User canceled the dialog flow"), "Error (#4201)"},
+    };
+    popup = OpenFriendList();
+    ASSERT_TRUE(popup);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.ClearRequests();
+        sdk->facebook().ScriptAppRequest(c.answer);
+        ASSERT_TRUE(Tap(*popup->btn_invite.Get()));
+        ASSERT_TRUE(StepUntil([&] { return log.Contains(c.logged); }, 120)) << log.Text();
+        StepFrames(20);
+        EXPECT_TRUE(server.Requests(Path("slot/api/player/friends/invite/")).empty());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "platform/render/ui_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tap.h"
+#include "server/requests/player/api_get_player_info.h"
+#include "server/requests/player/api_get_player_profile.h"
+#include "server/requests/session/api_put_update_player_bind_fb_acc.h"
 #include "server/requests/social/api_get_friend_profile.h"
 #include "server/requests/social/api_post_create_friend_gift.h"
 #include "server/requests/social/api_post_fb_friend_invite.h"
@@ -57,6 +60,9 @@ void FriendsTest::SetUp() {
     m._APIGetFriendInfo = AddTemplate<APIGetFriendProfile>();
     m._APIPostCreateFriendGift = AddTemplate<APIPostCreateFriendGift>();
     m._apiFacebookFriendInvite = AddTemplate<APIPostFBFriendInvite>();
+    m._apiPutUpdatePlayerBindFBAcc = AddTemplate<APIPutUpdatePlayerBindFBAcc>();  // the bind button's flow
+    m._apiGetPlayerInfo = AddTemplate<APIGetPlayerInfo>();
+    m._apiGetPlayerProfile = AddTemplate<APIGetPlayerProfile>();
     login->_username = login->_password = "seed-device-0030";
     LogIn();
     quill::sdk::LocalSdkSettings settings;
