@@ -33,9 +33,11 @@ class Friends {
   ranking(player) {
     const now = this.state.playerRecords.now();
     const weekStart = now - ((now - MONDAY_EPOCH_MS) % WEEK_MS);
-    const weekRank = this.rows([...this.state.players.values()]);
+    // Only players who have won this week are ranked; one who has not gets an own row ranked "0".
+    const weekRank = this.rows([...this.state.players.values()].filter((p) => whole(this.weeklyGain[p.playerId] ?? '0') > 0n));
     const friendRank = this.rows([player, ...this.friendPlayers(player)]);
-    const own = (rows) => rows.find((row) => row.playerId === player.playerId) ?? {};
+    const unranked = { ...this.state.playerRecords.profile(player), totalGainAmount: '0', megaJackpot: '0', rank: '0' };
+    const own = (rows) => rows.find((row) => row.playerId === player.playerId) ?? unranked;
     const reply = { top5Rank: weekRank.slice(0, 5) };
     if (this.megaJackpot) reply.megaJackpot = this.megaJackpot;
     return {
@@ -49,7 +51,7 @@ class Friends {
     const friend = this.state.loginFacebook({ id: fbId });
     if (!friend) return null;
     const fbUser = this.state.facebookUser(fbId) ?? {};
-    const sent = this.sentGifts.get(player.playerId)?.has(fbId) ?? false;
+    const sent = this.giftsSentBy(player).has(fbId);
     return { ...this.state.playerRecords.profile(friend), fbName: fbUser.name, fbEmail: fbUser.email, sentGift: sent ? 'true' : 'false' };
   }
 
@@ -60,12 +62,17 @@ class Friends {
     return invited.length;
   }
 
+  // The Facebook ids a player has sent gifts to, starting from the player's seeded `sentGifts`.
+  giftsSentBy(player) {
+    if (!this.sentGifts.has(player.playerId)) this.sentGifts.set(player.playerId, new Set(player.sentGifts ?? []));
+    return this.sentGifts.get(player.playerId);
+  }
+
   // 'sent', 'unknown' (no player has that Facebook id) or 'again' (already sent to that friend).
   sendGift(player, fbId) {
     const friend = this.state.loginFacebook({ id: fbId });
     if (!friend) return 'unknown';
-    const sent = this.sentGifts.get(player.playerId) ?? new Set();
-    this.sentGifts.set(player.playerId, sent);
+    const sent = this.giftsSentBy(player);
     if (sent.has(fbId)) return 'again';
     sent.add(fbId);
     const n = this.nextGift++;
