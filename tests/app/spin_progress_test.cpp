@@ -11,6 +11,8 @@
 #include "lobby/effects/resource_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/ui_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/tap.h"
 #include "platform/ui/text.h"
 #include "server/state/game_mgr.h"
 #include "server/state/player_mgr_player_info_handler.h"
@@ -189,6 +191,15 @@ TEST_F(SpinProgressInTheRoom, AFullBarRedeemsOnceAndOpensTheWheel) {
     RunFor(1);
     EXPECT_EQ(RequestCount(kRedeemPath), 1u);
     EXPECT_EQ(FullFxShown(), 0u);
+    EXPECT_EQ(Popups().GetCurPopupCount(), 0);
+    // The full bar's gift button takes taps, which do no more than a plain button's.
+    auto* gift = Bar()->gameObject()->Find("Gift")->GetComponent<quill::ui::Button>();
+    ASSERT_TRUE(gift->interactable);
+    log.Clear();
+    ASSERT_TRUE(quill::ui::Tap(*gift));
+    RunFor(0.5f);
+    EXPECT_TRUE(log.Contains("Clicked Gift button")) << log.Text();
+    EXPECT_EQ(RequestCount(kRedeemPath), 1u);
     EXPECT_EQ(Popups().GetCurPopupCount(), 0);
 
     // Below 100, then full again: a second run, answered with the wheel not yet redeemed.
