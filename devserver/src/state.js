@@ -54,7 +54,7 @@ class State {
     this.playerRecords = new PlayerRecords(readSeed(seedDir, 'player_state.json', {}));
     const purchases = readSeed(seedDir, 'purchases.json', {});
     this.purchases = new Purchases(this.catalogue.products, purchases, this.playerRecords);
-    this.redeems = new Redeems(this.playerRecords, purchases);
+    this.redeems = new Redeems(this.playerRecords, purchases, (player) => this.facebookUser(player.fbId)?.friends?.length ?? 0);
     this.friends = new Friends(this, purchases);
   }
 
