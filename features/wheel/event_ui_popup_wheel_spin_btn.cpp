@@ -65,6 +65,8 @@ void EventUIPopupWheelSpinBtn::changeMode(Mode newMode, Sprite spin, Sprite star
     SetCanClick(canClick && !byItself);
     if (_spinBtn) _spinBtn->SetActive(mode != Mode::ProgressBarResult);
     if (text) text->gameObject()->SetActive(mode == Mode::Free);
+    // The price belongs to the paid wheel only, where it takes the free-spin label's place.
+    if (iapButton && iapButton->priceText) iapButton->priceText->gameObject()->SetActive(mode == Mode::Paid);
 }
 
 void EventUIPopupWheelSpinBtn::Fields(quill::engine::FieldVisitor& v) {
