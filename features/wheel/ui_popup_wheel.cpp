@@ -12,6 +12,7 @@
 #include "platform/data/try_parse.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/shortcuts.h"
+#include "platform/ui/rect_transform.h"
 #include "server/state/player_mgr.h"
 
 namespace Quillamor::UIs {
@@ -24,6 +25,13 @@ constexpr float kSpinByItselfSeconds = 1.0f;
 constexpr float kEventWheelScale = 1.3f;
 
 bool SpinsByItself(UIPopupWheelMode mode) { return mode == UIPopupWheelMode::Event || mode == UIPopupWheelMode::ProgressBarResult; }
+
+// A UI object's place follows its anchored position, so the centre is set there.
+void CentreWheel(quill::engine::GameObject& wheel) {
+    if (auto* rect = wheel.GetComponent<quill::ui::RectTransform>()) rect->anchoredPosition = {0, 0};
+    else wheel.transform().localPosition = {};
+    wheel.transform().localScale = {kEventWheelScale, kEventWheelScale, 0};
+}
 
 template <class Button>
 void ShowButton(const quill::engine::Ref<Button>& button, bool shown) {
@@ -96,11 +104,10 @@ void UIPopupWheel::changeMode(Mode mode, bool withAnimation) {
     _mode = mode;
     ShowButton(_uiWheel.btn_switchWheel, mode == Mode::Free);
     ShowObject(_uiWheel.infoBoxObject, !SpinsByItself(mode));
+    // A wheel that claims by itself offers no claim button, as it offers no close button.
+    ShowButton(_uiWheel.btn_claim, !SpinsByItself(mode));
     if (SpinsByItself(mode)) {
-        if (_uiWheel.wheelObject) {
-            _uiWheel.wheelObject->transform().localPosition = {};
-            _uiWheel.wheelObject->transform().localScale = {kEventWheelScale, kEventWheelScale, 0};
-        }
+        if (_uiWheel.wheelObject) CentreWheel(*_uiWheel.wheelObject.Get());
         for (const auto& close : _confirmButtons) ShowButton(close, false);
     }
     const WheelPopupResources& skin = mode == Mode::Free ? freeRes : mode == Mode::Paid ? paidRes : mode == Mode::Event ? eventRes : progressBarWheelRes;

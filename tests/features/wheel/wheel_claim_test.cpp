@@ -9,6 +9,7 @@
 #include "core/tasks/task_mgr.h"
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_carrier.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/features/wheel/wheel_fixture.h"
 #include "tests/support/digit_sum.h"
 
@@ -47,7 +48,9 @@ TEST_F(WheelTest, EventAndProgressBarWheelsRunByThemselvesToTheirClose) {
         quill::engine::Ref<Wheel> open(wheel);
         EXPECT_FALSE(wheel->_confirmButtons[0]->gameObject()->activeSelf());
         EXPECT_FALSE(wheel->_uiWheel.infoBoxObject->activeSelf());
+        EXPECT_FALSE(wheel->_uiWheel.btn_claim->gameObject()->activeSelf());
         EXPECT_FALSE(wheel->_uiWheel._wheelSpinBtn->CanClick());
+        EXPECT_EQ(wheel->_uiWheel.wheelObject->GetComponent<quill::ui::RectTransform>()->anchoredPosition, quill::ui::Vec2(0, 0));
         StepSeconds(0.9f);
         EXPECT_EQ(wheel->stage(), Stage::WaitingSpin);
         StepSeconds(0.2f);
