@@ -84,6 +84,11 @@ TEST_F(WheelTest, TheCloseButtonTurnsAFreeWheelPaidAndClosesAPaidOne) {
     Wheel* wheel = Open(FreeRecord(), closes);
     ASSERT_NE(wheel, nullptr) << log.Text();
     quill::engine::Ref<Wheel> open(wheel);
+    // The ring's two pictures take turns every half second.
+    StepSeconds(0.55f);
+    EXPECT_EQ(wheel->_uiWheel._border->sprite, wheel->freeRes.img_ring_01);
+    StepSeconds(0.5f);
+    EXPECT_EQ(wheel->_uiWheel._border->sprite, wheel->freeRes.img_ring_02);
     ASSERT_TRUE(TapClose(*wheel)) << log.Text();
     Step();
     ASSERT_TRUE(open);
