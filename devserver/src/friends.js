@@ -49,7 +49,7 @@ class Friends {
     const friend = this.state.loginFacebook({ id: fbId });
     if (!friend) return null;
     const fbUser = this.state.facebookUser(fbId) ?? {};
-    const sent = this.sentGifts.get(player.playerId)?.has(fbId) ?? false;
+    const sent = this.giftsSentBy(player).has(fbId);
     return { ...this.state.playerRecords.profile(friend), fbName: fbUser.name, fbEmail: fbUser.email, sentGift: sent ? 'true' : 'false' };
   }
 
@@ -60,12 +60,17 @@ class Friends {
     return invited.length;
   }
 
+  // The Facebook ids a player has sent gifts to, starting from the player's seeded `sentGifts`.
+  giftsSentBy(player) {
+    if (!this.sentGifts.has(player.playerId)) this.sentGifts.set(player.playerId, new Set(player.sentGifts ?? []));
+    return this.sentGifts.get(player.playerId);
+  }
+
   // 'sent', 'unknown' (no player has that Facebook id) or 'again' (already sent to that friend).
   sendGift(player, fbId) {
     const friend = this.state.loginFacebook({ id: fbId });
     if (!friend) return 'unknown';
-    const sent = this.sentGifts.get(player.playerId) ?? new Set();
-    this.sentGifts.set(player.playerId, sent);
+    const sent = this.giftsSentBy(player);
     if (sent.has(fbId)) return 'again';
     sent.add(fbId);
     const n = this.nextGift++;

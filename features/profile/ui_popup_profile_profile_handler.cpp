@@ -54,7 +54,7 @@ void UIPopupProfile_ProfileHandler::Init(std::shared_ptr<Quillamor::Data::UIPopu
     ShowPlayerTexts(*profileHandler->_playerProfile);
     ShowAvatar(profileHandler->_playerProfile);
     PlaceChangeNameBtn();
-    ShowStatistics(*profileHandler->_playerProfile);
+    _uiStatisticsPart.Show(profileHandler->_playerProfile->statistics);
 }
 
 void UIPopupProfile_ProfileHandler::ShowAccountButtons() {
@@ -78,19 +78,6 @@ void UIPopupProfile_ProfileHandler::ShowPlayerTexts(const UserProfileData& profi
     SetText(_coinTxt, Common::NumberFormat(DecimalOf(profile.chips)));
     ShowPlain(_displayNameTxt, PlayerMgr::GetTransformedPlayerName(profile.nickname));
     ShowPlain(_playerIdTxt, "ID: " + profile.playerId);
-}
-
-void UIPopupProfile_ProfileHandler::ShowStatistics(const UserProfileData& profile) {
-    const Statistics& s = profile.statistics;
-    const std::string zero = quill::data::Decimal().ToStringN(0);
-    SetText(_uiStatisticsPart._fdCountTxt, zero);
-    SetText(_uiStatisticsPart._totalSpinTxt, DecimalOf(s.totalSpin).ToStringN(0));
-    SetText(_uiStatisticsPart._spinsWonTxt, DecimalOf(s.spinsWon).ToStringN(0));
-    SetText(_uiStatisticsPart._totalGainedTxt, DecimalOf(s.totalGained).ToStringN(0));
-    SetText(_uiStatisticsPart._biggestWinTxt, DecimalOf(s.biggestWin).ToStringN(0));
-    SetText(_uiStatisticsPart._totalBonusTxt, DecimalOf(s.totalBonus).ToStringN(0));
-    SetText(_uiStatisticsPart._topWeeklyRankTxt, zero);
-    SetText(_uiStatisticsPart._topFriendsRankTxt, zero);
 }
 
 void UIPopupProfile_ProfileHandler::ShowAvatar(const std::shared_ptr<UserProfileData>& profile) {
@@ -123,14 +110,7 @@ void UIPopupProfile_ProfileHandler::Fields(quill::engine::FieldVisitor& v) {
     v("_coinTxt", _coinTxt);
     v("_lvProgressBarUI", _lvProgressBarUI);
     v("_vipProgressBarUI", _vipProgressBarUI);
-    v("_fdCountTxt", _uiStatisticsPart._fdCountTxt);
-    v("_totalSpinTxt", _uiStatisticsPart._totalSpinTxt);
-    v("_spinsWonTxt", _uiStatisticsPart._spinsWonTxt);
-    v("_totalGainedTxt", _uiStatisticsPart._totalGainedTxt);
-    v("_biggestWinTxt", _uiStatisticsPart._biggestWinTxt);
-    v("_totalBonusTxt", _uiStatisticsPart._totalBonusTxt);
-    v("_topWeeklyRankTxt", _uiStatisticsPart._topWeeklyRankTxt);
-    v("_topFriendsRankTxt", _uiStatisticsPart._topFriendsRankTxt);
+    _uiStatisticsPart.Fields(v);
     v("_vipCircleImg", _vipCircleImg);
     v("_fbBindAccBtn", _fbBindAccBtn);
     v("_fbSignOutBtn", _fbSignOutBtn);

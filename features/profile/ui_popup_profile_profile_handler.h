@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/profile/ui_popup_profile_base_tab_handler.h"
+#include "features/profile/ui_statistics_part.h"
 #include "platform/engine/handles.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,18 +13,6 @@
 #include "server/ties/player_progress_bar.h"
 
 namespace Quillamor::UIs {
-
-// The texts of the player's statistics.
-struct UIStatisticsPart {
-    quill::engine::Ref<quill::ui::Text> _fdCountTxt;
-    quill::engine::Ref<quill::ui::Text> _totalSpinTxt;
-    quill::engine::Ref<quill::ui::Text> _spinsWonTxt;
-    quill::engine::Ref<quill::ui::Text> _totalGainedTxt;
-    quill::engine::Ref<quill::ui::Text> _biggestWinTxt;
-    quill::engine::Ref<quill::ui::Text> _totalBonusTxt;
-    quill::engine::Ref<quill::ui::Text> _topWeeklyRankTxt;
-    quill::engine::Ref<quill::ui::Text> _topFriendsRankTxt;
-};
 
 // The profile tab: name, id, coins, level and VIP bars, avatar, statistics and the account buttons
 // of the way the player signed in, all from the stored profile and player record.
@@ -56,7 +45,6 @@ public:
 private:
     void ShowAccountButtons();
     void ShowPlayerTexts(const UserProfileData& profile);
-    void ShowStatistics(const UserProfileData& profile);
     void ShowAvatar(const std::shared_ptr<UserProfileData>& profile);
     void PlaceChangeNameBtn();
 };

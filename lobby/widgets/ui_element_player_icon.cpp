@@ -6,6 +6,7 @@
 #include "core/buttons/button_click.h"
 #include "core/debug/game_log.h"
 #include "core/net/game_http.h"
+#include "core/popups/plain_text.h"
 #include "core/popups/popup_handler.h"
 #include "core/save/login_status_setting.h"
 #include "core/ui/ui_mgr.h"
@@ -15,16 +16,12 @@
 #include "platform/engine/world.h"
 #include "platform/sdk/graph_path.h"
 #include "platform/tween/ui_shortcuts.h"
-#include "server/api/data_api_request.h"
-#include "server/api/data_api_text.h"
 #include "server/session/facebook_mgr.h"
 #include "server/session/identity_sdks.h"
 #include "server/state/player_mgr.h"
-#include "server/state/template_call.h"
 
 namespace {
 
-using Quillamor::Mgrs::APIMgr;
 using Quillamor::Mgrs::DebugMsgCategory;
 using Quillamor::Mgrs::UIMgr;
 using Quillamor::Mgrs::UIMgr_UIPopupHandler;
@@ -67,7 +64,7 @@ void UIElement_PlayerIcon::setupData(std::shared_ptr<UserProfileData> data, Icon
     _data = std::move(data);
     if (FriendData* fd = friendData()) Play(anim_gift, fd->isSentGift() ? kAnimSentGift : kAnimAttract);
     SetupPicture();
-    if (txt_name && _data != nullptr) txt_name->text = _data->nickname;
+    if (_data != nullptr) Quillamor::UIs::ShowPlain(txt_name, _data->nickname);  // another player's name: no markup read
     SetupVipFrame();
     setupMode(mode);
 }
@@ -174,33 +171,20 @@ void UIElement_PlayerIcon::onClicked(quill::ui::Button* sender) {
         return;
     }
     FriendData* fd = friendData();
-    if (sender != btn_gift.Get() || fd == nullptr || fd->isSentGift()) return;
+    if (sender != btn_gift.Get() || fd == nullptr || !_gift.CanSend(*fd)) return;
     Play(anim_gift, kAnimOnClick);
     Quillamor::Events::PlayButtonClickSound();
     sendGift();
 }
 
 void UIElement_PlayerIcon::sendGift() {
-    FriendData* fd = friendData();
-    if (fd == nullptr) return;
-    auto request = std::make_shared<Quillamor::Data::API::DataAPIRequest>();
-    request->_isFailNRetry = false;
-    request->data = std::make_shared<Quillamor::Data::API::DataAPIText>(fd->fbId);
-    request->_successCBWithData += quill::engine::Callback<std::shared_ptr<Quillamor::Data::DataNode>>::Method(this, &UIElement_PlayerIcon::giftResponse);
-    request->_failCB += quill::engine::Callback<>::Bound(this, [this] { giftResponse(nullptr); });
-    Quillamor::Mgrs::PrepareTemplateCall(&APIMgr::APIMethod::_APIPostCreateFriendGift, "_APIPostCreateFriendGift", std::move(request));
+    _gift.Send(std::dynamic_pointer_cast<FriendData>(_data),
+               quill::engine::Callback<std::shared_ptr<Quillamor::Data::DataNode>>::Method(this, &UIElement_PlayerIcon::giftResponse));
 }
 
 void UIElement_PlayerIcon::giftResponse(std::shared_ptr<Quillamor::Data::DataNode> data) {
-    auto* reply = dynamic_cast<Quillamor::Data::API::DataAPIText*>(data.get());
-    const std::string text = reply != nullptr ? reply->text : std::string();
-    GameLog(DebugMsgCategory::ServerAPI, "Send Gift: \n" + text);
-    auto json = quill::data::ParseJson(text);
-    const bool sent = json.ok() && json->is_object() && json->value("success", quill::data::Json()) == "true";
     FriendData* fd = friendData();
-    if (!sent || fd == nullptr) return;
-    fd->isSentGift(true);
-    Play(anim_gift, kAnimSentGift);
+    if (_gift.Answered(data) && fd != nullptr && fd->isSentGift()) Play(anim_gift, kAnimSentGift);
 }
 
 void UIElement_PlayerIcon::checkDataUpdate() {

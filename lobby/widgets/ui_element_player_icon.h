@@ -15,6 +15,7 @@
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/text.h"
 #include "server/records/friend_data.h"
+#include "server/state/friend_gift.h"
 #include "server/ties/player_icon_widget.h"
 
 // A player's avatar: the Facebook profile picture when the player shows it, the VIP frame, the
@@ -83,4 +84,5 @@ private:
     bool _canClick = true;
     std::string _shownFbId;    // the id of the picture shown or on its way
     uint64_t _pictureRequest = 0;  // the newest picture asked for; older answers are dropped
+    Quillamor::Mgrs::FriendGift _gift;
 };

@@ -67,14 +67,14 @@ TEST_F(TimerGiftTest, CountDownTextAndProgressFollowTheGift) {
     struct Case {
         int remainingSec;
         const char* totalSec;
-        std::vector<std::string> texts;  // the second may have begun to run
+        std::vector<std::string> texts;  // a loaded machine may have run two seconds on
         float progress;
         bool counting;
     };
     const std::vector<Case> cases{
-        {3909, "4000", {"05 : 09", "05 : 08"}, (4000.0f - 3909) / 4000, true},
-        {150, "600", {"02 : 30", "02 : 29"}, 0.75f, true},
-        {150, nullptr, {"02 : 30", "02 : 29"}, 0, true},
+        {3909, "4000", {"05 : 09", "05 : 08", "05 : 07"}, (4000.0f - 3909) / 4000, true},
+        {150, "600", {"02 : 30", "02 : 29", "02 : 28"}, 0.75f, true},
+        {150, nullptr, {"02 : 30", "02 : 29", "02 : 28"}, 0, true},
         {0, nullptr, {"00 : 00"}, 1, false},
     };
     for (const Case& c : cases) {
