@@ -133,6 +133,12 @@ TEST_F(WheelTest, ABoughtSpinTurnsToItsSegmentShowsItsCoinsAndClaimsItselfOnce) 
     EXPECT_EQ(log.Count("Auto Claim after delay: 3"), 1u);
     EXPECT_EQ(wheel->mode(), Mode::Paid);
     EXPECT_FALSE(spin->PurchaseOnItsWay());
+
+    // The refresh bound the button again: the next tap still buys one spin, heard once.
+    ASSERT_TRUE(Tap(*spin)) << log.Text();
+    ASSERT_TRUE(StepUntilStage(*wheel, Stage::WaitingClaim)) << log.Text();
+    EXPECT_EQ(ledger->order.size(), transactions + 2);
+    EXPECT_EQ(log.Count("wheel onPurchaseComplete"), 2u);
 }
 
 // A cancelled purchase starts nothing and leaves the wheel waiting for a spin, ready to buy again.
