@@ -27,7 +27,7 @@ TEST_F(WheelTest, EventAndProgressBarWheelsRunByThemselvesToTheirClose) {
     };
     const Case cases[] = {
         {"wheel_event", [] { return EventRecord("3", "pw-607"); }, 2},
-        {"wheel_progress_bar", [this] { return ProgressBarRecord(""); }, -1},
+        {"wheel_progress_bar", [this] { return ProgressBarRecord(); }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST_F(WheelTest, EachStopIsClaimedOnceWhateverAsksForIt) {
 }
 
 // A sortKey that names no segment turns nothing and shows no prize: a free spin does not start
-// (nothing spent), a promotion's wheel still claims its gift and closes.
+// (nothing spent), a promotion's or a spin-progress wheel still claims its gift and closes.
 TEST_F(WheelTest, ASortKeyOutsideTheWheelTurnsNothing) {
     for (const char* sortKey : {"0", "9", "x", ""}) {
         SCOPED_TRACE(std::string("sortKey \"") + sortKey + "\"");
@@ -125,16 +125,22 @@ TEST_F(WheelTest, ASortKeyOutsideTheWheelTurnsNothing) {
         wheel->GenericUIPopup::ManuallyClose();
         Step();
 
-        server.ClearRequests();
-        auto closes = std::make_shared<Closes>();
-        Wheel* event = Open(EventRecord(sortKey, "pw-607"), closes);
-        ASSERT_NE(event, nullptr);
-        StepSeconds(1.2f);
-        EXPECT_EQ(event->stage(), Stage::WaitingClaim);
-        EXPECT_NEAR(CentreAngle(*event), 0.0f, 0.01f);
-        EXPECT_FALSE(event->_uiWheel.getPtImg->activeSelf());
-        ASSERT_TRUE(StepUntil([&] { return closes->count == 1; }, 600)) << log.Text();
-        EXPECT_EQ(Redeems(), 1u);
+        auto progressBar = ProgressBarRecord();
+        ASSERT_TRUE(progressBar->progressBarRouletteData);
+        progressBar->progressBarRouletteData->sortKey = sortKey;
+        for (const auto& record : {EventRecord(sortKey, "pw-607"), progressBar}) {
+            SCOPED_TRACE(static_cast<int>(record->mode));
+            server.ClearRequests();
+            auto closes = std::make_shared<Closes>();
+            Wheel* own = Open(record, closes);
+            ASSERT_NE(own, nullptr);
+            StepSeconds(1.2f);
+            EXPECT_EQ(own->stage(), Stage::WaitingClaim);
+            EXPECT_NEAR(CentreAngle(*own), 0.0f, 0.01f);
+            EXPECT_FALSE(own->_uiWheel.getPtImg->activeSelf());
+            ASSERT_TRUE(StepUntil([&] { return closes->count == 1; }, 600)) << log.Text();
+            EXPECT_EQ(Redeems(), 1u);
+        }
     }
 }
 
@@ -177,7 +183,7 @@ TEST_F(WheelTest, ARefusedRedeemGivesTheClaimBackOrStillCloses) {
     Step();
     log.Clear();
 
-    for (auto record : {EventRecord("1", "pw-refused"), ProgressBarRecord("")}) {
+    for (auto record : {EventRecord("1", "pw-refused"), ProgressBarRecord()}) {
         SCOPED_TRACE(static_cast<int>(record->mode));
         auto closes = std::make_shared<Closes>();
         const std::string refused = record->progressBarRouletteData ? record->progressBarRouletteData->playerGiftId : "pw-refused";

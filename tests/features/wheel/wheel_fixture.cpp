@@ -77,7 +77,7 @@ std::shared_ptr<WheelTest::WheelRecord> WheelTest::EventRecord(const std::string
     return record;
 }
 
-std::shared_ptr<WheelTest::WheelRecord> WheelTest::ProgressBarRecord(const std::string& sortKey) {
+std::shared_ptr<WheelTest::WheelRecord> WheelTest::ProgressBarRecord() {
     auto outcome = Record(false);
     APIPutRedeemSpinProgressGift::PrepareAPI(APIPutRedeemSpinProgressGift::Template(apiMgr->_apiMethods._apiPutRedeemSpinProgressGift),
                                              outcome->request);
@@ -85,7 +85,6 @@ std::shared_ptr<WheelTest::WheelRecord> WheelTest::ProgressBarRecord(const std::
     auto record = std::make_shared<WheelRecord>();
     record->mode = Mode::ProgressBarResult;
     record->progressBarRouletteData = std::dynamic_pointer_cast<PlayerInboxReply::RouletteList>(outcome->data);
-    if (record->progressBarRouletteData && !sortKey.empty()) record->progressBarRouletteData->sortKey = sortKey;
     return record;
 }
 

@@ -39,7 +39,7 @@ protected:
     // A wheel promotion's record, as the promotion popup opens it.
     static std::shared_ptr<WheelRecord> EventRecord(const std::string& sortKey, const std::string& giftId);
     // A spin-progress wheel the server has just awarded, in the record the room opens it with.
-    std::shared_ptr<WheelRecord> ProgressBarRecord(const std::string& sortKey);
+    std::shared_ptr<WheelRecord> ProgressBarRecord();
     // Builds the wheel from its template under the system holder and enters it with `record`,
     // counting its closes in `closes`.
     Wheel* Open(std::shared_ptr<WheelRecord> record, std::shared_ptr<Closes> closes = std::make_shared<Closes>());
