@@ -33,9 +33,11 @@ class Friends {
   ranking(player) {
     const now = this.state.playerRecords.now();
     const weekStart = now - ((now - MONDAY_EPOCH_MS) % WEEK_MS);
-    const weekRank = this.rows([...this.state.players.values()]);
+    // Only players who have won this week are ranked; one who has not gets an own row ranked "0".
+    const weekRank = this.rows([...this.state.players.values()].filter((p) => whole(this.weeklyGain[p.playerId] ?? '0') > 0n));
     const friendRank = this.rows([player, ...this.friendPlayers(player)]);
-    const own = (rows) => rows.find((row) => row.playerId === player.playerId) ?? {};
+    const unranked = { ...this.state.playerRecords.profile(player), totalGainAmount: '0', megaJackpot: '0', rank: '0' };
+    const own = (rows) => rows.find((row) => row.playerId === player.playerId) ?? unranked;
     const reply = { top5Rank: weekRank.slice(0, 5) };
     if (this.megaJackpot) reply.megaJackpot = this.megaJackpot;
     return {

@@ -322,6 +322,16 @@ test('the seeded players sign in by device, Facebook and Apple and keep their na
   assert.equal((await call('POST', '/tomcat/slot/auth/player/register/ios/?identityToken=apple-identity-token-seeded')).json.code, '1002');
 });
 
+test('the rankings: the two winners of the week, an own weekly row ranked "0", four friends ranked 1 to 4, the pot split as amounts', async () => {
+  const login = await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0021', password: 'seed-device-0021' }) });
+  const ranking = (await call('POST', '/tomcat/slot/api/player/rank/', { headers: { authorization: `Bearer ${login.json.access_token}` } })).json;
+  assert.deepEqual(ranking.weekRank.map((r) => [r.playerId, r.rank, r.totalGainAmount]), [['1002', '1', '2500000'], ['1001', '2', '1500000']]);
+  assert.deepEqual([ranking.selfWeekRank.playerId, ranking.selfWeekRank.rank, ranking.selfWeekRank.totalGainAmount], ['1021', '0', '0']);
+  assert.deepEqual(ranking.friendRank.map((r) => [r.nickname, r.rank]), [['Rita Rank', '1'], ['Sam Rank', '2'], ['Tia Rank', '3'], ['Uma Rank', '4']]);
+  assert.equal(ranking.selfFriendRank.rank, '1');
+  assert.deepEqual(ranking.megaJackpot.megaJackpotDivide, ['25000000', '12500000', '7500000', '3500000', '1500000']);
+});
+
 test('a rename takes a name and refuses a blank one', async () => {
   const session = (await call('POST', '/tomcat/slot/auth/player/device/', { body: form({ username: 'seed-device-0004', password: 'seed-device-0004' }) })).json;
   const headers = { authorization: `Bearer ${session.access_token}` };

@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "core/framework/register_game_components.h"
+#include "core/popups/plain_pictures.h"
+#include "features/social/event_ui_popup_ranking_btns.h"
 #include "features/social/ui_popup_friend.h"
 #include "features/social/ui_popup_friend_detail.h"
 #include "features/social/ui_popup_ranking.h"
 #include "features/social/ui_popup_ranking_benefit.h"
+#include "features/social/ui_popup_ranking_rank_prefabs.h"
+#include "features/social/ui_popup_ranking_rank_tabs.h"
+#include "features/social/ui_popup_ranking_time_left_handler.h"
 #include "platform/engine/world.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture.h"
@@ -25,12 +30,29 @@ void AddFriendsRowLine(quill::engine::World& world) {
     world.assets().Add(std::make_shared<quill::ui::Sprite>("friends_row_line", texture));
 }
 
+// No ranking art ships with the client yet: the pictures of the first three friends' ranks go by
+// medal colour.
+constexpr Quillamor::Mgrs::PlainPicture kRankingPictures[] = {
+    {"ranking_rank_1", 0xFFF2C230},
+    {"ranking_rank_2", 0xFFC0C6CF},
+    {"ranking_rank_3", 0xFFC7793A},
+};
+
+void RegisterRankingComponents(quill::engine::World& world) {
+    using namespace Quillamor::Events;
+    Quillamor::Mgrs::AddPlainPictures(world, kRankingPictures);
+    RegisterGameComponents<UIPopupRanking_WeeklyRankTab, UIPopupRanking_FriendsRankTab, UIPopupRanking_WeeklyRankTab_RankPrefab,
+                           UIPopupRanking_FriendsRankTab_RankPrefab, UIPopupRanking_TimeLeftHandler, EventUIPopupRankingSwitchTabBtn,
+                           EventUIPopupRankingShowRankingBenefitBtn, EventUIPopupRankingShowTop5PlayersBtn>(world);
+}
+
 }  // namespace
 
 void RegisterSocialComponents(quill::engine::World& world) {
     AddFriendsRowLine(world);
     RegisterGameComponents<UIPopupFriend, UIPopupFriendDetail, UIPopupRanking, UIPopupRankingBenefit>(world);
     RegisterGameComponents<Quillamor::Events::EventFBBindBtn>(world);  // the friend list's bind button
+    RegisterRankingComponents(world);
 }
 
 }  // namespace Quillamor::UIs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/buttons/button_click.h"
+#include "core/popups/instantiate_widget.h"
 #include "core/popups/plain_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -41,18 +42,9 @@ void UIPopupFriendDetail::OnEnter(std::shared_ptr<Quillamor::Data::UIPopups::Dat
 }
 
 void UIPopupFriendDetail::ShowAvatar(const std::shared_ptr<FriendData>& friendData) {
-    if (!icon && playerIconPrefab && iconPos) {
-        quill::engine::GameObject* made = world().Instantiate(*playerIconPrefab, iconPos->gameObject());
-        if (made == nullptr) return;
-        made->SetActive(true);
-        made->transform().localScale = {1, 1, 1};
-        if (auto* rect = made->GetComponent<quill::ui::RectTransform>()) {
-            rect->anchoredPosition = {};
-            rect->sizeDelta = {kIconSize, kIconSize};
-        }
-        icon = made->GetComponent<Quillamor::Mgrs::PlayerIconWidget>();
-    }
-    if (icon) icon->setupData(friendData, Quillamor::Mgrs::PlayerIconWidget::IconMode::IconOnly, false);
+    quill::engine::GameObject* parent = iconPos ? iconPos->gameObject() : nullptr;
+    if (auto* shown = Quillamor::Mgrs::WidgetMadeOnce(icon, world(), playerIconPrefab, parent, kIconSize, "friend detail icon"))
+        shown->setupData(friendData, Quillamor::Mgrs::PlayerIconWidget::IconMode::IconOnly, false);
 }
 
 // Chips beyond 32 bits are counted too: they are read as the decimal they are.

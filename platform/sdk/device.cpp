@@ -19,4 +19,9 @@ bool IsWebURL(std::string_view url) {
     return !authority.empty() && authority.front() != ':';
 }
 
+bool IsHttpsURL(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return IsWebURL(url) && data::EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme);
+}
+
 }  // namespace quill::sdk

@@ -49,4 +49,7 @@ public:
 // Whether `url` is an absolute http or https URL with a host and no blanks or control characters.
 bool IsWebURL(std::string_view url);
 
+// Whether `url` is such a URL with the https scheme: the only kind the game hands to the outside.
+bool IsHttpsURL(std::string_view url);
+
 }  // namespace quill::sdk

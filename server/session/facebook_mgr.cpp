@@ -71,6 +71,7 @@ void FacebookMgr::Fields(quill::engine::FieldVisitor& v) {
     v("_getFBUserInfoHandler", _getFBUserInfoHandler);
     v("_getFBFdListHandler", _getFBFdListHandler);
     v("_getFBInviteHandler", _getFBInviteHandler);
+    v("_fbSharingHandler", _fbSharingHandler);
 }
 
 }  // namespace Quillamor::Mgrs

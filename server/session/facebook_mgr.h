@@ -13,6 +13,7 @@
 #include "server/session/facebook_mgr_get_fb_user_info_handler.h"
 #include "server/session/facebook_mgr_inviting_handler.h"
 #include "server/session/facebook_mgr_login_handler.h"
+#include "server/session/facebook_mgr_sharing_handler.h"
 #include "server/ties/facebook_login_record_source.h"
 #include "server/ties/identity_sources.h"
 #include "server/ties/sign_out_ties.h"
@@ -52,6 +53,7 @@ public:
     quill::engine::Ref<FacebookMgr_GetFBUserInfoHandler> _getFBUserInfoHandler;
     quill::engine::Ref<FacebookMgr_GetFBFdList> _getFBFdListHandler;
     quill::engine::Ref<FacebookMgr_InvitingHandler> _getFBInviteHandler;
+    quill::engine::Ref<FacebookMgr_SharingHandler> _fbSharingHandler;
     std::optional<FBUserInfo> _fbLoginData;  // nothing until the first user request succeeds
 
     // Starts initialising the SDK unless it is initialised or on its way.

@@ -14,6 +14,7 @@ void BuildSessionMgrs(quill::engine::World& world) {
     mgr->_getFBUserInfoHandler = world.CreateObject("GetFBUserInfoHandler", facebook)->AddComponent<FacebookMgr_GetFBUserInfoHandler>();
     mgr->_getFBFdListHandler = world.CreateObject("GetFBFdListHandler", facebook)->AddComponent<FacebookMgr_GetFBFdList>();
     mgr->_getFBInviteHandler = world.CreateObject("FBInviteHandler", facebook)->AddComponent<FacebookMgr_InvitingHandler>();
+    mgr->_fbSharingHandler = world.CreateObject("FBSharingHandler", facebook)->AddComponent<FacebookMgr_SharingHandler>();
     world.CreateObject("AppleLoginMgr")->AddComponent<AppleLoginMgr>();
     world.CreateObject("DeviceIdentity")->AddComponent<DeviceIdentity>();
 }

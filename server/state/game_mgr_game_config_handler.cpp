@@ -8,7 +8,6 @@
 #include "core/popups/data_ui_popup_alert_info.h"
 #include "core/popups/popup_handler.h"
 #include "core/ui/ui_mgr.h"
-#include "platform/data/text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/console.h"
 #include "server/state/dotted_version.h"
@@ -18,11 +17,6 @@ namespace Quillamor::Mgrs {
 namespace {
 
 using AlertInfo = Quillamor::Data::UIPopups::DataUIPopupAlertInfo;
-
-bool IsHttpsAddress(std::string_view url) {
-    constexpr std::string_view kScheme = "https://";
-    return quill::sdk::IsWebURL(url) && quill::data::EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme);
-}
 
 // The version, or nothing and a line saying which text made the gate unusable.
 std::optional<DottedVersion> VersionOf(std::string_view what, const std::string& text) {
@@ -89,7 +83,7 @@ void GameMgr_GameConfigHandler::updateApp() {
         return;
     }
     const std::string& url = _gameConfigInfo->androidAppUpdateURL;
-    if (IsHttpsAddress(url)) {
+    if (quill::sdk::IsHttpsURL(url)) {
         device->OpenURL(url);
     } else {
         GameLogError(DebugMsgCategory::GameSystem, "The update address is not an https address, so it is not opened: " + url);

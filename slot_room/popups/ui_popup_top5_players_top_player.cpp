@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "core/debug/game_log.h"
+#include "core/popups/instantiate_widget.h"
 #include "core/popups/plain_text.h"
 #include "platform/data/decimal.h"
 #include "platform/data/try_parse.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/world.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Quillamor::UIs {
 
@@ -35,20 +32,9 @@ void UIPopupTop5Players_TopPlayer::Init(std::shared_ptr<RankInfo> rankInfo, bool
 }
 
 void UIPopupTop5Players_TopPlayer::ShowIcon(const std::shared_ptr<RankInfo>& rankInfo) {
-    if (!iconPrefab) return;
-    if (!icon) {
-        quill::engine::GameObject* made = world().Instantiate(*iconPrefab, iconPos.Get());
-        icon = made != nullptr ? made->GetComponent<Quillamor::Mgrs::PlayerIconWidget>() : nullptr;
-        if (!icon) {
-            Quillamor::Mgrs::GameLogError(Quillamor::Mgrs::DebugMsgCategory::UI, "The top-five icon template makes no player icon");
-            return;
-        }
-        made->transform().localScale = {1, 1, 1};
-        made->transform().localPosition = {0, 0, 0};
-        if (auto* rect = made->GetComponent<quill::ui::RectTransform>())
-            rect->sizeDelta = {static_cast<float>(iconHeight), static_cast<float>(iconHeight)};
-    }
-    icon->setupData(rankInfo, Quillamor::Mgrs::PlayerIconWidget::IconMode::IconOnly, false);
+    using Quillamor::Mgrs::PlayerIconWidget;
+    if (auto* shown = Quillamor::Mgrs::WidgetMadeOnce(icon, world(), iconPrefab, iconPos.Get(), static_cast<float>(iconHeight), "top-five icon"))
+        shown->setupData(rankInfo, PlayerIconWidget::IconMode::IconOnly, false);
 }
 
 void UIPopupTop5Players_TopPlayer::Fields(quill::engine::FieldVisitor& v) {

@@ -100,7 +100,7 @@ TEST_F(SocialTest, RankingsReplyFillsTheRankingStore) {
     EXPECT_EQ(ranking.selfFriendRank.rank, "1");
     ASSERT_TRUE(ranking.megaJackpot.has_value());
     EXPECT_EQ(ranking.megaJackpot->megaJackpotAmt, "50000000");
-    EXPECT_EQ(ranking.megaJackpot->megaJackpotDivide, (std::vector<std::string>{"0.5", "0.25", "0.15", "0.07", "0.03"}));
+    EXPECT_EQ(ranking.megaJackpot->megaJackpotDivide, (std::vector<std::string>{"25000000", "12500000", "7500000", "3500000", "1500000"}));
     EXPECT_EQ(ranking.success, "true");
     EXPECT_FALSE(ranking.sysdate.empty());
     EXPECT_GT(ranking.endDate, ranking.sysdate);
