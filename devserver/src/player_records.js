@@ -29,6 +29,7 @@ class PlayerRecords {
     this.dailyCycle = seed.dailyGift ?? [];
     this.seeds = seed.players ?? {};
     this.records = new Map();
+    this.nextControlWheel = 1;  // every spin a test makes has a gift id of its own
   }
 
   of(player) {
@@ -149,7 +150,8 @@ class PlayerRecords {
     return this.of(player).missions;
   }
 
-  // What a test changes between refreshes (POST /_control/player/state): the free wheel spins,
+  // What a test changes between refreshes (POST /_control/player/state): the free wheel spins
+  // (with `freeWheelSortKey`, the segment every one of them names; else each names its number),
   // the unread messages, the claimable daily missions (each count a whole number from 0) and the
   // piggy bank's savings (a text), the timer gift's seconds left (a whole number from 0) and its
   // total (a text, or null to leave it out of the gift). The named ones are replaced; an error
@@ -166,12 +168,14 @@ class PlayerRecords {
     if (left !== undefined && !(Number.isInteger(left) && left >= 0 && left <= 864000)) return 'timerGiftRemainingSec must be a whole number from 0 to 864000';
     const total = changes.timerGiftTotalSec;
     if (total !== undefined && total !== null && typeof total !== 'string') return 'timerGiftTotalSec must be a text or null';
+    const segment = changes.freeWheelSortKey;
+    if (segment !== undefined && typeof segment !== 'string') return 'freeWheelSortKey must be a text';
     const r = this.of(player);
     const numbered = (count, make) => Array.from({ length: count }, (_, i) => make(i + 1));
     if (changes.freeWheels !== undefined) {
       const roulette = r.inbox.roulette ?? { freeSpinMsg: 'Spin the wheel!', dbupList: [] };
       roulette.list = numbered(changes.freeWheels, (i) => ({
-        playerGiftId: `w-control-${i}`, giftId: '801', sortKey: String(i), giftTypeCode: 'FREE_WHEEL', giftTypeCodeId: '11',
+        playerGiftId: `w-control-${this.nextControlWheel++}`, giftId: '801', sortKey: segment ?? String(i), giftTypeCode: 'FREE_WHEEL', giftTypeCodeId: '11',
         vipLvNum: '1', casinoId: '1', rouletteInfo: [{ sortKey: '1', assetAmount: '1000' }], asset: [],
       }));
       r.inbox.roulette = roulette;

@@ -54,7 +54,8 @@ class State {
     this.playerRecords = new PlayerRecords(readSeed(seedDir, 'player_state.json', {}));
     const purchases = readSeed(seedDir, 'purchases.json', {});
     this.purchases = new Purchases(this.catalogue.products, purchases, this.playerRecords);
-    this.redeems = new Redeems(this.playerRecords, purchases);
+    // The friends a free wheel spin pays for are those who play, as the Graph names them to the game.
+    this.redeems = new Redeems(this.playerRecords, purchases, (player) => this.friends.friendPlayers(player).length);
     this.friends = new Friends(this, purchases);
   }
 

@@ -184,3 +184,42 @@ test('a collected mailbox gift leaves the inbox and a claimed mission cannot be 
   assert.equal(redeems.redeem(player, 'm-m'), null);
   assert.equal(player.chips, '10020');
 });
+
+test('a wheel spin grants the segment its sortKey names and leaves the inbox', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const free = (id, sortKey) => ({ playerGiftId: id, sortKey, giftTypeCode: 'FREE_WHEEL', rouletteInfo: [] });
+  const seed = {
+    players: {
+      7: {
+        rouletteBonus: '1.5',
+        inbox: {
+          roulette: {
+            list: [free('w-1', '4'), free('w-2', '8'), free('w-3', '9'), free('w-4', 'x')],
+            dbupList: [{ playerGiftId: 'd-1', sortKey: '2', giftTypeCode: 'DBUP_ROULETTE', rouletteInfo: [{ sortKey: '1', assetAmount: '7' }, { sortKey: '2', assetAmount: '70' }] }],
+          },
+          giftInbox: [], inbox: [],
+        },
+      },
+    },
+  };
+  const records = new PlayerRecords(seed, () => 0);
+  const redeems = new Redeems(records, { promotionWheels: [{ playerGiftId: 'pw-1', sortKey: '3', assetAmount: '300' }] }, () => 2);
+  const player = { playerId: '7', chips: '0' };
+  const granted = (giftId) => {
+    const before = BigInt(player.chips);
+    const reply = redeems.redeem(player, giftId);
+    return reply && [reply.redeemResult[0].sortKey, String(BigInt(player.chips) - before), reply.fbFriendCount];
+  };
+  // Free: the base prize of the segment times the bonus, plus 5000 a friend; no segment, the friends only.
+  assert.deepEqual(granted('w-1'), ['4', '385000', '2']);
+  assert.deepEqual(granted('w-2'), ['8', '7510000', '2']);
+  assert.deepEqual(granted('w-3'), ['9', '10000', '2']);
+  assert.deepEqual(granted('w-4'), ['x', '10000', '2']);
+  assert.deepEqual(granted('d-1'), ['2', '70', '2']);
+  assert.deepEqual(granted('pw-1'), ['3', '300', '2']);
+  const inbox = records.inbox(player).roulette;
+  assert.deepEqual([inbox.amount, inbox.list, inbox.dbupAmount], [0, [], 0]);
+  assert.equal(redeems.redeem(player, 'w-1'), null);
+  assert.equal(redeems.redeem(player, 'pw-1'), null);
+});

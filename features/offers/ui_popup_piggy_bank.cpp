@@ -2,7 +2,7 @@
 
 #include "core/debug/game_log.h"
 #include "features/offers/offer_amounts.h"
-#include "features/offers/purchase_listeners.h"
+#include "features/store/purchase_listeners.h"
 #include "server/state/game_mgr.h"
 
 namespace Quillamor::UIs {

@@ -8,7 +8,7 @@
 #include "core/tasks/task_queue.h"
 #include "core/tasks/units/task_uc_carrier.h"
 #include "core/ui/ui_mgr.h"
-#include "features/offers/purchase_listeners.h"
+#include "features/store/purchase_listeners.h"
 #include "features/wheel/data_ui_popup_wheel.h"
 #include "platform/data/html_color.h"
 #include "platform/data/try_parse.h"

@@ -189,6 +189,7 @@ void StandInServer::ScriptNextBonus(const std::string& script) { Control("POST",
 void StandInServer::ChangePlayerState(const std::string& playerId, const PlayerStateChange& change) {
     json body{{"playerId", playerId}};
     if (change.freeWheels) body["freeWheels"] = *change.freeWheels;
+    if (change.freeWheelSortKey) body["freeWheelSortKey"] = *change.freeWheelSortKey;
     if (change.unreadMessages) body["unreadMessages"] = *change.unreadMessages;
     if (change.claimableMissions) body["claimableMissions"] = *change.claimableMissions;
     if (change.piggyBankAmt) body["piggyBankAmt"] = *change.piggyBankAmt;

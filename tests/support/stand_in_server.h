@@ -98,6 +98,7 @@ public:
     // What the player's next refreshes answer: the members of `PlayerStateChange` that are set.
     struct PlayerStateChange {
         std::optional<int> freeWheels;
+        std::optional<std::string> freeWheelSortKey;  // the segment every spin of `freeWheels` names
         std::optional<int> unreadMessages;
         std::optional<int> claimableMissions;
         std::optional<std::string> piggyBankAmt;

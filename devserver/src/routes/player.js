@@ -47,7 +47,7 @@ function boosterControl(state) {
 }
 
 // Tests change a player's state between refreshes: POST /_control/player/state
-// {"playerId", "freeWheels"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?,
+// {"playerId", "freeWheels"?, "freeWheelSortKey"?, "unreadMessages"?, "claimableMissions"?, "piggyBankAmt"?, "chips"?,
 // "timerGiftRemainingSec"?, "timerGiftTotalSec"? (null: left out of the gift)}.
 function playerStateControl(state) {
   return (method, operation, body) => {

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "core/audio/audio_mgr.h"
+#include "core/popups/content_template.h"
+#include "core/popups/instantiate_popup.h"
 #include "features/wheel/data_ui_popup_wheel.h"
+#include "features/wheel/ui_popup_wheel.h"
 #include "server/requests/catalogue/api_get_promotion_info.h"
+#include "server/requests/player/api_get_player_inbox.h"
+#include "server/requests/social/api_put_redeem.h"
 #include "server/state/game_mgr.h"
 #include "server/state/game_mgr_promotion_info_handler.h"
 #include "platform/audio/audio_clip.h"
@@ -16,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "tests/features/offers/offers_fixture.h"
+#include "tests/support/digit_sum.h"
 #include "tests/support/screenshot.h"
 
 namespace Quillamor::Offers::Testing {
@@ -153,6 +159,49 @@ TEST_F(PromotionTable, TheServersPromotionsLeadWhereTheirCodesSay) {
         if (IsOpen(open)) promotion->OnExit();
         SettleFrames(2);
     }
+}
+
+// The server's wheel promotion: its confirm opens the wheel in Event mode, which turns to the
+// promotion's segment, redeems the promotion's gift by itself and closes, and the promotion ends
+// as finished.
+TEST_F(PromotionTable, TheServersWheelPromotionRunsItsWheelToTheEnd) {
+    auto* game = Quillamor::Mgrs::GameMgr::instance();
+    auto* handler = game->gameObject()->AddComponent<Quillamor::Mgrs::GameMgr_PromotionInfoHandler>();
+    game->_promotionInfoHandler = handler;
+    auto* players = Quillamor::Mgrs::PlayerMgr::instance();
+    players->_playerInboxHandler = players->gameObject()->AddComponent<Quillamor::Mgrs::PlayerMgr_PlayerInboxHandler>();
+    auto& m = apiMgr->_apiMethods;
+    m._apiGetPromotionList = AddTemplate<Quillamor::API::APIGetPromotionInfo>();
+    m._apiPutRedeem = AddTemplate<Quillamor::API::APIPutRedeem>();
+    m._apiGetPlayerInbox = AddTemplate<Quillamor::API::APIGetPlayerInbox>();
+    auto wheelTemplate = Quillamor::Mgrs::LoadContentTemplate(world, "UIPopupWheel", "popups/UIPopupWheel.template.json");
+    ASSERT_NE(wheelTemplate, nullptr) << log.Text();
+    auto outcome = Record(false);
+    Quillamor::API::APIGetPromotionInfo::PrepareAPI(
+        Quillamor::API::APIGetPromotionInfo::Template(apiMgr->_apiMethods._apiGetPromotionList), outcome->request);
+    ASSERT_TRUE(StepUntil([&] { return outcome->success + outcome->fail > 0 && handler->responseData() != nullptr; })) << log.Text();
+    std::shared_ptr<PromotionInfo> wheelPromotion;
+    for (const auto& p : handler->responseData()->promotion)
+        if (p.promotionId == "607") wheelPromotion = std::make_shared<PromotionInfo>(p);
+    ASSERT_NE(wheelPromotion, nullptr);
+    const std::string before = ServerChips();
+    auto ends = std::make_shared<Ends>();
+    UIPopupPromotion* promotion = OpenPromotion(wheelPromotion, ends);
+    ASSERT_NE(promotion, nullptr);
+    ASSERT_TRUE(Tap(*promotion->confirmButton->gameObject()));
+    SettleFrames(3);
+    ASSERT_EQ(factory->requests.size(), 1u);
+    auto record = std::dynamic_pointer_cast<Quillamor::Data::UIPopups::DataUIPopupWheel>(factory->requests[0].data);
+    ASSERT_NE(record, nullptr);
+    record->_confirmDelegate += factory->requests[0].close;  // as the factory opens it
+    auto* wheel = Quillamor::Mgrs::InstantiatePopup<Quillamor::UIs::UIPopupWheel>(wheelTemplate, popups->_popupUISystemHolder.Get());
+    ASSERT_NE(wheel, nullptr) << log.Text();
+    quill::engine::Ref<Quillamor::UIs::UIPopupBase> open(wheel);
+    wheel->OnEnter(record);
+    ASSERT_TRUE(StepUntil([&] { return !open; }, 60 * 14)) << log.Text();
+    EXPECT_EQ(ends->finished, 1);
+    EXPECT_EQ(server.Requests(Path("slot/api/player/gift/pw-607/redeem/")).size(), 1u);
+    EXPECT_EQ(ServerChips(), quill::test::PlusDigits(before, "150000"));
 }
 
 // The server refusing the invited list gives the confirm button back.
