@@ -4,7 +4,7 @@
 // spins of the inbox, of the spin-progress bar and of wheel promotions, weekly-jackpot prizes) turns into goods once; a
 // second redeem of the same gift is refused.
 
-const { addChips, wheelGift } = require('./grants');
+const { addChips, pickSegment, wheelGift } = require('./grants');
 const money = require('./money');
 const { serverDate } = require('./player_records');
 
@@ -33,6 +33,7 @@ class Redeems {
     this.redeemed = new Map();      // playerId -> Set of redeemed gift ids
     this.progressWheels = new Map(); // playerId -> wheels the spin-progress bar awarded
     this.weeklyJackpots = new Map(); // playerId -> weekly-jackpot prizes {playerGiftId, rank, amount}
+    this.turns = 0;                  // spin-progress wheels awarded, which steps the drawn segment
   }
 
   redeemedOf(player) {

@@ -223,3 +223,19 @@ test('a wheel spin grants the segment its sortKey names and leaves the inbox', (
   assert.equal(redeems.redeem(player, 'w-1'), null);
   assert.equal(redeems.redeem(player, 'pw-1'), null);
 });
+
+test('spin-progress wheels land on segments drawn in turn when awarded, and pay that segment', () => {
+  const { PlayerRecords } = require('../src/player_records');
+  const { Redeems } = require('../src/redeems');
+  const records = new PlayerRecords({ players: { 7: {}, 8: {} } }, () => 0);
+  const segments = ['1', '2', '3', '4'].map((sortKey) => ({ sortKey, assetAmount: `${sortKey}00` }));
+  const redeems = new Redeems(records, { spinProgressWheel: segments });
+  const awarded = ['7', '8'].map((playerId) => {
+    const player = { playerId, chips: '0' };
+    records.of(player).spinProgress = '100';
+    const wheel = redeems.awardProgressWheel(player, '1');
+    redeems.redeem(player, wheel.playerGiftId);
+    return [wheel.sortKey, player.chips];
+  });
+  assert.deepEqual(awarded, [['1', '100'], ['4', '400']]);
+});

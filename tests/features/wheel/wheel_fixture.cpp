@@ -78,6 +78,7 @@ std::shared_ptr<WheelTest::WheelRecord> WheelTest::EventRecord(const std::string
 }
 
 std::shared_ptr<WheelTest::WheelRecord> WheelTest::ProgressBarRecord() {
+    server.SetSpinProgress("1001", 100);  // the server awards a wheel only for a full bar
     auto outcome = Record(false);
     APIPutRedeemSpinProgressGift::PrepareAPI(APIPutRedeemSpinProgressGift::Template(apiMgr->_apiMethods._apiPutRedeemSpinProgressGift),
                                              outcome->request);
