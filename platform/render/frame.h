@@ -39,6 +39,8 @@ public:
             below = argb;
         } else if ((below >> 24) == 255) {  // over an opaque pixel, as every pixel of a cleared frame is
             below = 0xFF000000u | Mix(argb, below, a, 16) | Mix(argb, below, a, 8) | Mix(argb, below, a, 0);
+        } else if ((below >> 24) == 0) {  // over nothing, as in a picture drawn apart to be turned
+            below = argb;
         } else {
             BlendInside(index, argb);
         }

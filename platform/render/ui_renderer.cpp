@@ -7,8 +7,10 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/render/affine.h"
 #include "platform/render/label_painter.h"
 #include "platform/render/raster.h"
+#include "platform/render/turned_composite.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/exact_component.h"
@@ -56,6 +58,66 @@ void DrawGraphics(Frame& frame, FontLibrary& fonts, const engine::GameObject& ob
         }
     }
 }
+
+// How far past its rect an object's drawing may reach: a label's glyphs and outline can run a
+// line beyond it.
+float Overhang(const engine::GameObject& object, float scale) {
+    float reach = 0;
+    for (const auto& component : object.components())
+        if (const auto* text = dynamic_cast<const ui::Text*>(component.get()); text != nullptr && component->enabled()) {
+            float outline = text->outline.enabled ? std::abs(text->outline.distance.x) + std::abs(text->outline.distance.y) : 0;
+            reach = std::max(reach, (static_cast<float>(text->fontSize) + outline) * scale);
+        }
+    return std::ceil(reach);
+}
+
+// A turned object draws upright into a picture of its own, whole pixels aligned with the frame's
+// (so it draws the same pixels as unturned), kept to the part of upright space that can land on
+// the frame; then the picture is turned into the frame.
+void DrawTurned(Frame& frame, FontLibrary& fonts, const engine::GameObject& object, Rect rect, float scale, float alpha, const Affine& turn) {
+    float reach = Overhang(object, scale);
+    Vec2 lo{std::floor(rect.min.x) - reach, std::floor(rect.min.y) - reach};
+    Vec2 hi{std::ceil(rect.max().x) + reach, std::ceil(rect.max().y) + reach};
+    Rect seen = turn.Inverse().Bounds({{0, 0}, {static_cast<float>(frame.width()), static_cast<float>(frame.height())}});
+    lo = {std::max(lo.x, std::floor(seen.min.x)), std::max(lo.y, std::floor(seen.min.y))};
+    hi = {std::min(hi.x, std::ceil(seen.max().x)), std::min(hi.y, std::ceil(seen.max().y))};
+    if (!(hi.x > lo.x && hi.y > lo.y)) return;
+    Frame upright(static_cast<uint32_t>(hi.x - lo.x), static_cast<uint32_t>(hi.y - lo.y));  // transparent
+    DrawGraphics(upright, fonts, object, {rect.min - lo, rect.size}, scale, alpha);
+    CompositeTurned(frame, upright, lo, turn);
+}
+
+// The turn of the nearest turned object on the way down a canvas (itself included): each object
+// turns by its z-rotation about its pivot, inside the turn of those above it. A canvas's root is
+// the screen and does not turn.
+class TurnStack {
+public:
+    // The turn `node` draws with, or null when nothing above it or itself turns.
+    const Affine* Enter(const ui::WalkNode& node) {
+        float degrees = node.parent != nullptr ? node.object.transform().localEulerAngles.z : 0;
+        if (degrees != 0) {
+            Affine own = Affine::TurnAbout(PivotOf(node), degrees);
+            _turns.push_back({&node.object, _turns.empty() ? own : _turns.back().turn.After(own)});
+        }
+        return _turns.empty() ? nullptr : &_turns.back().turn;
+    }
+    void Leave(const ui::WalkNode& node) {
+        if (!_turns.empty() && _turns.back().object == &node.object) _turns.pop_back();
+    }
+
+private:
+    static Vec2 PivotOf(const ui::WalkNode& node) {
+        Rect rect = node.space.ScreenRect();
+        const auto* transform = node.object.GetComponent<ui::RectTransform>();
+        return rect.min + ui::Scale(transform != nullptr ? transform->pivot : Vec2{0.5f, 0.5f}, rect.size);
+    }
+
+    struct Turned {
+        const engine::GameObject* object;
+        Affine turn;
+    };
+    std::vector<Turned> _turns;  // empty, unallocated, while nothing turns
+};
 
 // How world space shows on the screen: through the first enabled camera; without one, the world's
 // origin at the screen's centre and one unit a pixel.
@@ -131,16 +193,24 @@ void RenderUi(engine::World& world, Frame& frame, FontLibrary& fonts) {
     // Lines live in the world with the reels: every canvas, popups included, draws over them.
     DrawLines(world, frame, view);
     std::vector<DrawItem> items;
-    ui::WalkCanvases(world, [&](const ui::WalkNode& node) {
-        float alpha = node.path.groups.alpha;
-        if (alpha > 0) {
-            const engine::GameObject* object = &node.object;
-            Rect rect = node.space.ScreenRect();
-            float scale = node.space.scale.x;
-            items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha] { DrawGraphics(frame, fonts, *object, rect, scale, alpha); }});
-        }
-        return true;
-    });
+    TurnStack turns;
+    ui::WalkCanvases(
+        world,
+        [&](const ui::WalkNode& node) {
+            const Affine* turn = turns.Enter(node);
+            float alpha = node.path.groups.alpha;
+            if (alpha > 0) {
+                const engine::GameObject* object = &node.object;
+                Rect rect = node.space.ScreenRect();
+                float scale = node.space.scale.x;
+                if (turn == nullptr)
+                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha] { DrawGraphics(frame, fonts, *object, rect, scale, alpha); }});
+                else
+                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha, t = *turn] { DrawTurned(frame, fonts, *object, rect, scale, alpha, t); }});
+            }
+            return true;
+        },
+        [&](const ui::WalkNode& node) { turns.Leave(node); });
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
     for (const DrawItem& item : items) item.draw();
 }
