@@ -34,6 +34,7 @@ TEST_F(WheelTest, TheFreeWheelTurnsToTheServersSegmentAndItsClaimPaysWhatItShows
     EXPECT_FALSE(Tap(*spin));  // a tap while the wheel turns is refused
     StepSeconds(1);
     EXPECT_EQ(spin->CurAmt(), 2);
+    SaveFrame("wheel_free_turning");
     ASSERT_TRUE(StepUntilStage(*wheel, Stage::WaitingClaim)) << log.Text();
     const float z = wheel->_uiWheel._centerBgForRotation->gameObject()->transform().localEulerAngles.z;
     EXPECT_NEAR(CentreAngle(*wheel), 135.0f, 0.01f);
