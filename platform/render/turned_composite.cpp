@@ -9,10 +9,11 @@ void CompositeTurned(Frame& frame, const Frame& upright, ui::Vec2 origin, const 
     const auto width = static_cast<float>(upright.width()), height = static_cast<float>(upright.height());
     if (!(width > 0 && height > 0)) return;
     ui::Rect bounds = turn.Bounds({origin, {width, height}});
-    auto x0 = std::max(0, static_cast<int32_t>(std::floor(bounds.min.x)));
-    auto y0 = std::max(0, static_cast<int32_t>(std::floor(bounds.min.y)));
-    auto x1 = std::min(static_cast<int32_t>(frame.width()), static_cast<int32_t>(std::ceil(bounds.max().x)));
-    auto y1 = std::min(static_cast<int32_t>(frame.height()), static_cast<int32_t>(std::ceil(bounds.max().y)));
+    if (!(std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.size.x) && std::isfinite(bounds.size.y))) return;
+    // Cut to the frame while still in floats, so that far-off bounds never overflow a column.
+    auto cut = [](float v, uint32_t limit) { return static_cast<int32_t>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
+    const int32_t x0 = cut(std::floor(bounds.min.x), frame.width()), x1 = cut(std::ceil(bounds.max().x), frame.width());
+    const int32_t y0 = cut(std::floor(bounds.min.y), frame.height()), y1 = cut(std::ceil(bounds.max().y), frame.height());
     const Affine back = turn.Inverse();
     for (int32_t y = y0; y < y1; ++y) {
         size_t rowStart = static_cast<size_t>(frame.Row(static_cast<float>(y))) * frame.width();

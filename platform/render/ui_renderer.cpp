@@ -95,7 +95,7 @@ public:
     // The turn `node` draws with, or null when nothing above it or itself turns.
     const Affine* Enter(const ui::WalkNode& node) {
         float degrees = node.parent != nullptr ? node.object.transform().localEulerAngles.z : 0;
-        if (degrees != 0) {
+        if (degrees != 0 && std::isfinite(degrees)) {  // an angle that is no number turns nothing
             Affine own = Affine::TurnAbout(PivotOf(node), degrees);
             _turns.push_back({&node.object, _turns.empty() ? own : _turns.back().turn.After(own)});
         }

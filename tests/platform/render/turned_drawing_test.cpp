@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                      t.Painted(t.layer, {0, 0}, {100, 100}, kBlue);
                      TurnedTest::Turn(t.Painted(t.layer, {20, 40}, {40, 20}, 0x80FF0000), 90);
                  },
-                 {{10, 60, 0xFF80007F}, {30, 50, kBlue}, {10, 90, kBlue}}}),
+                 {{10, 60, 0xFF80007F}, {30, 50, kBlue}, {10, 90, kBlue}}},
+        TurnCase{"an angle that is no number draws upright",
+                 [](TurnedTest& t) { TurnedTest::Turn(t.Painted(t.layer, {20, 40}, {40, 20}, kRed), std::nanf("")); },
+                 {{21, 41, kRed}, {59, 59, kRed}, {60, 50, kBlack}, {10, 60, kBlack}}},
+        // Only the part that can land on the screen is drawn apart, however large the rect.
+        TurnCase{"a turned rect far larger than the screen covers it",
+                 [](TurnedTest& t) { TurnedTest::Turn(t.Painted(t.layer, {-1e6f, -1e6f}, {2e6f, 2e6f}, kRed), 30); },
+                 {{0, 0, kRed}, {99, 99, kRed}, {50, 50, kRed}}}),
     CaseName<::testing::TestParamInfo<TurnCase>>);
 
 // Quarter turns move whole pixels: the turned box covers exactly the pixels of its turned rect.
