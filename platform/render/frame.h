@@ -4,17 +4,27 @@
 #include <vector>
 
 #include "platform/engine/math_types.h"
+#include "platform/ui/rect.h"
 
 namespace quill::render {
 
 using engine::Color;
 
+// Pixel columns and rows (y up, half-open); empty when either runs backwards.
+struct PixelBox {
+    int32_t x0, x1, y0, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelBox Cut(const PixelBox& other) const;
+};
+
 // The picture one frame draws into: 32-bit ARGB (0xAARRGGBB, the layout of the UI's textures and
 // of SDL's ARGB8888), rows top first. Drawing code speaks screen pixels with the origin at the
 // lower-left corner, y up, as the UI does; `Row` turns such a y into a row.
+// Every write keeps to the frame's clip, the whole frame unless a mask narrows it.
 class Frame {
 public:
-    Frame(uint32_t width, uint32_t height) : _width(width), _height(height), _argb(static_cast<size_t>(width) * height) {}
+    Frame(uint32_t width, uint32_t height)
+        : _width(width), _height(height), _argb(static_cast<size_t>(width) * height), _clip(Whole()) {}
 
     uint32_t width() const { return _width; }
     uint32_t height() const { return _height; }
@@ -27,10 +37,17 @@ public:
     // as transparent black.
     uint32_t PixelAt(engine::Vec2 point) const;
 
+    // The pixels drawing may write: those inside the frame whose centres lie in the clip rect.
+    const PixelBox& clip() const { return _clip; }
+    void SetClip(ui::Rect screenRect);
+    void ClearClip() { _clip = Whole(); }
+    // The pixels whose centres lie in a screen rect, cut to the clip.
+    PixelBox BoxOf(ui::Vec2 min, ui::Vec2 max) const;
+
     void Clear(uint32_t argb);
     // Blends `color` (straight alpha) over the pixel at column x, row `row`, with `coverage` 0..1.
     void Blend(int32_t x, int32_t row, Color color, float coverage = 1);
-    // The same for a pixel inside the frame, by its index, with an ARGB colour (straight alpha).
+    // The same for a pixel inside the clip, by its index, with an ARGB colour (straight alpha).
     void BlendPacked(size_t index, uint32_t argb) {
         uint32_t a = argb >> 24;
         if (a == 0) return;
@@ -53,10 +70,12 @@ private:
         return ((t * a + b * (255 - a) + 127) / 255) << shift;
     }
     void BlendInside(size_t index, uint32_t argb);
+    PixelBox Whole() const { return {0, static_cast<int32_t>(_width), 0, static_cast<int32_t>(_height)}; }
 
     uint32_t _width;
     uint32_t _height;
     std::vector<uint32_t> _argb;
+    PixelBox _clip;
 };
 
 // 0xAARRGGBB of a colour, each channel clamped to 0..1.

@@ -13,18 +13,6 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// The pixel columns and rows a screen rect covers, cut to the frame; empty when outside.
-struct PixelBox {
-    int32_t x0, x1, y0, y1;  // y up, half-open
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
-
-PixelBox BoxOf(const Frame& frame, Vec2 min, Vec2 max) {
-    auto low = [](float v) { return static_cast<int32_t>(std::floor(v + 0.5f)); };
-    return {std::max(0, low(min.x)), std::min(static_cast<int32_t>(frame.width()), low(max.x)),
-            std::max(0, low(min.y)), std::min(static_cast<int32_t>(frame.height()), low(max.y))};
-}
-
 // Clockwise angle from direction `from` to direction `to`, in [0, 2 pi).
 float ClockwiseAngle(Vec2 from, Vec2 to) {
     float angle = -std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
@@ -106,7 +94,7 @@ void FillRect(Frame& frame, Rect rect, Color color) { DrawTexture(frame, nullptr
 void DrawTexture(Frame& frame, const ui::Texture* texture, Rect dest, Color tint, const FillShape& shape) {
     if (!(dest.size.x > 0 && dest.size.y > 0) || tint.a <= 0) return;
     // The straight cut narrows the box; only a radial sweep is tested pixel by pixel.
-    PixelBox box = BoxOf(frame, dest.min + ui::Scale(shape.keep.min, dest.size), dest.min + ui::Scale(shape.keep.max(), dest.size));
+    PixelBox box = frame.BoxOf(dest.min + ui::Scale(shape.keep.min, dest.size), dest.min + ui::Scale(shape.keep.max(), dest.size));
     if (box.empty()) return;
     bool textured = texture != nullptr && texture->width() > 0 && texture->height() > 0;
     uint32_t packedTint = PackArgb(tint);
@@ -137,7 +125,7 @@ void DrawPolyline(Frame& frame, std::span<const LinePoint> points) {
         const LinePoint& a = points[i];
         const LinePoint& b = points[i + 1];
         float reach = std::max(a.width, b.width) / 2 + 1;
-        PixelBox box = BoxOf(frame, {std::min(a.at.x, b.at.x) - reach, std::min(a.at.y, b.at.y) - reach},
+        PixelBox box = frame.BoxOf({std::min(a.at.x, b.at.x) - reach, std::min(a.at.y, b.at.y) - reach},
                              {std::max(a.at.x, b.at.x) + reach, std::max(a.at.y, b.at.y) + reach});
         Vec2 ab{b.at.x - a.at.x, b.at.y - a.at.y};
         float length2 = ab.x * ab.x + ab.y * ab.y;

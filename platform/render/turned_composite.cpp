@@ -10,10 +10,11 @@ void CompositeTurned(Frame& frame, const Frame& upright, ui::Vec2 origin, const 
     if (!(width > 0 && height > 0)) return;
     ui::Rect bounds = turn.Bounds({origin, {width, height}});
     if (!(std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.size.x) && std::isfinite(bounds.size.y))) return;
-    // Cut to the frame while still in floats, so that far-off bounds never overflow a column.
-    auto cut = [](float v, uint32_t limit) { return static_cast<int32_t>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
-    const int32_t x0 = cut(std::floor(bounds.min.x), frame.width()), x1 = cut(std::ceil(bounds.max().x), frame.width());
-    const int32_t y0 = cut(std::floor(bounds.min.y), frame.height()), y1 = cut(std::ceil(bounds.max().y), frame.height());
+    // Cut to the frame's clip while still in floats, so that far-off bounds never overflow a column.
+    const PixelBox& clip = frame.clip();
+    auto cut = [](float v, int32_t lo, int32_t hi) { return static_cast<int32_t>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi))); };
+    const int32_t x0 = cut(std::floor(bounds.min.x), clip.x0, clip.x1), x1 = cut(std::ceil(bounds.max().x), clip.x0, clip.x1);
+    const int32_t y0 = cut(std::floor(bounds.min.y), clip.y0, clip.y1), y1 = cut(std::ceil(bounds.max().y), clip.y0, clip.y1);
     const Affine back = turn.Inverse();
     for (int32_t y = y0; y < y1; ++y) {
         size_t rowStart = static_cast<size_t>(frame.Row(static_cast<float>(y))) * frame.width();

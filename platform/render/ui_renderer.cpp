@@ -30,6 +30,14 @@ using ui::Vec2;
 struct DrawItem {
     ui::DrawKey key;
     std::function<void()> draw;
+    ui::ClipRect clip;
+
+    void Draw(Frame& frame) const {
+        if (!clip.on) return draw();
+        frame.SetClip(clip.rect);
+        if (!frame.clip().empty()) draw();
+        frame.ClearClip();
+    }
 };
 
 // The rect inside `rect` that keeps the sprite's aspect, centred.
@@ -73,12 +81,14 @@ float Overhang(const engine::GameObject& object, float scale) {
 
 // A turned object draws upright into a picture of its own, whole pixels aligned with the frame's
 // (so it draws the same pixels as unturned), kept to the part of upright space that can land on
-// the frame; then the picture is turned into the frame.
+// the frame's clip; then the picture is turned into the frame.
 void DrawTurned(Frame& frame, FontLibrary& fonts, const engine::GameObject& object, Rect rect, float scale, float alpha, const Affine& turn) {
     float reach = Overhang(object, scale);
     Vec2 lo{std::floor(rect.min.x) - reach, std::floor(rect.min.y) - reach};
     Vec2 hi{std::ceil(rect.max().x) + reach, std::ceil(rect.max().y) + reach};
-    Rect seen = turn.Inverse().Bounds({{0, 0}, {static_cast<float>(frame.width()), static_cast<float>(frame.height())}});
+    const PixelBox& clip = frame.clip();
+    Rect shown{{static_cast<float>(clip.x0), static_cast<float>(clip.y0)}, {static_cast<float>(clip.x1 - clip.x0), static_cast<float>(clip.y1 - clip.y0)}};
+    Rect seen = turn.Inverse().Bounds(shown);
     lo = {std::max(lo.x, std::floor(seen.min.x)), std::max(lo.y, std::floor(seen.min.y))};
     hi = {std::min(hi.x, std::ceil(seen.max().x)), std::min(hi.y, std::ceil(seen.max().y))};
     if (!(hi.x > lo.x && hi.y > lo.y)) return;
@@ -204,15 +214,15 @@ void RenderUi(engine::World& world, Frame& frame, FontLibrary& fonts) {
                 Rect rect = node.space.ScreenRect();
                 float scale = node.space.scale.x;
                 if (turn == nullptr)
-                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha] { DrawGraphics(frame, fonts, *object, rect, scale, alpha); }});
+                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha] { DrawGraphics(frame, fonts, *object, rect, scale, alpha); }, node.clip});
                 else
-                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha, t = *turn] { DrawTurned(frame, fonts, *object, rect, scale, alpha, t); }});
+                    items.push_back({node.key, [&frame, &fonts, object, rect, scale, alpha, t = *turn] { DrawTurned(frame, fonts, *object, rect, scale, alpha, t); }, node.clip});
             }
             return true;
         },
         [&](const ui::WalkNode& node) { turns.Leave(node); });
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
-    for (const DrawItem& item : items) item.draw();
+    for (const DrawItem& item : items) item.Draw(frame);
 }
 
 Frame RenderScreen(engine::World& world, FontLibrary& fonts) {

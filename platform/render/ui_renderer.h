@@ -19,7 +19,8 @@ inline constexpr uint32_t kScreenBackground = 0xFF000000;
 // (the order the screen dump lists them in: canvas order, then later objects over earlier ones),
 // each active enabled image (its sprite's pixels, or a plain rectangle of its colour without
 // one, tinted by its colour, cut to its fill amount, kept to the sprite's aspect when asked) and
-// label, each times the alpha of the canvas groups above it; then the enabled line renderers in
+// label, each times the alpha of the canvas groups above it and kept to the rects of the enabled
+// masks (RectMask2D) above it; then the enabled line renderers in
 // the world's view, over the canvases (pay lines show over the reels' frame). Drawing reads the
 // UI and changes nothing (no rect is placed); the same UI draws the same pixels.
 void RenderUi(engine::World& world, Frame& frame, FontLibrary& fonts);

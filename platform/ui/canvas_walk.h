@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/exact_component.h"
 #include "platform/ui/input_path.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 
 namespace quill::ui {
@@ -29,9 +30,16 @@ struct WalkNode {
     InputPath path;
     DrawKey key;
     int depth;  // 0 for a root canvas
+    ClipRect clip;       // what the masks above keep this object's drawing and taps to
+    ClipRect clipBelow;  // the same for its children: narrowed to its rect when it masks
 };
 
 namespace detail {
+
+inline ClipRect ClipBelow(engine::GameObject& object, const RectSpace& space, const ClipRect& clip) {
+    const RectMask2D* mask = ExactComponent<RectMask2D>(object);
+    return mask != nullptr && mask->enabled() ? clip.Within(space.ScreenRect()) : clip;
+}
 
 template <class Enter, class Leave>
 void WalkFrom(engine::GameObject& object, const WalkNode* parent, uint32_t& counter, Enter& enter, Leave& leave) {
@@ -49,8 +57,9 @@ void WalkFrom(engine::GameObject& object, const WalkNode* parent, uint32_t& coun
     DrawKey key = parent != nullptr ? parent->key : DrawKey{};
     if (canvas != nullptr && (parent == nullptr || canvas->overrideSorting)) key = {canvas->sortingOrder, index, 0};
     key.index = index;
-    WalkNode node{object, parent, parent != nullptr ? ChildSpace(object, parent->space) : SpaceOf(object),
-                  above.Enter(object), key, parent != nullptr ? parent->depth + 1 : 0};
+    RectSpace space = parent != nullptr ? ChildSpace(object, parent->space) : SpaceOf(object);
+    ClipRect clip = parent != nullptr ? parent->clipBelow : ClipRect{};
+    WalkNode node{object, parent, space, above.Enter(object), key, parent != nullptr ? parent->depth + 1 : 0, clip, ClipBelow(object, space, clip)};
     if (!enter(node)) return;
     for (engine::GameObject* child : object.children()) WalkFrom(*child, &node, counter, enter, leave);
     leave(node);

@@ -15,7 +15,7 @@ Graphic* GraphicAt(engine::World& world, Vec2 screenPoint) {
         for (const auto& component : node.object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-            if (!node.space.ScreenRect().Contains(screenPoint)) break;
+            if (!node.space.ScreenRect().Contains(screenPoint) || !node.clip.Holds(screenPoint)) break;
             top = graphic;
             topKey = node.key;
             break;

@@ -25,4 +25,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part two rects share; an empty size (at the nearer corner) when they do not meet.
+inline Rect Intersection(Rect a, Rect b) {
+    Vec2 lo{a.min.x > b.min.x ? a.min.x : b.min.x, a.min.y > b.min.y ? a.min.y : b.min.y};
+    Vec2 hi{a.max().x < b.max().x ? a.max().x : b.max().x, a.max().y < b.max().y ? a.max().y : b.max().y};
+    return {lo, {hi.x > lo.x ? hi.x - lo.x : 0, hi.y > lo.y ? hi.y - lo.y : 0}};
+}
+
 }  // namespace quill::ui

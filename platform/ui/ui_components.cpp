@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/line_renderer.h"
 #include "platform/ui/linear_layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
@@ -31,6 +32,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>();
     registry.Register<ContentSizeFitter>();
     registry.Register<ScrollRect>();
+    registry.Register<RectMask2D>();
     registry.Register<LineRenderer>();
     registry.Register<Camera>();
 }
