@@ -5,6 +5,9 @@
 
 #include "lobby/widgets/ui_element_player_icon.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas_updater.h"
+#include "platform/ui/raycast.h"
+#include "platform/ui/scroll_rect.h"
 #include "tests/features/social/friends_fixture.h"
 
 namespace Quillamor::Social::Testing {
@@ -62,6 +65,31 @@ TEST_F(FriendListTest, SevenFriendsInRowsOfThreeWithALineUnderEach) {
     EXPECT_FALSE(first->txt_name->richText);
     EXPECT_TRUE(Shown(first->btn_gift->gameObject()));
     Shoot("friend_list_seven");
+}
+
+// Twelve friends, four rows, more than the view holds: the rows below the view are cut at its
+// edge, and their gift buttons take no tap there until scrolled into view.
+TEST_F(FriendListTest, RowsPastTheViewAreCutAtItsEdgeAndTakeNoTaps) {
+    popup = OpenFriendList();
+    ASSERT_TRUE(popup) << log.Text();
+    ASSERT_TRUE(Listed(7)) << log.Text();
+    std::shared_ptr<FriendData> rich = FetchFriend(kRichFriendFbId);
+    ASSERT_TRUE(rich) << log.Text();
+    for (int i = 0; i < 5; ++i) popup->addFd(rich);
+    StepFrames(10);
+    ASSERT_EQ(RowSizes(), (std::vector<size_t>{3, 3, 3, 3}));
+    quill::ui::UpdateCanvases(world);
+    quill::ui::Button* gift = Avatar(3, 2)->btn_gift.Get();
+    auto giftPoint = [&] { return gift->gameObject()->GetComponent<quill::ui::RectTransform>()->screenRect().center(); };
+    quill::ui::Rect view = popup->fd_scrollView->gameObject()->GetComponent<quill::ui::RectTransform>()->screenRect();
+    ASSERT_FALSE(view.Contains(giftPoint())) << "the last row should lie below the view";
+    EXPECT_NE(quill::ui::ButtonAt(world, giftPoint()), gift);
+    Shoot("friend_list_twelve_top");
+    popup->fd_scrollView->SetVerticalNormalizedPosition(0);
+    quill::ui::UpdateCanvases(world);
+    ASSERT_TRUE(view.Contains(giftPoint()));
+    EXPECT_EQ(quill::ui::ButtonAt(world, giftPoint()), gift);
+    Shoot("friend_list_twelve_bottom");
 }
 
 // Not signed in to Facebook: the message and the bind button; tapped, it signs in and binds the
