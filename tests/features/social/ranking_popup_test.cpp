@@ -85,7 +85,7 @@ TEST_F(RankingPopupTest, RowsOfUnusualRepliesAndOfNoRankings) {
 
     rankings->_playerRankingInfo.reset();
     popup->Data()->_playerRankingInfo.reset();
-    popup->ToggleTab(Tab::WeeklyRank);
+    ASSERT_TRUE(TapAt("Window/TabButtons/Weekly"));
     EXPECT_EQ(Rows(Tab::WeeklyRank), (std::vector<RowView>{kHidden, kHidden, kHidden, kHidden, {true, true, "", "-", "", "0"}}));
 }
 
